@@ -1,0 +1,494 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+
+#include "engine/core/clone_map.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+Scene::Scene(Runtime& runtime, std::string name, int build_index)
+    : runtime_(&runtime), name_(std::move(name)), build_index_(build_index) {}
+
+Scene::~Scene() {
+  // Objects go first (their on_disable/on_destroy may still talk to the systems), then systems.
+  std::vector<GameObject*> roots = roots_;
+  for (GameObject* r : roots) destroy_subtree(*r);
+  for (auto& r : sequences_) finish_sequence(*r);
+  sequences_.clear();
+  graveyard_.clear();
+  component_graveyard_.clear();
+  objects_.clear();
+  systems_.clear();
+}
+
+// ---- making objects -------------------------------------------------------------------------
+
+GameObject& Scene::create(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& o = *objects_.back();
+  ++live_objects_;
+  if (parent) {
+    o.set_parent_raw(parent);
+    parent->children_mut().push_back(&o);
+    o.set_active_in_hierarchy_flag(parent->active_in_hierarchy());
+  } else {
+    roots_.push_back(&o);
+  }
+  return o;
+}
+
+GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
+  // Copy the tree hidden, remap references inside it, then show it so awake sees finished objects.
+  CloneMap map;
+  std::vector<std::pair<const Component*, Component*>> copied;
+  std::function<GameObject&(const GameObject&, GameObject*)> copy = [&](const GameObject& from,
+                                                                       GameObject* under) -> GameObject& {
+    GameObject& to = create(from.name(), under);
+    map.add(from, to);
+    to.set_tag(from.tag());
+    to.set_layer(from.layer());
+    to.transform().set_local_position(from.transform().local_position());
+    to.transform().set_local_rotation(from.transform().local_rotation());
+    to.transform().set_local_scale(from.transform().local_scale());
+    if (&from != &original && !from.active_self()) to.set_active(false);
+    for (auto& c : from.components()) {
+      if (!c->alive()) continue;
+      if (!c->cloner) {
+        log::error("instantiate: a component of \"", from.name(), "\" cannot be copied; the copy lacks it");
+        continue;
+      }
+      std::unique_ptr<Component> made = c->cloner(*c);
+      made->cloner = c->cloner;
+      made->attach(to);
+      Component& ref = *made;
+      to.components_mut().push_back(std::move(made));
+      map.add(*c, ref);
+      copied.emplace_back(c.get(), &ref);
+    }
+    for (GameObject* child : from.children())
+      if (child->alive()) copy(*child, &to);
+    return to;
+  };
+
+  GameObject& holder = create("__instantiate");
+  holder.set_active(false);
+  GameObject& root = copy(original, &holder);
+  for (auto& [from, to] : copied) to->remap_refs(map);
+  // Register the copies' components with the scene (no hooks yet: the holder is hidden).
+  for (auto& [from, to] : copied) component_added(*to);
+  if (!original.active_self()) root.set_active(false);
+  root.set_parent(parent, false);  // shows the copy when its new parent is active
+  destroy_now(holder);
+  return root;
+}
+
+GameObject& Scene::instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                               GameObject* parent) {
+  GameObject& made = instantiate(original, parent);
+  made.transform().set_position(position);
+  made.transform().set_rotation(rotation);
+  return made;
+}
+
+void Scene::component_added(Component& c) {
+  if (c.scene_slot == static_cast<std::size_t>(-1)) {
+    c.scene_slot = behaviours_.size();
+    behaviours_.push_back(&c);
+  }
+  if (live_ && c.game_object().active_in_hierarchy()) enable_path(c);
+}
+
+void Scene::add_root(GameObject& o) { roots_.push_back(&o); }
+void Scene::remove_root(GameObject& o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end()); }
+
+// ---- activation ------------------------------------------------------------------------------
+
+void Scene::enable_path(Component& c) {
+  if (!c.alive()) return;
+  if (!c.awoken()) {
+    c.mark_awoken();
+    c.awake();
+    if (!c.alive() || !c.game_object().active_in_hierarchy()) return;
+  }
+  if (c.enabled() && !c.enable_called()) {
+    c.set_enable_called(true);
+    c.on_enable();
+    if (!c.started()) start_queue_.emplace_back(&c);
+  }
+}
+
+void Scene::disable_path(Component& c) {
+  if (!c.enable_called()) return;
+  c.set_enable_called(false);
+  c.on_disable();
+}
+
+void Scene::activate() {
+  if (live_) return;
+  live_ = true;
+  std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    if (!o.alive() || !o.active_in_hierarchy()) return;
+    for (std::size_t i = 0; i < o.components().size(); ++i) enable_path(*o.components()[i]);
+    std::vector<GameObject*> children = o.children();
+    for (GameObject* c : children) walk(*c);
+  };
+  std::vector<GameObject*> roots = roots_;
+  for (GameObject* r : roots) walk(*r);
+}
+
+void Scene::activation_changed(GameObject& o) {
+  const bool want = o.active_self() && (o.parent() == nullptr || o.parent()->active_in_hierarchy());
+  if (want == o.active_in_hierarchy()) return;
+  o.set_active_in_hierarchy_flag(want);
+  if (live_) {
+    for (std::size_t i = 0; i < o.components().size(); ++i) {
+      Component& c = *o.components()[i];
+      if (want) {
+        enable_path(c);
+      } else {
+        disable_path(c);
+        stop_sequences(c, 0);
+      }
+    }
+  }
+  std::vector<GameObject*> children = o.children();
+  for (GameObject* c : children) activation_changed(*c);
+}
+
+void Scene::component_enabled_changed(Component& c) {
+  if (!live_ || !c.game_object().active_in_hierarchy()) return;
+  if (c.enabled()) enable_path(c);
+  else disable_path(c);
+}
+
+// ---- destroying ------------------------------------------------------------------------------
+
+void Scene::destroy(GameObject& o, double delay) {
+  if (!o.alive()) return;
+  if (delay > 0.0) {
+    delayed_destroys_.push_back({&o, {}, runtime_->time().time + delay});
+    return;
+  }
+  if (o.destroy_pending()) return;
+  o.mark_destroy_pending();
+  destroy_queue_.push_back(&o);
+}
+
+void Scene::destroy(Component& c, double delay) {
+  if (!c.alive()) return;
+  if (delay > 0.0) {
+    delayed_destroys_.push_back({{}, &c, runtime_->time().time + delay});
+    return;
+  }
+  component_destroy_queue_.emplace_back(&c);
+}
+
+void Scene::destroy_now(GameObject& o) {
+  if (!o.alive()) return;
+  if (GameObject* p = o.parent()) {
+    auto& siblings = p->children_mut();
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &o), siblings.end());
+    o.set_parent_raw(nullptr);
+  } else {
+    remove_root(o);
+  }
+  destroy_subtree(o);
+}
+
+void Scene::destroy_now(Component& c) {
+  if (!c.alive()) return;
+  destroy_component_now(c);
+  auto& list = c.game_object().components_mut();
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->get() == &c) {
+      component_graveyard_.push_back(std::move(*it));
+      list.erase(it);
+      break;
+    }
+}
+
+void Scene::destroy_component_now(Component& c) {
+  if (!c.alive()) return;
+  disable_path(c);
+  stop_sequences(c, 0);
+  if (c.awoken()) c.on_destroy();
+  cancel_invokes(c, nullptr);
+  if (c.scene_slot < behaviours_.size() && behaviours_[c.scene_slot] == &c) {
+    behaviours_[c.scene_slot] = nullptr;
+    behaviours_dirty_ = true;
+  }
+  c.release_identity();
+}
+
+void Scene::destroy_subtree(GameObject& o) {
+  if (!o.alive()) return;
+  // Children first, so a parent's on_destroy still sees itself whole but its children gone.
+  std::vector<GameObject*> children = o.children();
+  for (GameObject* c : children) destroy_subtree(*c);
+  for (auto& c : o.components()) destroy_component_now(*c);
+  o.release_identity();
+  --live_objects_;
+  for (auto& owned : objects_)
+    if (owned.get() == &o) {
+      graveyard_.push_back(std::move(owned));
+      break;
+    }
+}
+
+void Scene::flush() {
+  while (!destroy_queue_.empty() || !component_destroy_queue_.empty()) {
+    std::vector<GameObject*> objects;
+    objects.swap(destroy_queue_);
+    for (GameObject* o : objects) destroy_now(*o);
+    std::vector<Ref<Component>> comps;
+    comps.swap(component_destroy_queue_);
+    for (auto& c : comps)
+      if (c) destroy_now(*c);
+  }
+  if (!graveyard_.empty()) {
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    graveyard_.clear();
+  }
+  component_graveyard_.clear();
+  if (behaviours_dirty_) {
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->scene_slot = i;
+    behaviours_dirty_ = false;
+  }
+  sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& r) { return !r->root; }),
+                   sequences_.end());
+}
+
+// ---- finding ---------------------------------------------------------------------------------
+
+GameObject* Scene::find(std::string_view name, bool include_inactive) const {
+  for (auto& o : objects_)
+    if (o && o->alive() && (include_inactive || o->active_in_hierarchy()) && o->name() == name) return o.get();
+  return nullptr;
+}
+
+GameObject* Scene::find_with_tag(std::string_view tag, bool include_inactive) const {
+  for (auto& o : objects_)
+    if (o && o->alive() && (include_inactive || o->active_in_hierarchy()) && o->tag() == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::find_all_with_tag(std::string_view tag, bool include_inactive) const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (o && o->alive() && (include_inactive || o->active_in_hierarchy()) && o->tag() == tag) out.push_back(o.get());
+  return out;
+}
+
+void Scene::add_system(std::type_index type, std::unique_ptr<SceneSystem> system) {
+  systems_.emplace_back(type, std::move(system));
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](auto& a, auto& b) { return a.second->order() < b.second->order(); });
+}
+
+// ---- the frame phases ------------------------------------------------------------------------
+
+void Scene::run_starts() {
+  // Starting may make and enable more components; they start in the same pass.
+  for (int guard = 0; guard < 64 && !start_queue_.empty(); ++guard) {
+    std::vector<Ref<Component>> queue;
+    queue.swap(start_queue_);
+    for (auto& ref : queue) {
+      Component* c = ref.get();
+      if (!c || c->started() || !c->is_active_and_enabled()) continue;
+      c->mark_started();
+      c->start();
+    }
+  }
+}
+
+template <class Fn>
+void Scene::each_behaviour(unsigned hook, Fn&& fn) {
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = behaviours_[i];
+    if (!c || (c->hooks_unused() & hook) || !c->started() || !c->enable_called()) continue;
+    fn(*c);
+  }
+}
+
+void Scene::run_fixed_step(double dt) {
+  each_behaviour(Component::kFixedUpdate, [](Component& c) { c.fixed_update(); });
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->fixed_step(dt);
+  flush();
+}
+
+void Scene::run_update() {
+  each_behaviour(Component::kUpdate, [](Component& c) { c.update(); });
+}
+
+void Scene::run_late_update() {
+  each_behaviour(Component::kLateUpdate, [](Component& c) { c.late_update(); });
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->frame_end();
+}
+
+void Scene::run_scheduled() {
+  const Time& t = runtime_->time();
+  const double now = t.time;
+
+  // Delayed destroys.
+  for (std::size_t i = 0; i < delayed_destroys_.size();) {
+    DelayedDestroy& d = delayed_destroys_[i];
+    if (d.due <= now) {
+      if (d.object) destroy(*d.object);
+      if (d.component) destroy(*d.component);
+      delayed_destroys_.erase(delayed_destroys_.begin() + static_cast<long>(i));
+    } else {
+      ++i;
+    }
+  }
+
+  // Invokes due now, earliest first; ones scheduled while running wait for the next frame.
+  std::vector<std::size_t> due;
+  for (std::size_t i = 0; i < invokes_.size(); ++i)
+    if (!invokes_[i].cancelled && invokes_[i].due <= now) due.push_back(i);
+  std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
+    return invokes_[a].due != invokes_[b].due ? invokes_[a].due < invokes_[b].due
+                                              : invokes_[a].order < invokes_[b].order;
+  });
+  std::vector<std::uint64_t> orders;
+  for (std::size_t i : due) orders.push_back(invokes_[i].order);
+  for (std::uint64_t order : orders) {
+    auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](auto& v) { return v.order == order; });
+    if (it == invokes_.end() || it->cancelled) continue;
+    if (!it->owner) {
+      it->cancelled = true;
+      continue;
+    }
+    std::function<void()> fn = it->fn;
+    if (it->rate >= 0.0) it->due += std::max(it->rate, 1e-6);
+    else it->cancelled = true;
+    fn();
+  }
+  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& v) { return v.cancelled || !v.owner; }),
+                 invokes_.end());
+
+  // Sequences.
+  const double real = runtime_->realtime();
+  const std::size_t n = sequences_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Running& r = *sequences_[i];
+    if (!r.root || r.cancelled) continue;
+    bool wake = false;
+    switch (r.kind) {
+      case WakeKind::game_time: wake = now >= r.due; break;
+      case WakeKind::real_time: wake = real >= r.due; break;
+      case WakeKind::next_frame: wake = t.frame_count > r.frame; break;
+      case WakeKind::none: wake = true; break;
+    }
+    if (wake) drive(r);
+  }
+  for (auto& r : sequences_)
+    if (r->cancelled && r->root) finish_sequence(*r);
+}
+
+// ---- invokes ---------------------------------------------------------------------------------
+
+void Scene::schedule_invoke(Component& owner, const InvokeKey& key, double delay, double rate,
+                            std::function<void()> fn) {
+  invokes_.push_back({&owner, key, runtime_->time().time + std::max(0.0, delay), rate, invoke_order_++, std::move(fn)});
+}
+
+void Scene::cancel_invokes(const Component& owner, const InvokeKey* key) {
+  for (auto& v : invokes_)
+    if (v.owner.get() == &owner && (!key || v.key == *key)) v.cancelled = true;
+}
+
+bool Scene::invoking(const Component& owner, const InvokeKey* key) const {
+  for (auto& v : invokes_)
+    if (!v.cancelled && v.owner.get() == &owner && (!key || v.key == *key)) return true;
+  return false;
+}
+
+// ---- sequences -------------------------------------------------------------------------------
+
+std::uint64_t Scene::start_sequence(Component& owner, Sequence sequence) {
+  auto handle = sequence.release();
+  if (!handle) return 0;
+  if (!owner.alive() || !owner.game_object().active_in_hierarchy()) {
+    log::warning("start_sequence: \"", owner.game_object().name(), "\" is inactive; the sequence does not run");
+    handle.destroy();
+    return 0;
+  }
+  auto r = std::make_unique<Running>();
+  r->id = next_sequence_id_++;
+  r->owner = &owner;
+  r->root = handle;
+  Running& ref = *r;
+  sequences_.push_back(std::move(r));
+  const std::uint64_t id = ref.id;
+  drive(ref);
+  return id;
+}
+
+void Scene::stop_sequences(const Component& owner, std::uint64_t id) {
+  for (auto& r : sequences_)
+    if (r->root && r->owner.get() == &owner && (id == 0 || r->id == id)) r->cancelled = true;
+}
+
+void Scene::drive(Running& r) {
+  // Resume the innermost awaited sequence; walk up as nested ones finish, down as new ones start.
+  auto h = r.root;
+  while (h.promise().child) h = h.promise().child;
+  h.resume();
+  for (;;) {
+    auto& p = h.promise();
+    if (p.error) {
+      try {
+        std::rethrow_exception(p.error);
+      } catch (const std::exception& e) {
+        log::error("sequence on \"", r.owner ? r.owner->game_object().name() : "?", "\" failed: ", e.what());
+      } catch (...) {
+        log::error("sequence failed with an unknown exception");
+      }
+      r.cancelled = true;
+      break;
+    }
+    if (r.cancelled) break;
+    if (h.done()) {
+      auto parent = p.parent;
+      if (!parent) {
+        r.cancelled = true;
+        break;
+      }
+      parent.promise().child = {};
+      h.destroy();
+      h = parent;
+      h.resume();
+      continue;
+    }
+    if (p.child) {
+      h = p.child;
+      h.resume();
+      continue;
+    }
+    r.kind = p.request.kind;
+    const Time& t = runtime_->time();
+    switch (r.kind) {
+      case WakeKind::game_time: r.due = t.time + p.request.seconds; break;
+      case WakeKind::real_time: r.due = runtime_->realtime() + p.request.seconds; break;
+      case WakeKind::next_frame: r.frame = t.frame_count; break;
+      case WakeKind::none: r.kind = WakeKind::next_frame; r.frame = t.frame_count; break;
+    }
+    p.request = {};
+    return;
+  }
+  // Finished or stopped: it is torn down by the caller's sweep (never while on its own stack).
+}
+
+void Scene::finish_sequence(Running& r) {
+  if (!r.root) return;
+  std::vector<Sequence::handle_type> chain;
+  for (auto h = r.root; h; h = h.promise().child) chain.push_back(h);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) it->destroy();
+  r.root = {};
+}
+
+}  // namespace engine

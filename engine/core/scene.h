@@ -1,0 +1,164 @@
+#pragma once
+// Scene: owns its objects, the per-scene systems, invokes and sequences, and runs the phases of a
+// frame in the order written in LIFECYCLE.md. Objects made by a builder before the scene goes live
+// are awoken together when it is activated.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_system.h"
+
+namespace engine {
+
+class Runtime;
+
+class Scene {
+ public:
+  Scene(Runtime& runtime, std::string name, int build_index);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Runtime& runtime() const { return *runtime_; }
+  const std::string& name() const { return name_; }
+  int build_index() const { return build_index_; }
+  /// True once activated: hooks are called as objects are made and shown.
+  bool live() const { return live_; }
+
+  /// A new object, as the last child of `parent` (or a root), at the parent's origin.
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  /// A copy of `original` and its subtree, components included, as the last child of `parent`.
+  GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+  GameObject& instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                          GameObject* parent = nullptr);
+
+  /// Destroys at the end of the current step, or after `delay` seconds of game time.
+  void destroy(GameObject& object, double delay = 0.0);
+  void destroy(Component& component, double delay = 0.0);
+  /// Destroys at once: hooks run and references empty now; memory is freed at the next flush.
+  void destroy_now(GameObject& object);
+  void destroy_now(Component& component);
+
+  /// Finders look at objects active in the hierarchy unless include_inactive.
+  GameObject* find(std::string_view name, bool include_inactive = false) const;
+  GameObject* find_with_tag(std::string_view tag, bool include_inactive = false) const;
+  std::vector<GameObject*> find_all_with_tag(std::string_view tag, bool include_inactive = false) const;
+  template <class T>
+  T* find_component(bool include_inactive = false) const {
+    for (auto& o : objects_)
+      if (o && o->alive() && (include_inactive || o->active_in_hierarchy()))
+        if (T* t = o->get_component<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> find_components(bool include_inactive = false) const {
+    std::vector<T*> out;
+    for (auto& o : objects_)
+      if (o && o->alive() && (include_inactive || o->active_in_hierarchy()))
+        for (T* t : o->get_components<T>()) out.push_back(t);
+    return out;
+  }
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  std::size_t object_count() const { return live_objects_; }
+
+  /// The scene's system of type T, made on first use with T(Scene&).
+  template <class T>
+  T& system() {
+    if (T* t = find_system<T>()) return *t;
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    add_system(typeid(T), std::move(made));
+    return ref;
+  }
+  template <class T>
+  T* find_system() const {
+    for (auto& [type, s] : systems_)
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
+    return nullptr;
+  }
+
+  // Frame phases, driven by the Runtime.
+  void activate();
+  void run_starts();
+  void run_fixed_step(double dt);
+  void run_update();
+  void run_scheduled();
+  void run_late_update();
+  void flush();
+
+  // Internals used by GameObject and Component.
+  void component_added(Component& component);
+  void activation_changed(GameObject& object);
+  void component_enabled_changed(Component& component);
+  void remove_root(GameObject& object);
+  void add_root(GameObject& object);
+  void schedule_invoke(Component& owner, const InvokeKey& key, double delay, double rate, std::function<void()> fn);
+  void cancel_invokes(const Component& owner, const InvokeKey* key);
+  bool invoking(const Component& owner, const InvokeKey* key) const;
+  std::uint64_t start_sequence(Component& owner, Sequence sequence);
+  void stop_sequences(const Component& owner, std::uint64_t id /* 0: all */);
+
+ private:
+  struct Invocation {
+    Ref<Component> owner;
+    InvokeKey key;
+    double due;
+    double rate;  // < 0: once
+    std::uint64_t order;
+    std::function<void()> fn;
+    bool cancelled = false;
+  };
+  struct Running {
+    std::uint64_t id;
+    Ref<Component> owner;
+    Sequence::handle_type root;
+    WakeKind kind = WakeKind::none;
+    double due = 0.0;
+    std::uint64_t frame = 0;
+    bool cancelled = false;
+  };
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    Ref<Component> component;
+    double due;
+  };
+
+  void add_system(std::type_index type, std::unique_ptr<SceneSystem> system);
+  void enable_path(Component& c);
+  void disable_path(Component& c);
+  void destroy_subtree(GameObject& object);
+  void destroy_component_now(Component& c);
+  void drive(Running& r);
+  void finish_sequence(Running& r);
+  template <class Fn>
+  void each_behaviour(unsigned hook, Fn&& fn);
+
+  Runtime* runtime_;
+  std::string name_;
+  int build_index_;
+  bool live_ = false;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::size_t live_objects_ = 0;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> behaviours_;
+  bool behaviours_dirty_ = false;
+  std::vector<Ref<Component>> start_queue_;
+  std::vector<GameObject*> destroy_queue_;
+  std::vector<Ref<Component>> component_destroy_queue_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> component_graveyard_;
+  std::vector<DelayedDestroy> delayed_destroys_;
+  std::vector<Invocation> invokes_;
+  std::uint64_t invoke_order_ = 0;
+  std::vector<std::unique_ptr<Running>> sequences_;
+  std::uint64_t next_sequence_id_ = 1;
+  std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
+};
+
+}  // namespace engine
