@@ -39,3 +39,10 @@ function(switchback_add_rooms)
     endif()
   endforeach()
 endfunction()
+
+# switchback_bench(name SOURCES... LIBS ...) : a Google Benchmark program (not run by ctest).
+function(switchback_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE switchback_options ${ARG_LIBS} benchmark::benchmark)
+endfunction()
