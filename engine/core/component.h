@@ -83,10 +83,16 @@ class Component : public Object {
     schedule_invoke(invoke_key(method), delay, rate, [self, method] { (self->*method)(); });
   }
   template <class C>
-  void cancel_invoke(void (C::*method)()) { cancel_invokes(&invoke_key(method)); }
+  void cancel_invoke(void (C::*method)()) {
+    const InvokeKey key = invoke_key(method);
+    cancel_invokes(&key);
+  }
   void cancel_invoke() { cancel_invokes(nullptr); }
   template <class C>
-  bool is_invoking(void (C::*method)()) const { return invoking(&invoke_key(method)); }
+  bool is_invoking(void (C::*method)()) const {
+    const InvokeKey key = invoke_key(method);
+    return invoking(&key);
+  }
   bool is_invoking() const { return invoking(nullptr); }
 
   /// Starts a sequence now: it runs to its first wait before this returns. Returns an id.
