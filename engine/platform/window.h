@@ -1,0 +1,76 @@
+#pragma once
+// The desktop window: SDL2 with an OpenGL 3.3 core context loaded through libepoxy. One window per
+// process. Without a display, create() logs why and returns nullptr; the app then points the
+// player at --headless instead of crashing.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/platform/frame_limiter.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowDef {
+  std::string title = "Switchback";
+  int width = 1280;   ///< window size in screen coordinates (points, not pixels)
+  int height = 720;
+  bool fullscreen = false;  ///< desktop fullscreen
+  bool resizable = true;
+  bool vsync = true;
+  double max_fps = 60.0;  ///< frame limiter; Xvfb and some drivers ignore vsync. <= 0: off
+  bool hidden = false;    ///< no on-screen window (tests drawing off screen under Xvfb)
+};
+
+class Window {
+ public:
+  /// Opens the window and its GL context, made current. nullptr (with an error logged that names
+  /// --headless) when there is no display or no suitable GL.
+  static std::unique_ptr<Window> create(const WindowDef& def = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Hands every pending SDL event to `on_event`. F11 and Alt+Enter toggle fullscreen here and are
+  /// not passed on; a quit event sets quit_requested() and is passed on.
+  void poll_events(const std::function<void(const SDL_Event&)>& on_event);
+  /// True once the window was asked to close.
+  bool quit_requested() const { return quit_requested_; }
+
+  /// Size of the GL back buffer in pixels (larger than window_size() on high-DPI screens).
+  glm::ivec2 drawable_size() const;
+  /// Size in screen coordinates, the unit of SDL's mouse events.
+  glm::ivec2 window_size() const;
+  /// Pixels per screen coordinate (1 unless high-DPI).
+  float pixel_scale() const;
+
+  bool fullscreen() const { return fullscreen_; }
+  void set_fullscreen(bool fullscreen);
+  void toggle_fullscreen() { set_fullscreen(!fullscreen_); }
+  /// Whether the driver accepted a swap interval; the frame limiter runs either way.
+  bool vsync() const { return vsync_; }
+
+  /// Presents the back buffer, then waits out the rest of the frame budget.
+  void swap();
+
+  SDL_Window* sdl_window() const { return window_; }
+  /// The SDL_GLContext (a void*) current on this thread.
+  void* gl_context() const { return context_; }
+  FrameLimiter& limiter() { return limiter_; }
+
+ private:
+  Window(SDL_Window* window, void* context, const WindowDef& def);
+
+  SDL_Window* window_;
+  void* context_;
+  bool fullscreen_;
+  bool vsync_ = false;
+  bool quit_requested_ = false;
+  FrameLimiter limiter_;
+};
+
+}  // namespace engine
