@@ -1,0 +1,43 @@
+#pragma once
+// AudioClip: a sound decoded once into 16-bit PCM, shared by every source that plays it.
+// Clips are cached by path for the life of the process, so loading the same file twice is free.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip {
+ public:
+  /// Decodes `path` (wav, ogg, flac ...) once; later calls return the cached clip. nullptr and a
+  /// log line when the file is missing or unreadable.
+  static std::shared_ptr<AudioClip> load(const std::filesystem::path& path);
+  /// load() of `name` under the game's sound folder (assets/sounds), e.g. "horn.ogg".
+  static std::shared_ptr<AudioClip> load_sound(const std::string& name);
+  /// A clip from samples already in memory (tests, generated tones); not cached.
+  static std::shared_ptr<AudioClip> from_samples(std::string name, std::vector<std::int16_t> samples,
+                                                 int channels, int sample_rate);
+
+  const std::string& name() const { return name_; }
+  int channels() const { return channels_; }
+  int sample_rate() const { return sample_rate_; }
+  /// Interleaved samples.
+  const std::vector<std::int16_t>& samples() const { return samples_; }
+  std::size_t frames() const { return channels_ ? samples_.size() / static_cast<std::size_t>(channels_) : 0; }
+  /// Length in seconds at pitch 1.
+  double length() const { return sample_rate_ ? static_cast<double>(frames()) / sample_rate_ : 0.0; }
+
+  AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sample_rate);
+
+ private:
+  std::string name_;
+  std::vector<std::int16_t> samples_;
+  int channels_;
+  int sample_rate_;
+};
+
+using ClipRef = std::shared_ptr<AudioClip>;
+
+}  // namespace engine
