@@ -1,0 +1,49 @@
+#pragma once
+// The desktop main loop: one window, the runtime's frames at the real frame time, the active scene
+// drawn after each frame, then the UI, then the swap. Also serves --screenshot FILE --frames N.
+#include <functional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/platform/window.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Runtime;
+class Renderer;
+
+struct DesktopOptions {
+  WindowDef window;
+  /// Every SDL event except the fullscreen keys, in arrival order (input and UI are wired here).
+  std::function<void(const SDL_Event&)> on_event;
+  /// Once, after the window and its GL context exist and before the first frame (GL resources).
+  std::function<void(Window&, Renderer&)> on_open;
+  /// After the scene is drawn and before the swap, with the drawable size in pixels (the UI).
+  std::function<void(glm::ivec2 drawable_size)> after_render;
+  /// Once, before the GL context goes away (free GL resources made in on_open).
+  std::function<void()> on_close;
+
+  /// When set, frame `screenshot_frame` (1 = first drawn) is saved there as PNG and the loop ends.
+  std::string screenshot_path;
+  int screenshot_frame = 1;
+  /// Ends the loop after this many frames (0: run until quit).
+  int max_frames = 0;
+  /// A frame longer than this (a stall, a debugger) counts as this long, so game time never leaps.
+  double max_frame_time = 0.1;
+};
+
+/// Exit codes of run_desktop.
+enum DesktopExit : int {
+  desktop_ok = 0,
+  desktop_no_display = 2,  ///< no window could be opened; the log names --headless
+  desktop_screenshot_failed = 3,
+};
+
+/// Runs the game in a window until quit (window closed or Runtime::request_quit), max_frames or
+/// the screenshot. Returns a DesktopExit code.
+int run_desktop(Runtime& runtime, const DesktopOptions& options);
+
+}  // namespace engine
