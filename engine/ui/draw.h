@@ -1,0 +1,27 @@
+#pragma once
+// Drawing the UI: overlay textures first, then every canvas by sort order, each tree depth first
+// (parents under children, earlier siblings under later ones). Called after the world renders, in
+// the same GL 3.3 core context.
+#include <glm/glm.hpp>
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::ui {
+
+struct DrawStats {
+  int quads = 0;
+  int texts = 0;
+  int text_textures_made = 0;
+};
+
+/// Draws the UI of `scene` into a drawable of `drawable_size` pixels (may differ from the window
+/// size on high-DPI screens; the layout follows screen_size()). Needs a current context.
+void draw(Scene& scene, glm::ivec2 drawable_size);
+/// Counts of the last draw().
+const DrawStats& last_draw_stats();
+/// Frees the UI's GL objects and cached text textures; call while the context is still current.
+void release_gl();
+
+}  // namespace engine::ui

@@ -1,0 +1,34 @@
+#pragma once
+// Image: a coloured procedural sprite with an optional fill (progress bars, radial timers).
+#include "engine/ui/graphic.h"
+#include "engine/ui/sprite.h"
+
+namespace engine::ui {
+
+enum class FillMethod { none, horizontal, vertical, radial };
+/// Horizontal: left/right. Vertical: bottom/top. Radial: where the filled arc starts.
+enum class FillOrigin { left, right, bottom, top };
+
+class Image : public Graphic {
+ public:
+  Shape shape = Shape::rect;
+  /// Corner radius of a rounded rect, in canvas units.
+  float corner_radius = 24.0f;
+  /// Non-analytic shapes keep their square aspect, centred in the rect.
+  bool preserve_aspect = true;
+
+  FillMethod fill_method = FillMethod::none;
+  FillOrigin fill_origin = FillOrigin::left;
+  bool fill_clockwise = true;
+  /// 0..1, clamped when set.
+  float fill_amount() const { return fill_amount_; }
+  void set_fill_amount(float amount);
+
+  /// True when the fill keeps this point (in the image's unit square, y-up) visible.
+  bool fill_covers(float u, float v) const;
+
+ private:
+  float fill_amount_ = 1.0f;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,55 @@
+#pragma once
+// Procedural sprites: every shape the interface draws is computed, not loaded. Rounded rectangles
+// and plain rectangles are drawn exactly at any size (their corner radius is in canvas units);
+// the other shapes are rasterised once from signed-distance functions into a white RGBA texture
+// with grey where a shape has a darker part (a coin's rim), so the tint colours them.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace engine::ui {
+
+enum class Shape {
+  rect,
+  rounded_rect,
+  circle,
+  ring,
+  star,
+  star_outline,
+  coin,
+  lock,
+  arrow_left,
+  arrow_right,
+  arrow_up,
+  arrow_down,
+  pause,
+  play,
+  home,
+  restart,
+  music,
+  speaker,
+  speaker_off,
+  gear,
+  flame,
+  video,
+  heart,
+  cart,
+  garage,
+  check,
+  cross,
+  count
+};
+
+/// The shape's name ("rounded_rect", "coin" ...), for logs and the runner.
+std::string_view shape_name(Shape shape);
+/// True for the shapes drawn analytically at any size (rect, rounded rect).
+bool is_analytic(Shape shape);
+
+/// Signed distance from a point in [-1, 1]² (y up) to the shape's outline, negative inside.
+/// `shade` receives 1 where the shape is lit and a lower value on its darker parts.
+float shape_distance(Shape shape, float x, float y, float* shade = nullptr);
+
+/// A size×size RGBA8 image of the shape, white (or grey on darker parts) with antialiased alpha.
+std::vector<std::uint8_t> rasterize_shape(Shape shape, int size);
+
+}  // namespace engine::ui
