@@ -1,0 +1,31 @@
+#pragma once
+// The bike prefab: one builder for all five machines. It makes the root "OurPlayer" with its
+// Motorcycle_Controller, the frame `body`, the forks and wheels (direct children of the root, the
+// rear one named "rear wheel"), the rider held on by the joints leftHand, rightHand, leftFoot,
+// rightFoot and hips, and the bike's effects and HUD bits (nitro gauge, score text).
+//
+// Child order of the root, which scripts may rely on:
+//   0 body, 1 front fork, 2 rear fork, 3 front wheel, 4 rear wheel, 5 rider, 6 dirt,
+//   7 backflip particle, 8 frontflip particle, 9 hud (canvas: score text, nitro gauge)
+// Children of body: 0 engine block (look only), 1 Particle1 (nitro flame particles).
+// Children of rider: 0 hips, 1 torso (the rider-body trigger), 2 head, 3 left arm, 4 right arm,
+//   5 left leg, 6 right leg.
+#include <glm/vec3.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "game/bike/bike_def.h"
+
+class Motorcycle_Controller;
+
+namespace game {
+
+/// Builds bike `index` (0..4, from assets/bikes) with its root at world `position`, under
+/// `parent` (nullptr: a root object). The root is built hidden and shown at the end, so every
+/// part exists before any script wakes. Returns the root.
+engine::GameObject& build_bike(engine::Scene& scene, int index, engine::GameObject* parent, const glm::vec3& position);
+/// The same from an explicit machine description.
+engine::GameObject& build_bike(engine::Scene& scene, const BikeDef& def, engine::GameObject* parent,
+                               const glm::vec3& position);
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// Checkpoint: a volume on the track that remembers itself as `lastPoint` when the bike passes,
+// so that after a crash a fresh bike can be made there with the score it had then.
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "game/state/bike_statics.h"
+
+class Checkpoint : public engine::Component, public state::CheckpointStatics {
+ public:
+  /// The bike template a respawn copies.
+  engine::Ref<engine::GameObject> motorcyclePrefab;
+  std::string tagToCheck = "Player";
+  glm::vec4 activatedColor{0.0f, 1.0f, 0.0f, 1.0f};
+
+  /// Makes a new bike from the template at `lastPoint`'s position, unrotated, and puts the score
+  /// back to what it was when that checkpoint was taken. Does nothing without both.
+  static void Reset();
+
+  void start() override;
+};
