@@ -47,6 +47,9 @@ class Input {
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
+  /// The Input service of the current runtime, or nullptr.
+  static Input* current();
+
   /// Ages the per-frame states: clears down/up-this-frame, turns Began/Moved touches Stationary,
   /// drops Ended/Canceled touches. Call once at the start of every frame, before feeding events.
   void begin_frame();
