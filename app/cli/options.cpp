@@ -1,0 +1,93 @@
+#include "app/cli/options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace app {
+namespace {
+
+bool parse_int(std::string_view text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* usage() {
+  return "usage:\n"
+         "  switchback [--data-dir DIR] [--scene NAME] [--fullscreen] [--size WxH]\n"
+         "             [--screenshot FILE] [--frames N]          play in a window\n"
+         "  switchback --headless [--data-dir DIR] [--fps N] [--scene NAME]\n"
+         "             --script FILE [--report FILE]              run a script, print a JSON report\n"
+         "  switchback [--data-dir DIR] store dump | get KEY | set KEY VALUE |\n"
+         "             set-int KEY N | set-string KEY TEXT | reset  read or change saved progress\n";
+}
+
+std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
+  Options o;
+  bool headless = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        error = std::string(arg) + " needs a value";
+        return false;
+      }
+      into = argv[++i];
+      return true;
+    };
+    auto number = [&](int& into, int min) {
+      std::string text;
+      if (!value(text)) return false;
+      if (!parse_int(text, into) || into < min) {
+        error = std::string(arg) + " needs a whole number of at least " + std::to_string(min) + ", not \"" + text + "\"";
+        return false;
+      }
+      return true;
+    };
+    if (arg == "store") {
+      o.mode = Mode::store;
+      o.store_args.assign(argv + i + 1, argv + argc);
+      break;
+    }
+    if (arg == "--help" || arg == "-h") {
+      o.mode = Mode::help;
+      return o;
+    }
+    bool ok = true;
+    if (arg == "--headless") headless = true;
+    else if (arg == "--fullscreen") o.fullscreen = true;
+    else if (arg == "--data-dir") ok = value(o.data_dir);
+    else if (arg == "--scene") ok = value(o.scene);
+    else if (arg == "--script") ok = value(o.script_path);
+    else if (arg == "--report") ok = value(o.report_path);
+    else if (arg == "--screenshot") ok = value(o.screenshot_path);
+    else if (arg == "--fps") ok = number(o.fps, 1);
+    else if (arg == "--frames") ok = number(o.frames, 1);
+    else if (arg == "--size") {
+      std::string text;
+      ok = value(text);
+      const auto x = text.find('x');
+      if (ok && (x == std::string::npos || !parse_int(std::string_view(text).substr(0, x), o.width) ||
+                 !parse_int(std::string_view(text).substr(x + 1), o.height) || o.width < 320 || o.height < 180)) {
+        error = "--size needs WIDTHxHEIGHT of at least 320x180, not \"" + text + "\"";
+        ok = false;
+      }
+    } else {
+      error = "unknown argument \"" + std::string(arg) + "\"";
+      ok = false;
+    }
+    if (!ok) return std::nullopt;
+  }
+  if (o.mode == Mode::play && headless) {
+    o.mode = Mode::headless;
+    if (o.script_path.empty()) {
+      error = "--headless needs --script FILE";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+// The command line of the one `switchback` executable: play in a window (default), run a script
+// headless, or read and change the settings store.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Mode { play, headless, store, help };
+
+struct Options {
+  Mode mode = Mode::play;
+  std::string data_dir;       ///< empty: the store's default folder
+  int fps = 60;               ///< headless frame rate (fixed frame time 1/fps)
+  std::string scene;          ///< scene to start in (name or index); empty: position 0
+  std::string script_path;    ///< headless steps
+  std::string report_path;    ///< also write the report here
+  std::string screenshot_path;
+  int frames = 0;             ///< with a window: stop after (or screenshot at) this frame
+  bool fullscreen = false;
+  int width = 1280, height = 720;
+  std::vector<std::string> store_args;  ///< after `store`
+};
+
+/// Parses argv; nullopt with `error` set when it makes no sense.
+std::optional<Options> parse_options(int argc, char** argv, std::string& error);
+/// The --help text.
+const char* usage();
+
+}  // namespace app

@@ -1,0 +1,28 @@
+// switchback: the game in a window, its headless runner, and the store tool.
+#include <iostream>
+
+#include "app/cli/options.h"
+#include "app/play/play.h"
+#include "app/runner/headless.h"
+#include "app/store_tool/store_tool.h"
+#include "engine/store/store.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = app::parse_options(argc, argv, error);
+  if (!options) {
+    std::cerr << "switchback: " << error << "\n" << app::usage();
+    return 2;
+  }
+  switch (options->mode) {
+    case app::Mode::help: std::cout << app::usage(); return 0;
+    case app::Mode::headless: return app::run_headless(*options);
+    case app::Mode::store: {
+      const auto dir = options->data_dir.empty() ? engine::Store::default_dir() : std::filesystem::path(options->data_dir);
+      auto store = engine::Store::open(dir);
+      return app::run_store_command(*store, options->store_args, std::cout, std::cerr);
+    }
+    case app::Mode::play: return app::run_play(*options);
+  }
+  return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A headless script: a JSON list of steps, checked whole before anything runs.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
+
+#include "app/runner/drivers.h"
+#include "app/runner/sections.h"
+
+namespace app {
+
+struct Step {
+  enum class Kind { frames, wait, key, touch, click, hold, expect };
+  Kind kind = Kind::frames;
+  int index = 0;          ///< position in the script, from 0
+  int frames = 0;         ///< frames
+  double seconds = 0.0;   ///< wait, hold
+  std::string name;       ///< key name or object name
+  KeyAction key_action = KeyAction::press;
+  TouchAction touch_action = TouchAction::down;
+  glm::vec2 point{0.0f};
+  int touch_id = 0;
+  nlohmann::json expect;  ///< expect
+};
+
+/// The steps of `script`, or nullopt with `error` naming the step index and what is wrong.
+std::optional<std::vector<Step>> parse_script(const nlohmann::json& script, const ReportSections& sections,
+                                              std::string& error);
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#include "app/session/session.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "app/cli/options.h"
+#include "app/scenes/build_list.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/store/store.h"
+
+namespace app {
+
+Session::Session(const Options& options, engine::Clock* clock, bool /*headless*/) {
+  data_dir_ = options.data_dir.empty() ? engine::Store::default_dir() : std::filesystem::path(options.data_dir);
+  // Everything that keeps files (analytics, ...) asks the same place.
+  setenv("SWITCHBACK_DATA_DIR", data_dir_.c_str(), 1);
+  runtime_ = std::make_unique<engine::Runtime>(clock);
+  store_ = engine::Store::open(data_dir_);
+  runtime_->set_service(store_);
+  register_scenes(runtime_->scenes());
+}
+
+Session::~Session() {
+  runtime_->scenes().unload_all();
+  store_->save();
+}
+
+bool Session::start(const std::string& scene, std::string& error) {
+  auto& scenes = runtime_->scenes();
+  int index = scene.empty() ? 0 : scenes.index_of(scene);
+  if (index < 0) {
+    const char* end = scene.data() + scene.size();
+    auto [ptr, ec] = std::from_chars(scene.data(), end, index);
+    if (ec != std::errc() || ptr != end) index = -1;
+  }
+  if (index < 0 || index >= scenes.count()) {
+    error = "no scene \"" + scene + "\" (scenes:";
+    for (int i = 0; i < scenes.count(); ++i) error += " " + std::to_string(i) + "=" + scenes.name_of(i);
+    error += ")";
+    return false;
+  }
+  return scenes.load(index);
+}
+
+}  // namespace app

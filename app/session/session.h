@@ -1,0 +1,44 @@
+#pragma once
+// One run of the game: the runtime, the settings store and every service, the scene list, the
+// report sections and the runner's drivers. Shared by the window and the headless runner.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/runner/drivers.h"
+#include "app/runner/sections.h"
+
+namespace engine {
+class Clock;
+class Runtime;
+class Store;
+}
+
+namespace app {
+
+struct Options;
+
+class Session {
+ public:
+  /// Opens the store in the data folder and installs the services. `clock` may be null (real time).
+  Session(const Options& options, engine::Clock* clock, bool headless);
+  ~Session();
+
+  /// Loads the first scene: `scene` by name or list position, or position 0 when empty.
+  bool start(const std::string& scene, std::string& error);
+
+  engine::Runtime& runtime() { return *runtime_; }
+  engine::Store& store() { return *store_; }
+  const std::filesystem::path& data_dir() const { return data_dir_; }
+  const ReportSections& report_sections() const { return sections_; }
+  const Drivers& drivers() const { return drivers_; }
+
+ private:
+  std::filesystem::path data_dir_;
+  std::unique_ptr<engine::Runtime> runtime_;
+  std::shared_ptr<engine::Store> store_;
+  ReportSections sections_;
+  Drivers drivers_;
+};
+
+}  // namespace app
