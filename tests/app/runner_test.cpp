@@ -1,0 +1,171 @@
+// The headless runner and the store tool, driven in-process as a shell would drive the binary.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/cli/options.h"
+#include "app/runner/expect.h"
+#include "app/runner/headless.h"
+#include "app/runner/script.h"
+#include "app/store_tool/store_tool.h"
+#include "engine/core/log.h"
+#include "engine/store/store.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/switchback-runner-XXXXXX";
+    dir = mkdtemp(tmpl);
+    engine::log::set_echo(false);
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+    engine::log::set_echo(true);
+  }
+  /// Runs `steps` headless; the report is read back from its file.
+  int run(const json& steps, const std::vector<std::string>& extra = {}) {
+    std::ofstream(dir / "script.json") << steps.dump();
+    std::vector<std::string> args = {"switchback", "--headless", "--data-dir", (dir / "data").string(),
+                                     "--script",   (dir / "script.json").string(), "--report",
+                                     (dir / "report.json").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    std::string error;
+    auto options = app::parse_options(int(argv.size()), argv.data(), error);
+    EXPECT_TRUE(options) << error;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = app::run_headless(*options);
+    testing::internal::GetCapturedStdout();
+    err = testing::internal::GetCapturedStderr();
+    std::ifstream in(dir / "report.json");
+    report = json::parse(in, nullptr, false);
+    return rc;
+  }
+  fs::path dir;
+  std::string err;
+  json report;
+};
+
+TEST_F(RunnerTest, RunsStepsAndReports) {
+  ASSERT_EQ(run(json::parse(R"([{"frames": 2}, {"wait": 0.5}, {"expect": {"scene": "MainMenu", "keys": {"none": null}}}])")), 0)
+      << err;
+  EXPECT_EQ(report["scene"]["name"], "MainMenu");
+  EXPECT_EQ(report["scene"]["index"], 1);
+  EXPECT_EQ(report["frames"], 32);
+  EXPECT_NEAR(report["game_time"].get<double>(), 32 / 60.0, 1e-9);
+  EXPECT_TRUE(report["store"].is_object());
+  EXPECT_TRUE(report["analytics"].is_array());
+}
+
+TEST_F(RunnerTest, ReportsStoredKeysAndTheFpsSetsTheFrameTime) {
+  {
+    auto store = engine::Store::open(dir / "data");
+    store->set_int("TotalCoins", 300);
+    store->set_string("Languange", "English");
+  }
+  ASSERT_EQ(run(json::parse(R"([{"wait": 1}, {"expect": {"keys": {"TotalCoins": {"min": 100, "max": 300}}}}])"),
+                {"--fps", "30", "--scene", "scene2"}),
+            0)
+      << err;
+  EXPECT_EQ(report["frames"], 30);
+  EXPECT_EQ(report["scene"]["name"], "scene2");
+  EXPECT_EQ(report["store"]["TotalCoins"], 300);
+  EXPECT_EQ(report["store"]["Languange"], "English");
+}
+
+TEST_F(RunnerTest, AFailedExpectationExitsOneNamingStepExpectedAndActual) {
+  EXPECT_EQ(run(json::parse(R"([{"frames": 1}, {"expect": {"keys": {"TotalCoins": 5}}}])")), 1);
+  EXPECT_NE(err.find("step 1"), std::string::npos) << err;
+  EXPECT_NE(err.find("keys.TotalCoins"), std::string::npos) << err;
+  EXPECT_NE(err.find("5"), std::string::npos) << err;
+  EXPECT_NE(err.find("null"), std::string::npos) << err;
+  EXPECT_TRUE(report.is_object()) << "the report is written even when a step fails";
+
+  EXPECT_EQ(run(json::parse(R"([{"expect": {"active": ["NoSuchPanel"]}}])")), 1);
+  EXPECT_NE(err.find("NoSuchPanel"), std::string::npos) << err;
+  EXPECT_EQ(run(json::parse(R"([{"click": "NoSuchButton"}])")), 1);
+  EXPECT_NE(err.find("NoSuchButton"), std::string::npos) << err;
+}
+
+TEST(ScriptParse, MalformedStepsAreNamedByIndex) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"frames": 1})", "a JSON list"},
+      {R"([{"frames": 1}, 5])", "step 1: a step must be an object"},
+      {R"([{"frames": -1}])", "step 0: \"frames\" must be at least"},
+      {R"([{"frames": 1.5}])", "step 0: \"frames\" must be a whole number"},
+      {R"([{"wait": "soon"}])", "step 0: \"wait\" must be a number"},
+      {R"([{"key": "Up", "action": "tap"}])", "step 0: \"action\" must be one of down|up|press"},
+      {R"([{"touch": [1], "phase": "down"}])", "step 0: \"touch\" must be [x, y]"},
+      {R"([{"touch": [1, 2]}])", "step 0: \"phase\" must be one of"},
+      {R"([{"click": ""}])", "step 0: \"click\" must be a non-empty string"},
+      {R"([{"hold": "AccButton"}])", "step 0: \"seconds\" must be a number"},
+      {R"([{"expect": {"colour": 1}}])", "step 0: \"expect\" has unknown field \"colour\""},
+      {R"([{"expect": {"active": "HUD"}}])", "step 0: \"expect\" field \"active\" has the wrong type"},
+      {R"([{"frames": 1, "extra": 2}])", "step 0: unknown field \"extra\""},
+      {R"([{"jump": 1}])", "step 0: unknown step"},
+  };
+  for (const auto& [text, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(app::parse_script(json::parse(text), {}, error)) << text;
+    EXPECT_NE(error.find(message), std::string::npos) << text << " -> " << error;
+  }
+  std::string error;
+  const auto steps = app::parse_script(
+      json::parse(R"([{"key": "Space"}, {"touch": [640, 360], "phase": "up", "id": 2}, {"expect": {"bike": {"crash": false}}}])"),
+      {{"bike", {}}}, error);
+  ASSERT_TRUE(steps) << error;
+  EXPECT_EQ((*steps)[0].key_action, app::KeyAction::press);
+  EXPECT_EQ((*steps)[1].touch_id, 2);
+}
+
+TEST(ExpectMatch, RangesNumbersAndSubsets) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"5", "5", true},          {"5", "5.0", true},        {"5", "6", false},
+      {R"({"min": 1})", "1", true}, {R"({"min": 1, "max": 2})", "2.5", false}, {R"({"max": 0})", "\"0\"", false},
+      {R"("a")", R"("a")", true},   {"null", "null", true},   {"null", "0", false},
+      {R"({"x": 1})", R"({"x": 1, "y": 2})", true},           {R"({"x": 1})", R"({"y": 1})", false},
+  };
+  for (const auto& [expected, actual, result] : cases)
+    EXPECT_EQ(app::matches(json::parse(expected), json::parse(actual)), result) << expected << " vs " << actual;
+}
+
+TEST(StoreTool, CommandsReadAndChangeTheStore) {
+  auto store = engine::Store::in_memory();
+  auto run = [&](std::vector<std::string> args, std::string* out_text = nullptr) {
+    std::ostringstream out, err;
+    const int rc = app::run_store_command(*store, args, out, err);
+    if (out_text) *out_text = out.str();
+    return rc;
+  };
+  std::string out;
+  EXPECT_EQ(run({"set-int", "TotalCoins", "250"}), 0);
+  EXPECT_EQ(run({"set", "levels0", "7"}), 0);
+  EXPECT_EQ(run({"set", "Languange", "Arabic"}), 0);
+  EXPECT_EQ(run({"set-string", "digits", "12"}), 0);
+  EXPECT_EQ(store->get_int("levels0"), 7);
+  EXPECT_EQ(store->get_string("digits"), "12");
+  EXPECT_EQ(run({"get", "TotalCoins"}, &out), 0);
+  EXPECT_EQ(out, "250\n");
+  EXPECT_EQ(run({"get", "missing"}), 1);
+  EXPECT_EQ(run({"dump"}, &out), 0);
+  EXPECT_EQ(json::parse(out), json::parse(R"({"Languange": "Arabic", "TotalCoins": 250, "digits": "12", "levels0": 7})"));
+  EXPECT_EQ(run({"set-int", "TotalCoins", "lots"}), 2);
+  EXPECT_EQ(run({"set-int", "TotalCoins", "99999999999"}), 2);
+  EXPECT_EQ(run({"get"}), 2);
+  EXPECT_EQ(run({"explode"}), 2);
+  EXPECT_EQ(run({}), 2);
+  EXPECT_EQ(run({"reset"}), 0);
+  EXPECT_FALSE(store->has_key("TotalCoins"));
+}
+
+}  // namespace
