@@ -33,7 +33,7 @@ class AudioSource : public Component {
   /// 0..1 (clamped).
   float volume() const { return volume_; }
   void set_volume(float volume);
-  /// Playback speed and pitch together; clamped to -3..3, 0 holds the clip still.
+  /// Playback speed and pitch together; clamped to 0..3, 0 holds the clip still.
   float pitch() const { return pitch_; }
   void set_pitch(float pitch);
   /// Linear distance fall-off between min and max distance in metres (positional mono clips only).
@@ -79,17 +79,28 @@ class AudioSource : public Component {
     double since = 0.0;         // audio time of the last play/pitch change
     double start_at = 0.0;      // audio time it begins (delayed play)
     bool paused = false;
+    bool al_pending = false;    // delayed: the OpenAL source starts once start_at is reached
     unsigned al_source = 0;
   };
   const std::vector<Voice>& one_shots() const { return one_shots_; }
+  /// Per frame: starts a due delayed clip, follows the object's position, frees finished voices.
+  void sync();
+  /// The system is going away: forget every OpenAL name it gave out.
+  void detach_audio_system();
 
  private:
   AudioSystem* system() const;
+  AudioSystem* openal_system();
   double now() const;
+  double raw_time(const Voice& v) const;
   double voice_time(const Voice& v, bool looping) const;
   bool voice_done(const Voice& v, bool looping) const;
   void reap() const;
   void push_settings();
+  void push_voice(const Voice& v, bool main) const;
+  bool start_voice(Voice& v, bool main);
+  void release_voice(Voice& v) const;
+  void rebase(Voice& v) const;
 
   bool loop_ = false;
   bool mute_ = false;
@@ -101,6 +112,7 @@ class AudioSource : public Component {
   Voice main_;
   mutable std::vector<Voice> one_shots_;
   int one_shots_started_ = 0;
+  AudioSystem* registered_ = nullptr;  // the system whose OpenAL sources this one holds
 };
 
 }  // namespace engine

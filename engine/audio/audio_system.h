@@ -63,15 +63,22 @@ class AudioSystem {
   /// Replaces the clock (seconds, monotonic); default: the current runtime's realtime.
   void set_clock(std::function<double()> clock);
 
+  /// Once per frame, after Runtime::frame (the desktop loop and the headless runner call it):
+  /// starts delayed clips that are due, moves positioned sources to their objects and frees the
+  /// voices that have finished.
+  void update();
+
   /// Silent backend with a loopback device only: mixes `frames` stereo frames of whatever plays
   /// and returns them interleaved (zeros while paused). Empty when there is no loopback device.
   std::vector<float> render(int frames);
   static constexpr int kMixRate = 48000;
 
   // Used by AudioSource.
+  /// Makes this system's OpenAL context the current one (several systems may exist in tests).
+  void make_current() const;
   unsigned acquire_source();
   void release_source(unsigned source);
-  unsigned buffer_for(const AudioClip& clip);
+  unsigned buffer_for(const ClipRef& clip);
   void register_source(AudioSource& source);
   void unregister_source(AudioSource& source);
 
@@ -79,6 +86,7 @@ class AudioSystem {
   AudioSystem() = default;
   bool open_device();
   bool open_loopback();
+  void make_context(const int* attributes);
   double clock_now() const;
   void reap_points() const;
 
@@ -97,8 +105,11 @@ class AudioSystem {
   };
   mutable std::vector<Point> points_;
   int point_sounds_started_ = 0;
-  std::vector<std::pair<const AudioClip*, unsigned>> buffers_;
-  std::vector<ClipRef> buffer_clips_;  // keeps clips with buffers alive
+  struct Buffer {
+    ClipRef clip;  // kept alive so its address is never reused for another clip
+    unsigned al_buffer;
+  };
+  std::vector<Buffer> buffers_;
   std::vector<unsigned> free_sources_;
   std::vector<AudioSource*> sources_;
 };
