@@ -48,7 +48,8 @@ int ScriptRunner::run(const std::vector<Step>& steps, std::ostream& err) {
         bool known = true;
         pending_.push_back([&, step] { known = drivers_.key && drivers_.key(step.name, step.key_action); });
         frame();
-        if (!known) return fail(step, "unknown key \"" + step.name + "\"", err);
+        // A key name no keyboard has is a fault of the script, not of the game.
+        if (!known) return fail(step, "unknown key \"" + step.name + "\"", err) + 1;
         break;
       }
       case Kind::touch:

@@ -21,7 +21,8 @@ class ScriptRunner {
   ScriptRunner(engine::Runtime& runtime, engine::ManualClock& clock, const engine::Store& store, Drivers drivers,
                const ReportSections& sections, int fps);
 
-  /// Runs every step; 0 when all held, 1 at the first failed step (named on `err`).
+  /// Runs every step; 0 when all held, 1 at the first failed step, 2 at an unknown key name (named
+  /// on `err`).
   int run(const std::vector<Step>& steps, std::ostream& err);
   /// Frames run so far.
   long long frames() const { return frames_; }

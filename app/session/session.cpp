@@ -7,6 +7,7 @@
 #include "app/scenes/build_list.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
 #include "engine/store/store.h"
 
 namespace app {
@@ -18,7 +19,29 @@ Session::Session(const Options& options, engine::Clock* clock, bool /*headless*/
   runtime_ = std::make_unique<engine::Runtime>(clock);
   store_ = engine::Store::open(data_dir_);
   runtime_->set_service(store_);
+  auto input = std::make_shared<engine::Input>();
+  runtime_->set_service(input);
+  wire_drivers(*input);
   register_scenes(runtime_->scenes());
+}
+
+void Session::wire_drivers(engine::Input& input) {
+  drivers_.begin_frame = [&input] { input.begin_frame(); };
+  drivers_.key = [&input](std::string_view name, KeyAction action) {
+    switch (action) {
+      case KeyAction::down: return input.key_down(name);
+      case KeyAction::up: return input.key_up(name);
+      case KeyAction::press: return input.key_press(name);
+    }
+    return false;
+  };
+  drivers_.touch = [&input](engine::Scene&, int id, glm::vec2 point, TouchAction action) {
+    switch (action) {
+      case TouchAction::down: input.touch_down(id, point); break;
+      case TouchAction::move: input.touch_move(id, point); break;
+      case TouchAction::up: input.touch_up(id); break;
+    }
+  };
 }
 
 Session::~Session() {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Clock;
+class Input;
 class Runtime;
 class Store;
 }
@@ -34,6 +35,8 @@ class Session {
   const Drivers& drivers() const { return drivers_; }
 
  private:
+  void wire_drivers(engine::Input& input);
+
   std::filesystem::path data_dir_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::shared_ptr<engine::Store> store_;
