@@ -23,6 +23,8 @@ class Button : public Selectable {
   /// On click, calls `dispatcher` with the dispatch name (or the object's name).
   void bind_dispatcher(std::function<void(const std::string&)> dispatcher);
   void clear_callbacks();
+  /// True when the dispatcher is bound.
+  bool has_dispatcher() const { return static_cast<bool>(dispatcher_); }
 
   /// The dispatcher's name of this button.
   const std::string& button_name() const;
@@ -37,6 +39,7 @@ class Button : public Selectable {
  private:
   static void run(const std::vector<Callback>& callbacks);
   std::vector<Callback> on_press_, on_release_, on_click_;
+  std::function<void(const std::string&)> dispatcher_;
 };
 
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -25,5 +26,15 @@ glm::ivec2 measure_text(std::string_view utf8, FontStyle style, int pixel_size);
 int line_height(FontStyle style, int pixel_size);
 /// True when the font has a glyph for code point `cp`.
 bool font_has_glyph(FontStyle style, std::uint32_t cp);
+
+/// A rendered line: white RGBA8 with antialiased alpha, rows top to bottom.
+struct TextBitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+/// Renders one line of display-ready UTF-8 (already shaped) left to right; empty for "" or no font.
+TextBitmap render_text(std::string_view utf8, FontStyle style, int pixel_size);
 
 }  // namespace engine::ui

@@ -9,6 +9,9 @@ enum class FillMethod { none, horizontal, vertical, radial };
 /// Horizontal: left/right. Vertical: bottom/top. Radial: where the filled arc starts.
 enum class FillOrigin { left, right, bottom, top };
 
+/// The share 0..1 of a full turn from the radial fill's start to the point (u, v) of the unit square.
+float radial_fill_fraction(float u, float v, FillOrigin origin, bool clockwise);
+
 class Image : public Graphic {
  public:
   Shape shape = Shape::rect;

@@ -16,6 +16,8 @@ void set_localized_right_to_left(bool rtl);
 bool localized_right_to_left();
 /// The text for `key`, or `fallback` when no hook is installed or it returns "".
 std::string localize(std::string_view key, std::string_view fallback);
+/// Tells texts that the hook's table changed (a new language loaded).
+void localization_changed();
 /// Bumped whenever the hook or direction changes, so texts know to re-resolve.
 unsigned localizer_version();
 

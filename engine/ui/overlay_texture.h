@@ -18,8 +18,9 @@ class OverlayTexture : public Graphic {
   Shape shape = Shape::circle;
   /// Anchor of the inset on the screen, 0..1 from the bottom-left.
   glm::vec2 viewport_position{0.0f};
-  /// The rect relative to the anchor in reference pixels (y-up): min corner and size.
-  Rect pixel_inset{{0.0f, 0.0f}, {100.0f, 100.0f}};
+  /// The bottom-left corner relative to the anchor, and the size, in reference pixels (y-up).
+  glm::vec2 inset_position{0.0f};
+  glm::vec2 inset_size{100.0f};
   /// Drawn after (over) overlays with a lower depth.
   int depth = 0;
 

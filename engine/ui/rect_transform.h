@@ -47,6 +47,8 @@ Rect parent_rect_of(const GameObject& object);
 Affine2 local_to_canvas_of(const GameObject& object);
 /// The element's local rect (pivot origin) for any object; fills its parent without a RectTransform.
 Rect local_rect_of(const GameObject& object);
+/// The rect and local-to-parent map of `rt` inside a parent rect (both in the parent's space).
+void place_in_parent(const RectTransform& rt, const Rect& parent, Rect& local, Affine2& to_parent);
 /// The object's RectTransform, added when missing.
 RectTransform& rect_transform(GameObject& object);
 

@@ -8,10 +8,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/ui/graphic.h"
 
 namespace engine::ui {
-
-class Graphic;
 
 class Selectable : public Component {
  public:
@@ -44,6 +43,7 @@ class Selectable : public Component {
 
   void awake() override;
   void on_disable() override;
+  void remap_refs(const CloneMap& map) override;
 
  protected:
   void refresh_look();

@@ -4,12 +4,11 @@
 #include <functional>
 
 #include "engine/core/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 
 namespace engine::ui {
-
-class Image;
-class RectTransform;
 
 class Slider : public Selectable {
  public:
@@ -33,6 +32,7 @@ class Slider : public Selectable {
   void pointer_drag(glm::vec2 canvas_point, bool inside) override;
 
   void start() override;
+  void remap_refs(const CloneMap& map) override;
 
  private:
   void set_from_point(glm::vec2 canvas_point);

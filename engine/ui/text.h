@@ -50,6 +50,25 @@ class Text : public Graphic {
   std::vector<TextLine> layout(const Rect& local_rect, float scale) const;
   /// Width and height (canvas units) the text needs without wrapping.
   glm::vec2 preferred_size() const;
+  /// The font's pixel size at `scale` window pixels per canvas unit.
+  int pixel_size(float scale) const;
+
+ private:
+  // The last layout, reused while nothing it depends on changed (measuring costs microseconds).
+  struct Cached {
+    std::string source;
+    Rect rect;
+    float scale = 0.0f;
+    int font_size = 0;
+    FontStyle style = FontStyle::regular;
+    TextAlign alignment = TextAlign::middle_center;
+    bool wrap = false;
+    bool rtl = false;
+    unsigned localizer = 0;
+    std::vector<TextLine> lines;
+  };
+  mutable Cached cache_;
+  mutable bool cache_valid_ = false;
 };
 
 }  // namespace engine::ui

@@ -11,15 +11,13 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/scene_system.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 class Scene;
 }
 
 namespace engine::ui {
-
-class Selectable;
-class Graphic;
 
 enum class PointerPhase { down, move, up, cancel };
 
@@ -40,8 +38,11 @@ class UiSystem : public SceneSystem {
 
   bool handle(int pointer_id, PointerPhase phase, glm::vec2 window_px);
   void cancel_all();
-  /// Presses `control` as a pointer of its own and releases it after `seconds` of unscaled time.
-  void hold(Selectable& control, double seconds);
+  /// A tap on `control` at `window_px`: press, release and click, as a finger would.
+  void tap(Selectable& control, glm::vec2 window_px);
+  /// Presses `control` at `window_px` as a pointer of its own and releases it there after
+  /// `seconds` of unscaled time (counted at the end of each frame, this one included).
+  void hold(Selectable& control, glm::vec2 window_px, double seconds);
   /// Number of holds still waiting for their release.
   std::size_t pending_holds() const { return holds_.size(); }
 
@@ -53,7 +54,8 @@ class UiSystem : public SceneSystem {
     Ref<Selectable> control;
   };
   struct Hold {
-    Ref<Selectable> control;
+    int pointer_id;
+    glm::vec2 window_px;
     double remaining;
   };
   Press* find_press(int pointer_id);
@@ -61,6 +63,7 @@ class UiSystem : public SceneSystem {
   Scene* scene_;
   std::vector<Press> presses_;
   std::vector<Hold> holds_;
+  unsigned next_hold_ = 0;
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,139 @@
+#include "engine/ui/font.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <utility>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include "engine/core/log.h"
+
+namespace engine::ui {
+namespace {
+
+const char* file_name(FontStyle style) { return style == FontStyle::bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"; }
+
+std::vector<std::filesystem::path> font_dirs() {
+  std::vector<std::filesystem::path> dirs;
+  if (const char* env = std::getenv("SWITCHBACK_FONT_DIR"); env && *env) dirs.emplace_back(env);
+  std::error_code ec;
+  // Installed next to the executable: <prefix>/bin/switchback and <prefix>/share/switchback/fonts.
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    dirs.push_back(exe.parent_path() / "assets/fonts");
+    dirs.push_back(exe.parent_path().parent_path() / "share/switchback/fonts");
+  }
+#ifdef SWITCHBACK_FONT_BUILD_DIR
+  dirs.emplace_back(SWITCHBACK_FONT_BUILD_DIR);
+#endif
+  dirs.emplace_back(SWITCHBACK_ASSET_DIR "/fonts");
+  dirs.emplace_back("/usr/share/fonts/truetype/dejavu");
+  return dirs;
+}
+
+bool ensure_ttf() {
+  if (TTF_WasInit()) return true;
+  if (TTF_Init() != 0) {
+    static bool logged = false;
+    if (!logged) log::error("ui: SDL_ttf failed to start: ", TTF_GetError());
+    logged = true;
+    return false;
+  }
+  return true;
+}
+
+std::map<std::pair<FontStyle, int>, TTF_Font*>& open_fonts() {
+  static std::map<std::pair<FontStyle, int>, TTF_Font*> fonts;
+  return fonts;
+}
+
+}  // namespace
+
+const std::string& font_path(FontStyle style) {
+  static std::string paths[2];
+  static bool looked[2] = {false, false};
+  const int i = style == FontStyle::bold ? 1 : 0;
+  if (!looked[i]) {
+    looked[i] = true;
+    for (const auto& dir : font_dirs()) {
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(dir / file_name(style), ec)) {
+        paths[i] = (dir / file_name(style)).string();
+        break;
+      }
+    }
+    if (paths[i].empty())
+      log::error("ui: font ", file_name(style), " not found; install fonts-dejavu-core (scripts/deps) or set SWITCHBACK_FONT_DIR");
+  }
+  return paths[i];
+}
+
+TTF_Font* font(FontStyle style, int pixel_size) {
+  if (pixel_size < 1) pixel_size = 1;
+  auto& fonts = open_fonts();
+  const auto key = std::make_pair(style, pixel_size);
+  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  TTF_Font* f = nullptr;
+  const std::string& path = font_path(style);
+  if (!path.empty() && ensure_ttf()) {
+    f = TTF_OpenFont(path.c_str(), pixel_size);
+    if (!f) {
+      log::error("ui: cannot open font ", path, ": ", TTF_GetError());
+    } else {
+      // Strings arrive already shaped and in visual order: draw them left to right as given.
+      TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
+      TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    }
+  }
+  fonts[key] = f;  // a failure is remembered too, so it is reported once
+  return f;
+}
+
+glm::ivec2 measure_text(std::string_view utf8, FontStyle style, int pixel_size) {
+  TTF_Font* f = font(style, pixel_size);
+  if (!f) return {0, 0};
+  if (utf8.empty()) return {0, TTF_FontHeight(f)};
+  const std::string s(utf8);
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return {0, 0};
+  return {w, h};
+}
+
+int line_height(FontStyle style, int pixel_size) {
+  TTF_Font* f = font(style, pixel_size);
+  return f ? TTF_FontLineSkip(f) : 0;
+}
+
+bool font_has_glyph(FontStyle style, std::uint32_t cp) {
+  TTF_Font* f = font(style, 32);
+  return f && TTF_GlyphIsProvided32(f, cp) != 0;
+}
+
+TextBitmap render_text(std::string_view utf8, FontStyle style, int pixel_size) {
+  TextBitmap out;
+  TTF_Font* f = font(style, pixel_size);
+  if (!f || utf8.empty()) return out;
+  const std::string s(utf8);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) return out;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  if (!rgba) return out;
+  out.width = rgba->w;
+  out.height = rgba->h;
+  out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+  SDL_LockSurface(rgba);
+  const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+  const std::size_t row_bytes = static_cast<std::size_t>(out.width) * 4;
+  for (int y = 0; y < out.height; ++y)
+    std::copy_n(src + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch), row_bytes,
+                out.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row_bytes));
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,16 @@
+#include "engine/ui/graphic.h"
+
+namespace engine::ui {
+
+glm::vec4 Graphic::draw_color() const {
+  glm::vec4 c = color * tint;
+  c.a *= alpha_multiplier;
+  return c;
+}
+
+glm::vec4 rgb(unsigned hex, float alpha) {
+  return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
+          static_cast<float>(hex & 0xFF) / 255.0f, alpha};
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,91 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/services/arabic_shaper.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/localizer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine::ui {
+
+std::string Text::resolved() const { return localization_key.empty() ? text : localize(localization_key, text); }
+
+bool Text::resolved_right_to_left() const {
+  if (right_to_left || (!localization_key.empty() && localized_right_to_left())) return true;
+  // Arabic drawn unshaped is never right, so a string that holds it is shaped whatever the flags.
+  return services::has_right_to_left(resolved());
+}
+
+int Text::pixel_size(float scale) const { return std::max(1, static_cast<int>(std::lround(static_cast<float>(font_size) * scale))); }
+
+std::vector<TextLine> Text::layout() const {
+  const Canvas* c = nullptr;
+  for (const GameObject* o = &game_object(); o && !c; o = o->parent()) c = o->get_component<Canvas>();
+  return layout(local_rect_of(game_object()), c ? c->scale() : 1.0f);
+}
+
+std::vector<TextLine> Text::layout(const Rect& rect, float scale) const {
+  if (scale <= 0.0f) scale = 1.0f;
+  const std::string source = resolved();
+  const bool rtl = resolved_right_to_left();
+  if (cache_valid_ && cache_.source == source && cache_.rect == rect && cache_.scale == scale &&
+      cache_.font_size == font_size && cache_.style == style && cache_.alignment == alignment && cache_.wrap == wrap &&
+      cache_.rtl == rtl && cache_.localizer == localizer_version())
+    return cache_.lines;
+
+  const int px = pixel_size(scale);
+  const auto display = [rtl](std::string_view line) {
+    return rtl ? services::shape_arabic_line(line) : std::string(line);
+  };
+  const float max_width = rect.size().x * scale + 0.5f;
+  const auto fits = [&](std::string_view line) {
+    return static_cast<float>(measure_text(display(line), style, px).x) <= max_width;
+  };
+
+  std::vector<TextLine> lines;
+  const float lh = static_cast<float>(line_height(style, px)) / scale;
+  for (std::string& logical : break_lines(source, wrap, fits)) {
+    TextLine line;
+    line.display = display(logical);
+    const glm::ivec2 size = measure_text(line.display, style, px);
+    line.box.max = {static_cast<float>(size.x) / scale, lh};
+    lines.push_back(std::move(line));
+  }
+
+  const auto a = static_cast<int>(alignment);
+  const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+  const float total = lh * static_cast<float>(lines.size());
+  float top = row == 0 ? rect.max.y : row == 1 ? rect.center().y + total * 0.5f : rect.min.y + total;
+  for (TextLine& line : lines) {
+    const float w = line.box.max.x;
+    const float x = column == 0 ? rect.min.x : column == 1 ? rect.center().x - w * 0.5f : rect.max.x - w;
+    line.box = {{x, top - lh}, {x + w, top}};
+    top -= lh;
+  }
+
+  cache_ = {source, rect, scale, font_size, style, alignment, wrap, rtl, localizer_version(), lines};
+  cache_valid_ = true;
+  return lines;
+}
+
+glm::vec2 Text::preferred_size() const {
+  const Canvas* c = nullptr;
+  for (const GameObject* o = &game_object(); o && !c; o = o->parent()) c = o->get_component<Canvas>();
+  const float scale = c ? c->scale() : 1.0f;
+  const int px = pixel_size(scale);
+  const bool rtl = resolved_right_to_left();
+  glm::vec2 size(0.0f);
+  const auto lines = break_lines(resolved(), false, [](std::string_view) { return true; });
+  for (const std::string& l : lines) {
+    const glm::ivec2 m = measure_text(rtl ? services::shape_arabic_line(l) : l, style, px);
+    size.x = std::max(size.x, static_cast<float>(m.x) / scale);
+  }
+  size.y = static_cast<float>(line_height(style, px)) / scale * static_cast<float>(lines.size());
+  return size;
+}
+
+}  // namespace engine::ui
