@@ -13,7 +13,7 @@ class Material {
   explicit Material(const glm::vec4& color) : color(color) {}
   Material(const glm::vec3& rgb, float alpha = 1.0f) : color(rgb, alpha) {}
 
-  glm::vec4 color{1.0f};  ///< linear-ish RGBA 0..1; alpha < 1 draws it see-through
+  glm::vec4 color{1.0f};  ///< RGBA 0..1 as shown on screen (sRGB, shaded as is); alpha < 1: see-through
   float emission = 0.0f;  ///< 0..1: adds its own colour, unaffected by light (lamps, neon, stars)
   bool unlit = false;     ///< flat colour, no light at all
   bool double_sided = false;
@@ -29,7 +29,7 @@ class Material {
 
 using MaterialPtr = std::shared_ptr<Material>;
 
-/// An sRGB hex colour such as 0x3CC46A to an RGBA 0..1 colour.
+/// A hex colour such as 0x3CC46A to RGBA 0..1 (the same space as Material::color and the UI).
 glm::vec4 rgb_hex(unsigned rgb, float alpha = 1.0f);
 
 }  // namespace engine

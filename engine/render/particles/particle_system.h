@@ -59,6 +59,8 @@ class ParticleSystem : public Component {
   explicit ParticleSystem(ParticleSettings settings, std::uint32_t seed = 1);
   explicit ParticleSystem(ParticlePreset preset, std::uint32_t seed = 1)
       : ParticleSystem(ParticleSettings::preset(preset), seed) {}
+  /// Copies the settings; the copy starts with no particles and not emitting.
+  ParticleSystem(const ParticleSystem& other);
 
   ParticleSettings settings;
 
@@ -84,6 +86,7 @@ class ParticleSystem : public Component {
   void simulate(float dt);
 
   void awake() override;
+  void on_enable() override;
   void update() override;
   void on_disable() override;
 
@@ -97,6 +100,7 @@ class ParticleSystem : public Component {
   float cycle_time_ = 0.0f;
   float emit_debt_ = 0.0f;  ///< fractional particles owed to the rate
   std::uint32_t rng_ = 1;
+  std::size_t registry_slot_ = static_cast<std::size_t>(-1);  ///< in the scene's RenderRegistry
 };
 
 }  // namespace engine

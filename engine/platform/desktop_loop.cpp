@@ -1,0 +1,75 @@
+#include "engine/platform/desktop_loop.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/platform/screenshot.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+int run_desktop(Runtime& runtime, const DesktopOptions& options) {
+  std::unique_ptr<Window> window = Window::create(options.window);
+  if (!window) return desktop_no_display;
+
+  int exit_code = desktop_ok;
+  {
+    Renderer renderer;
+    if (!renderer.init()) log::error("desktop: the renderer could not start; the world will not be drawn");
+    if (options.on_open) options.on_open(*window, renderer);
+
+    std::optional<FrameCapture> capture;
+    if (!options.screenshot_path.empty()) capture.emplace(options.screenshot_path, std::max(options.screenshot_frame, 1));
+
+    const Clock& clock = runtime.clock();
+    double last = clock.now();
+    bool first = true;
+    for (int frame = 1; !window->quit_requested() && !runtime.quit_requested(); ++frame) {
+      window->poll_events(options.on_event);
+      if (window->quit_requested()) break;
+
+      // Real frame time, clamped: the first frame counts as one fixed step, a stall as at most
+      // max_frame_time, so game time never leaps.
+      const double now = clock.now();
+      const double dt = first ? Time::fixed_delta_time : std::clamp(now - last, 0.0, options.max_frame_time);
+      last = now;
+      first = false;
+      runtime.frame(dt);
+
+      const glm::ivec2 size = window->drawable_size();
+      if (Scene* scene = runtime.active_scene()) {
+        renderer.render(*scene, size);
+      } else {
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      }
+      if (options.after_render) options.after_render(size);
+
+      // Read back before the swap: afterwards the back buffer's contents are undefined.
+      const bool captured = capture && capture->on_frame_drawn(size);
+      window->swap();
+      if (captured) {
+        if (!capture->succeeded()) exit_code = desktop_screenshot_failed;
+        break;
+      }
+      if (options.max_frames > 0 && frame >= options.max_frames) break;
+    }
+    if (capture && !capture->done()) {
+      log::error("screenshot: the loop ended after ", capture->frames_seen(), " frames, before frame ",
+                 options.screenshot_frame, "; nothing saved to ", options.screenshot_path);
+      exit_code = desktop_screenshot_failed;
+    }
+    if (options.on_close) options.on_close();
+  }  // GL objects go before the context
+  return exit_code;
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/platform/window.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+void no_window(const char* what) {
+  log::error("cannot open a window (", what, ": ", SDL_GetError(),
+             "). Without a display, run with --headless (or under Xvfb for screenshots).");
+}
+
+void set_gl_attributes(int samples) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::create(const WindowDef& def) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    no_window("no video device");
+    return nullptr;
+  }
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (def.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  flags |= def.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  // Multisampled first; some drivers refuse it at window or context creation.
+  for (int samples : {def.msaa_samples, 0}) {
+    set_gl_attributes(samples);
+    window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
+                              def.height, flags);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (context) break;
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    if (samples == 0) break;
+  }
+  if (!window || !context) {
+    no_window(window ? "no OpenGL 3.3 core context" : "SDL_CreateWindow");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  if (epoxy_gl_version() < 33) {
+    log::error("cannot open a window: OpenGL 3.3 or later is needed, the driver offers ", epoxy_gl_version() / 10,
+               ".", epoxy_gl_version() % 10, ". Run with --headless to play without a window.");
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  std::unique_ptr<Window> out(new Window(window, context, def));
+  out->vsync_ = def.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!def.vsync) SDL_GL_SetSwapInterval(0);
+  log::info("window: ", out->drawable_size().x, "x", out->drawable_size().y, " px, OpenGL ",
+            reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)), out->vsync_ ? ", vsync" : ", no vsync");
+  return out;
+}
+
+Window::Window(SDL_Window* window, void* context, const WindowDef& def)
+    : window_(window), context_(context), fullscreen_(def.fullscreen), limiter_(def.max_fps) {}
+
+Window::~Window() {
+  SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::poll_events(const std::function<void(const SDL_Event&)>& on_event) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+      const SDL_Keycode key = e.key.keysym.sym;
+      const bool alt_enter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+      if (key == SDLK_F11 || alt_enter) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) toggle_fullscreen();
+        continue;
+      }
+    }
+    if (e.type == SDL_QUIT) quit_requested_ = true;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+        e.window.windowID == SDL_GetWindowID(window_))
+      quit_requested_ = true;
+    if (on_event) on_event(e);
+  }
+}
+
+glm::ivec2 Window::drawable_size() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {w, h};
+}
+
+glm::ivec2 Window::window_size() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {w, h};
+}
+
+float Window::pixel_scale() const {
+  const glm::ivec2 points = window_size();
+  return points.x > 0 ? static_cast<float>(drawable_size().x) / static_cast<float>(points.x) : 1.0f;
+}
+
+void Window::set_fullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    log::warning("window: cannot ", fullscreen ? "enter" : "leave", " fullscreen: ", SDL_GetError());
+    return;
+  }
+  fullscreen_ = fullscreen;
+}
+
+void Window::swap() {
+  SDL_GL_SwapWindow(window_);
+  limiter_.wait();
+}
+
+}  // namespace engine

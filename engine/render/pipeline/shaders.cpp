@@ -1,0 +1,189 @@
+#include "engine/render/pipeline/shaders.h"
+
+namespace engine::shaders {
+
+const char* const mesh_vertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec3 a_tint;
+uniform mat4 u_model;
+uniform mat3 u_normal_matrix;
+uniform mat4 u_view_projection;
+out vec3 v_world;
+out vec3 v_normal;
+out vec3 v_tint;
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  v_world = world.xyz;
+  v_normal = u_normal_matrix * a_normal;
+  v_tint = a_tint;
+  gl_Position = u_view_projection * world;
+}
+)";
+
+// One warm key light plus a cool fill, a touch of rim on faces edge-on to the camera so shapes
+// keep their silhouettes, and distance haze in the backdrop's colour.
+const char* const mesh_fragment = R"(#version 330 core
+in vec3 v_world;
+in vec3 v_normal;
+in vec3 v_tint;
+uniform vec4 u_color;
+uniform float u_emission;
+uniform int u_unlit;
+uniform vec3 u_light_dir;
+uniform vec3 u_light_color;
+uniform vec3 u_ambient;
+uniform vec3 u_camera_pos;
+uniform vec3 u_fog_color;
+uniform float u_fog_density;
+out vec4 o_color;
+void main() {
+  vec3 base = u_color.rgb * v_tint;
+  vec3 colour = base;
+  if (u_unlit == 0) {
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, -u_light_dir), 0.0);
+    float sky = 0.5 + 0.5 * n.y;  // faces turned up catch more of the fill
+    colour = base * (u_ambient * (0.75 + 0.35 * sky) + u_light_color * diffuse);
+    colour += base * u_emission;
+  }
+  float fog = 1.0 - exp(-u_fog_density * distance(v_world, u_camera_pos));
+  colour = mix(colour, u_fog_color, clamp(fog, 0.0, 1.0));
+  o_color = vec4(colour, u_color.a);
+}
+)";
+
+const char* const sky_vertex = R"(#version 330 core
+layout(location = 0) in vec2 a_corner;
+void main() { gl_Position = vec4(a_corner * 2.0 - 1.0, 0.0, 1.0); }
+)";
+
+// The themed backdrop, drawn behind everything: a gradient sky and two layers of procedural
+// silhouettes that scroll with the camera at different rates for depth.
+const char* const sky_fragment = R"(#version 330 core
+uniform vec4 u_viewport;  // pixels: x, y, width, height
+uniform int u_theme;      // 0 warehouse, 1 miami, 2 mega city, 3 rocky mountain
+uniform vec3 u_top;
+uniform vec3 u_horizon_color;
+uniform vec3 u_bottom;
+uniform float u_horizon;
+uniform vec3 u_far;
+uniform vec3 u_near;
+uniform vec3 u_accent;
+uniform float u_scroll;
+out vec4 o_color;
+
+float hash(float n) { return fract(sin(n * 127.1) * 43758.5453); }
+float tri(float x) { return 1.0 - abs(fract(x) * 2.0 - 1.0); }
+
+void main() {
+  vec2 uv = (gl_FragCoord.xy - u_viewport.xy) / u_viewport.zw;
+  float aspect = u_viewport.z / u_viewport.w;
+  float x = uv.x * aspect;
+  float y = uv.y;
+  float h = u_horizon;
+  vec3 c = y > h ? mix(u_horizon_color, u_top, smoothstep(h, 1.0, y)) : mix(u_horizon_color, u_bottom, smoothstep(h, 0.0, y) * 0.9 + 0.1);
+  float far_x = x + u_scroll;
+  float near_x = x + u_scroll * 2.5;
+
+  if (u_theme == 0) {
+    // Racks of shelving on the far wall, hanging lamps with pools of light.
+    float cell = floor(far_x / 0.9);
+    float lx = fract(far_x / 0.9);
+    float top = h + 0.22 + 0.06 * hash(cell);
+    if (lx > 0.06 && lx < 0.86 && y < top && y > h - 0.12) {
+      c = mix(c, u_far, 0.85);
+      if (fract((y - h) / 0.075) < 0.16 || lx < 0.1 || lx > 0.82) c = mix(c, u_near, 0.7);
+    }
+    float lamp_x = (floor(near_x / 1.4) + 0.5) * 1.4;
+    vec2 d = vec2(near_x - lamp_x, (y - 0.9) * 1.6);
+    c += u_accent * 0.55 * exp(-dot(d, d) * 60.0);
+    float cone = smoothstep(0.25 + (0.9 - y) * 0.35, 0.0, abs(near_x - lamp_x)) * smoothstep(0.0, 0.9, y) * step(y, 0.9);
+    c += u_accent * 0.12 * cone;
+    if (abs(near_x - lamp_x) < 0.006 && y > 0.9) c = u_near;
+  } else if (u_theme == 1) {
+    // Sun on the horizon, the sea with glints, ships far out, palms nearer.
+    vec2 sun = vec2(0.62 * aspect + u_scroll * 0.2, h + 0.11);
+    float r = length(vec2(x, y) - sun);
+    c = mix(c, u_accent, smoothstep(0.1, 0.095, r) * step(h, y));
+    c += u_accent * 0.25 * exp(-r * r * 30.0) * step(h, y);
+    if (y < h) c = mix(c, u_accent, 0.25 * step(0.93, fract(y * 90.0 + sin(x * 40.0) * 0.5)) * smoothstep(0.0, h, y));
+    float ship = floor(far_x / 1.7);
+    float sx = fract(far_x / 1.7);
+    if (hash(ship) > 0.45 && sx > 0.3 && sx < 0.42 && y > h && y < h + 0.018 + step(0.34, sx) * step(sx, 0.37) * 0.02)
+      c = u_far;
+    float palm = floor(near_x / 0.8);
+    float px = fract(near_x / 0.8) - 0.5 + 0.04 * (y - h) * 10.0 * 0.1;
+    float crown_y = h + 0.2 + 0.05 * hash(palm + 3.0);
+    if (hash(palm + 7.0) > 0.3) {
+      if (abs(px - 0.015 * (y - h) / 0.2) < 0.008 && y < crown_y && y > h - 0.1) c = u_near;
+      vec2 q = vec2(px - 0.015, (y - crown_y) * 1.2);
+      float a = atan(q.y, q.x);
+      float frond = 0.09 * (0.35 + 0.65 * abs(sin(a * 3.5))) * (q.y < 0.0 ? 0.8 : 1.0);
+      if (length(q) < frond) c = u_near;
+    }
+  } else if (u_theme == 2) {
+    // Two skylines: far towers with lit windows, nearer darker blocks.
+    float b = floor(far_x / 0.11);
+    float bx = fract(far_x / 0.11);
+    float top = h + 0.08 + 0.38 * hash(b);
+    if (bx > 0.06 && y < top) {
+      c = u_far;
+      vec2 w = vec2(fract(far_x / 0.016), fract(y / 0.022));
+      float lit = step(0.55, hash(floor(far_x / 0.016) * 7.3 + floor(y / 0.022) * 3.1));
+      if (w.x > 0.3 && w.x < 0.8 && w.y > 0.35 && w.y < 0.8 && lit > 0.5)
+        c = mix(u_far, mod(floor(far_x / 0.016), 5.0) < 1.0 ? vec3(1.0, 0.3, 0.85) : u_accent, 0.7);
+    }
+    float nb = floor(near_x / 0.2);
+    if (y < h + 0.04 + 0.18 * hash(nb + 11.0) && fract(near_x / 0.2) > 0.04) c = u_near;
+    c += u_accent * 0.08 * exp(-abs(y - h) * 25.0);
+  } else {
+    // Far peaks with snow caps, a nearer ridge of pines.
+    float peaks = 0.26 * tri(far_x * 0.7 + 0.3) + 0.12 * tri(far_x * 1.9 + 0.1) + 0.05 * tri(far_x * 4.3);
+    if (y < h + peaks) c = (y > h + peaks - 0.035 && peaks > 0.2) ? u_accent : mix(u_far, u_horizon_color, 0.2);
+    float ridge = 0.05 + 0.03 * sin(near_x * 2.0);
+    float pine = floor(near_x / 0.07);
+    float tx = abs(fract(near_x / 0.07) - 0.5) * 2.0;
+    float tree = (0.06 + 0.05 * hash(pine)) * (1.0 - tx);
+    if (y < h + ridge + tree * step(0.25, hash(pine + 5.0)) || y < h + ridge) c = u_near;
+  }
+  o_color = vec4(c, 1.0);
+}
+)";
+
+const char* const particle_vertex = R"(#version 330 core
+layout(location = 0) in vec2 a_corner;
+layout(location = 1) in vec4 a_position_size;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_rotation;
+uniform mat4 u_view_projection;
+uniform vec3 u_right;
+uniform vec3 u_up;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  vec2 c = a_corner - 0.5;
+  float r = radians(a_rotation);
+  vec2 turned = vec2(c.x * cos(r) - c.y * sin(r), c.x * sin(r) + c.y * cos(r));
+  vec3 world = a_position_size.xyz + (u_right * turned.x + u_up * turned.y) * a_position_size.w;
+  v_uv = a_corner;
+  v_color = a_color;
+  gl_Position = u_view_projection * vec4(world, 1.0);
+}
+)";
+
+const char* const particle_fragment = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+uniform int u_square;
+out vec4 o_color;
+void main() {
+  float alpha = v_color.a;
+  if (u_square == 0) alpha *= smoothstep(1.0, 0.55, length(v_uv - 0.5) * 2.0);
+  if (alpha <= 0.003) discard;
+  o_color = vec4(v_color.rgb, alpha);
+}
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,52 @@
+#pragma once
+// The scene's drawable components, kept as they are enabled and disabled so the renderer never
+// walks the whole scene to find them.
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/scene_system.h"
+
+namespace engine {
+
+class Scene;
+class MeshRenderer;
+class ParticleSystem;
+
+/// Items that each keep their own index into the list, for O(1) removal.
+template <class T>
+class SlotList {
+ public:
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+  void add(T& item, std::size_t& slot) {
+    if (slot != npos) return;
+    slot = items_.size();
+    items_.push_back(&item);
+    slots_.push_back(&slot);
+  }
+  void remove(std::size_t& slot) {
+    if (slot == npos || slot >= items_.size()) return;
+    const std::size_t last = items_.size() - 1;
+    items_[slot] = items_[last];
+    slots_[slot] = slots_[last];
+    *slots_[slot] = slot;
+    items_.pop_back();
+    slots_.pop_back();
+    slot = npos;
+  }
+  const std::vector<T*>& items() const { return items_; }
+
+ private:
+  std::vector<T*> items_;
+  std::vector<std::size_t*> slots_;
+};
+
+class RenderRegistry final : public SceneSystem {
+ public:
+  explicit RenderRegistry(Scene&) {}
+
+  SlotList<MeshRenderer> meshes;
+  SlotList<ParticleSystem> particles;
+};
+
+}  // namespace engine

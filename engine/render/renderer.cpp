@@ -1,0 +1,261 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/gl/objects.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/pipeline/frustum.h"
+#include "engine/render/pipeline/mesh_cache.h"
+#include "engine/render/pipeline/particle_pass.h"
+#include "engine/render/pipeline/shaders.h"
+#include "engine/render/render_registry.h"
+#include "engine/render/sky/backdrop.h"
+
+namespace engine {
+
+namespace {
+// Used when a scene has no Light: from the upper left, in front of the course.
+const glm::vec3 kDefaultLightDirection = glm::normalize(glm::vec3(0.45f, -0.75f, 0.55f));
+constexpr int kGarbageInterval = 120;
+
+struct MeshUniforms {
+  GLint model, normal_matrix, view_projection, color, emission, unlit, light_dir, light_color, ambient, camera_pos,
+      fog_color, fog_density;
+  void locate(const gl::Program& p) {
+    model = p.uniform("u_model");
+    normal_matrix = p.uniform("u_normal_matrix");
+    view_projection = p.uniform("u_view_projection");
+    color = p.uniform("u_color");
+    emission = p.uniform("u_emission");
+    unlit = p.uniform("u_unlit");
+    light_dir = p.uniform("u_light_dir");
+    light_color = p.uniform("u_light_color");
+    ambient = p.uniform("u_ambient");
+    camera_pos = p.uniform("u_camera_pos");
+    fog_color = p.uniform("u_fog_color");
+    fog_density = p.uniform("u_fog_density");
+  }
+};
+
+struct Draw {
+  const MeshRenderer* renderer;
+  glm::mat4 model;
+  float distance;
+};
+}  // namespace
+
+struct Renderer::Impl {
+  bool tried = false;
+  bool ready = false;
+  bool warned_no_camera = false;
+  long long frames = 0;
+  gl::Program mesh_program;
+  gl::Program sky_program;
+  MeshUniforms mesh_uniforms{};
+  gl::UnitQuad quad;
+  MeshCache meshes;
+  ParticlePass particles;
+  std::vector<Draw> opaque;
+  std::vector<Draw> transparent;
+
+  void draw_sky(const Backdrop& backdrop, const Camera& camera, const glm::ivec4& viewport);
+  void draw_mesh(const Draw& draw, RenderStats& stats);
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::init() {
+  Impl& r = *impl_;
+  if (r.tried) return r.ready;
+  r.tried = true;
+  if (epoxy_gl_version() < 33 || !epoxy_is_desktop_gl()) {
+    log::error("renderer: needs an OpenGL 3.3 core context, got version ", epoxy_gl_version() / 10, ".",
+               epoxy_gl_version() % 10);
+    return false;
+  }
+  r.mesh_program = gl::Program::compile("mesh", shaders::mesh_vertex, shaders::mesh_fragment);
+  r.sky_program = gl::Program::compile("sky", shaders::sky_vertex, shaders::sky_fragment);
+  if (!r.mesh_program.valid() || !r.sky_program.valid() || !r.particles.init()) return false;
+  r.mesh_uniforms.locate(r.mesh_program);
+  r.quad.create();
+  r.ready = true;
+  return true;
+}
+
+bool Renderer::ready() const { return impl_->ready; }
+
+void Renderer::render(Scene& scene, glm::ivec2 drawable_size) {
+  stats_ = {};
+  if (!init()) return;
+  std::vector<Camera*> cameras;
+  for (Camera* c : scene.find_components<Camera>())
+    if (c->enabled()) cameras.push_back(c);
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  if (cameras.empty()) {
+    if (!impl_->warned_no_camera) log::warning("renderer: scene '", scene.name(), "' has no enabled camera");
+    impl_->warned_no_camera = true;
+    glViewport(0, 0, drawable_size.x, drawable_size.y);
+    glClearColor(0.12f, 0.12f, 0.13f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (Camera* c : cameras) render_camera(scene, *c, drawable_size);
+  if (++impl_->frames % kGarbageInterval == 0) collect_garbage();
+}
+
+void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_size) {
+  if (!init()) return;
+  Impl& r = *impl_;
+  ++stats_.cameras;
+  camera.set_pixel_size(drawable_size);
+  const glm::vec2 size(drawable_size);
+  const glm::vec4 rect = glm::clamp(camera.viewport_rect, glm::vec4(0.0f), glm::vec4(1.0f));
+  const glm::ivec4 viewport(glm::round(rect.x * size.x), glm::round(rect.y * size.y), glm::round(rect.z * size.x),
+                            glm::round(rect.w * size.y));
+  if (viewport.z <= 0 || viewport.w <= 0) return;
+  glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+  glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+  glEnable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+
+  const Backdrop* backdrop = Backdrop::find(scene);
+  switch (camera.clear_flags) {
+    case ClearFlags::sky:
+      if (backdrop) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        r.draw_sky(*backdrop, camera, viewport);
+        ++stats_.draw_calls;
+        break;
+      }
+      [[fallthrough]];
+    case ClearFlags::color:
+      glClearColor(camera.clear_color.r, camera.clear_color.g, camera.clear_color.b, camera.clear_color.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case ClearFlags::depth_only: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearFlags::nothing: break;
+  }
+
+  const glm::mat4 view_projection = camera.view_projection();
+  const Frustum frustum(view_projection);
+  const glm::vec3 eye = camera.transform().position();
+  const glm::vec3 forward = camera.transform().forward();
+  r.opaque.clear();
+  r.transparent.clear();
+  RenderRegistry* registry = scene.find_system<RenderRegistry>();
+  if (registry) {
+    for (const MeshRenderer* mr : registry->meshes.items()) {
+      if (!mr->visible || !mr->mesh() || !mr->shared_material() || mr->mesh()->indices().empty()) continue;
+      const glm::mat4 model = mr->transform().local_to_world();
+      const Mesh& mesh = *mr->mesh();
+      const glm::vec3 centre = glm::vec3(model * glm::vec4((mesh.bounds_min() + mesh.bounds_max()) * 0.5f, 1.0f));
+      const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                    glm::length(glm::vec3(model[2]))});
+      const float radius = glm::length(mesh.bounds_max() - mesh.bounds_min()) * 0.5f * scale;
+      if (!frustum.may_see(centre, radius)) continue;
+      const Draw d{mr, model, glm::dot(centre - eye, forward)};
+      (mr->shared_material()->transparent() ? r.transparent : r.opaque).push_back(d);
+    }
+  }
+
+  // Scene-wide shading inputs.
+  const Light* light = Light::find(scene);
+  const glm::vec3 light_dir = light ? light->direction() : kDefaultLightDirection;
+  const glm::vec3 light_color = light ? light->color * light->intensity : glm::vec3(1.0f, 0.96f, 0.88f);
+  const glm::vec3 ambient = light ? light->ambient : glm::vec3(0.42f, 0.45f, 0.52f);
+  const SkyStyle* style = backdrop ? &sky_style(backdrop->theme) : nullptr;
+  const MeshUniforms& u = r.mesh_uniforms;
+  r.mesh_program.use();
+  glUniformMatrix4fv(u.view_projection, 1, GL_FALSE, glm::value_ptr(view_projection));
+  glUniform3fv(u.light_dir, 1, glm::value_ptr(light_dir));
+  glUniform3fv(u.light_color, 1, glm::value_ptr(light_color));
+  glUniform3fv(u.ambient, 1, glm::value_ptr(ambient));
+  glUniform3fv(u.camera_pos, 1, glm::value_ptr(eye));
+  glUniform3fv(u.fog_color, 1, glm::value_ptr(style ? style->fog : glm::vec3(0.0f)));
+  glUniform1f(u.fog_density, style ? style->fog_density : 0.0f);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  for (const Draw& d : r.opaque) r.draw_mesh(d, stats_);
+
+  // See-through meshes last, farthest first, testing depth but not writing it.
+  std::stable_sort(r.transparent.begin(), r.transparent.end(),
+                   [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
+  if (!r.transparent.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Draw& d : r.transparent) r.draw_mesh(d, stats_);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+
+  if (registry)
+    stats_.particles += r.particles.draw(registry->particles.items(), camera, view_projection, stats_.draw_calls);
+
+  // Leave plain state for whatever draws next (the UI).
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glFrontFace(GL_CCW);
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glViewport(0, 0, drawable_size.x, drawable_size.y);
+}
+
+void Renderer::Impl::draw_mesh(const Draw& d, RenderStats& stats) {
+  const Material& m = *d.renderer->shared_material();
+  const GpuMesh& gpu = meshes.get(d.renderer->mesh());
+  const glm::mat3 linear(d.model);
+  const glm::mat3 normal_matrix = glm::transpose(glm::inverse(linear));
+  // A mirrored transform turns the winding around.
+  glFrontFace(glm::determinant(linear) < 0.0f ? GL_CW : GL_CCW);
+  if (m.double_sided)
+    glDisable(GL_CULL_FACE);
+  else
+    glEnable(GL_CULL_FACE);
+  const MeshUniforms& u = mesh_uniforms;
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(d.model));
+  glUniformMatrix3fv(u.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+  glUniform4fv(u.color, 1, glm::value_ptr(m.color));
+  glUniform1f(u.emission, m.emission);
+  glUniform1i(u.unlit, m.unlit ? 1 : 0);
+  glBindVertexArray(gpu.vao.id());
+  glDrawElements(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr);
+  ++stats.draw_calls;
+  ++stats.meshes;
+  stats.triangles += gpu.index_count / 3;
+}
+
+void Renderer::Impl::draw_sky(const Backdrop& backdrop, const Camera& camera, const glm::ivec4& viewport) {
+  const SkyStyle& s = sky_style(backdrop.theme);
+  sky_program.use();
+  sky_program.set("u_viewport", glm::vec4(viewport));
+  sky_program.set("u_theme", static_cast<int>(backdrop.theme));
+  sky_program.set("u_top", s.top);
+  sky_program.set("u_horizon_color", s.horizon);
+  sky_program.set("u_bottom", s.bottom);
+  sky_program.set("u_horizon", s.horizon_height);
+  sky_program.set("u_far", s.far_color);
+  sky_program.set("u_near", s.near_color);
+  sky_program.set("u_accent", s.accent);
+  sky_program.set("u_scroll", camera.transform().position().x * backdrop.parallax);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  quad.draw();
+}
+
+void Renderer::collect_garbage() { impl_->meshes.collect_garbage(); }
+
+}  // namespace engine
