@@ -9,6 +9,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/store/store.h"
+#include "engine/ui/ui_query.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
 
@@ -35,13 +37,25 @@ void Session::wire_drivers(engine::Input& input) {
     }
     return false;
   };
-  drivers_.touch = [&input](engine::Scene&, int id, glm::vec2 point, TouchAction action) {
+  // The UI sees a finger first, as on a desktop; only touches it does not take reach the world.
+  drivers_.touch = [&input](engine::Scene& scene, int id, glm::vec2 point, TouchAction action) {
+    const glm::vec2 screen = input.to_screen(point);
+    const glm::vec2 window_px{screen.x, static_cast<float>(input.window_size().y) - screen.y};
+    const auto phase = action == TouchAction::down   ? engine::ui::PointerPhase::down
+                       : action == TouchAction::move ? engine::ui::PointerPhase::move
+                                                     : engine::ui::PointerPhase::up;
+    if (engine::ui::handle_pointer(scene, id, phase, window_px)) return;
     switch (action) {
       case TouchAction::down: input.touch_down(id, point); break;
       case TouchAction::move: input.touch_move(id, point); break;
       case TouchAction::up: input.touch_up(id); break;
     }
   };
+  drivers_.click = [](engine::Scene& scene, std::string_view name) { return engine::ui::click(scene, name); };
+  drivers_.hold = [](engine::Scene& scene, std::string_view name, double seconds) {
+    return engine::ui::hold(scene, name, seconds);
+  };
+  drivers_.text_of = [](engine::Scene& scene, std::string_view name) { return engine::ui::text_of(scene, name); };
 }
 
 Session::~Session() {
