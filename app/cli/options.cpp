@@ -16,9 +16,9 @@ bool parse_int(std::string_view text, int& out) {
 
 const char* usage() {
   return "usage:\n"
-         "  switchback [--data-dir DIR] [--scene NAME] [--fullscreen] [--size WxH]\n"
+         "  switchback [--data-dir DIR] [--scene NAME | --level N [--bike B]] [--fullscreen] [--size WxH]\n"
          "             [--screenshot FILE] [--frames N]          play in a window\n"
-         "  switchback --headless [--data-dir DIR] [--fps N] [--scene NAME]\n"
+         "  switchback --headless [--data-dir DIR] [--fps N] [--scene NAME | --level N [--bike B]]\n"
          "             --script FILE [--report FILE]              run a script, print a JSON report\n"
          "  switchback [--data-dir DIR] store dump | get KEY | set KEY VALUE |\n"
          "             set-int KEY N | set-string KEY TEXT | reset  read or change saved progress\n";
@@ -37,11 +37,12 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
       into = argv[++i];
       return true;
     };
-    auto number = [&](int& into, int min) {
+    auto number = [&](int& into, int min, int max = 1 << 30) {
       std::string text;
       if (!value(text)) return false;
-      if (!parse_int(text, into) || into < min) {
-        error = std::string(arg) + " needs a whole number of at least " + std::to_string(min) + ", not \"" + text + "\"";
+      if (!parse_int(text, into) || into < min || into > max) {
+        error = std::string(arg) + " needs a whole number from " + std::to_string(min) +
+                (max < (1 << 30) ? " to " + std::to_string(max) : std::string(" up")) + ", not \"" + text + "\"";
         return false;
       }
       return true;
@@ -65,6 +66,8 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     else if (arg == "--screenshot") ok = value(o.screenshot_path);
     else if (arg == "--fps") ok = number(o.fps, 1);
     else if (arg == "--frames") ok = number(o.frames, 1);
+    else if (arg == "--level") ok = number(o.level, 1, kLevelCount);
+    else if (arg == "--bike") ok = number(o.bike, 0, kBikeCount - 1);
     else if (arg == "--size") {
       std::string text;
       ok = value(text);
@@ -79,6 +82,10 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
       ok = false;
     }
     if (!ok) return std::nullopt;
+  }
+  if (o.level > 0 && !o.scene.empty()) {
+    error = "--level and --scene both choose where to start: give one";
+    return std::nullopt;
   }
   if (o.mode == Mode::play && headless) {
     o.mode = Mode::headless;

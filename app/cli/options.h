@@ -9,11 +9,16 @@ namespace app {
 
 enum class Mode { play, headless, store, help };
 
+inline constexpr int kLevelCount = 25;  ///< levels 1..25
+inline constexpr int kBikeCount = 5;    ///< bikes 0..4
+
 struct Options {
   Mode mode = Mode::play;
   std::string data_dir;       ///< empty: the store's default folder
   int fps = 60;               ///< headless frame rate (fixed frame time 1/fps)
   std::string scene;          ///< scene to start in (name or index); empty: position 0
+  int level = 0;              ///< start riding this level (1..25) instead of a scene; 0: not asked
+  int bike = 0;               ///< the bike for --level
   std::string script_path;    ///< headless steps
   std::string report_path;    ///< also write the report here
   std::string screenshot_path;

@@ -169,3 +169,36 @@ TEST(StoreTool, CommandsReadAndChangeTheStore) {
 }
 
 }  // namespace
+
+TEST(CommandLine, BadArgumentsAreRefusedWithTheReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error_has;  // nullptr: accepted
+  } cases[] = {
+      {{"--level", "25", "--bike", "4"}, nullptr},
+      {{"--level", "0"}, "--level needs a whole number from 1 to 25"},
+      {{"--level", "26"}, "from 1 to 25"},
+      {{"--bike", "5"}, "--bike needs a whole number from 0 to 4"},
+      {{"--level", "3", "--scene", "MainMenu"}, "give one"},
+      {{"--frames", "x"}, "--frames needs a whole number from 1 up"},
+      {{"--size", "100x100"}, "--size needs"},
+      {{"--headless"}, "--headless needs --script"},
+      {{"--what"}, "unknown argument \"--what\""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"switchback"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    std::string error;
+    const auto options = app::parse_options(int(argv.size()), argv.data(), error);
+    if (!c.error_has) {
+      ASSERT_TRUE(options) << error;
+      EXPECT_EQ(options->level, 25);
+      EXPECT_EQ(options->bike, 4);
+    } else {
+      EXPECT_FALSE(options) << c.args[0];
+      EXPECT_NE(error.find(c.error_has), std::string::npos) << error;
+    }
+  }
+}
