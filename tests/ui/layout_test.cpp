@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/ui/ui_fixture.h"
+
+namespace {
+
+using engine::ui::Rect;
+using engine::ui::rect_transform;
+
+void expect_rect_near(const Rect& got, const Rect& want, float tolerance = 0.01f) {
+  EXPECT_NEAR(got.min.x, want.min.x, tolerance);
+  EXPECT_NEAR(got.min.y, want.min.y, tolerance);
+  EXPECT_NEAR(got.max.x, want.max.x, tolerance);
+  EXPECT_NEAR(got.max.y, want.max.y, tolerance);
+}
+
+TEST(CanvasScale, FollowsTheWindowByTheGeometricMeanOfBothRatios) {
+  struct Case {
+    glm::vec2 screen;
+    float match;
+    float scale;
+  };
+  const Case cases[] = {
+      {{1280, 720}, 0.5f, 1.0f},   {{1920, 1080}, 0.5f, 1.5f},         {{640, 360}, 0.5f, 0.5f},
+      {{2560, 720}, 0.5f, 1.41421f}, {{2560, 720}, 0.0f, 2.0f},       {{2560, 720}, 1.0f, 1.0f},
+      {{0, 720}, 0.5f, 1.0f},      {{1280, 720}, 7.0f, 1.0f},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(engine::ui::canvas_scale(c.screen, engine::ui::kReferenceSize, c.match), c.scale, 1e-4f)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
+}
+
+class Layout : public ::testing::TestWithParam<glm::ivec2> {};
+
+// Corner-anchored elements stay on their corners and keep their inset in scaled pixels, whatever
+// the window; a stretched panel keeps its margins.
+TEST_P(Layout, AnchorsAndPivotsFollowTheWindowEdges) {
+  const glm::ivec2 screen = GetParam();
+  ui_test::UiFixture ui(screen);
+  const float s = ui.canvas->scale();
+  const glm::vec2 w(screen);
+
+  // Top-right, pivot at its own top-right corner, 20 units in from both edges.
+  auto& top_right = ui.element("TopRight", {1, 1}, {-20, -20}, {100, 50});
+  rect_transform(top_right).pivot = {1, 1};
+  expect_rect_near(rect_transform(top_right).screen_rect(),
+                   {{w.x - 120 * s, 20 * s}, {w.x - 20 * s, 70 * s}});
+
+  // Bottom-left, centred pivot.
+  auto& bottom_left = ui.element("BottomLeft", {0, 0}, {60, 40}, {80, 40});
+  expect_rect_near(rect_transform(bottom_left).screen_rect(), {{20 * s, w.y - 60 * s}, {100 * s, w.y - 20 * s}});
+
+  // A panel stretched over the canvas with margins, and a child anchored to its top centre.
+  auto& panel = ui.scene->create("Panel", ui.canvas_object);
+  rect_transform(panel).stretch({30, 40}, {50, 60});
+  expect_rect_near(rect_transform(panel).screen_rect(), {{30 * s, 60 * s}, {w.x - 50 * s, w.y - 40 * s}});
+  auto& title = ui.element("Title", {0.5f, 1.0f}, {0, -10}, {200, 40}, &panel);
+  rect_transform(title).pivot = {0.5f, 1.0f};
+  const float panel_centre_x = (30 * s + w.x - 50 * s) * 0.5f;
+  expect_rect_near(rect_transform(title).screen_rect(),
+                   {{panel_centre_x - 100 * s, 70 * s}, {panel_centre_x + 100 * s, 110 * s}});
+
+  // The hit test agrees with the rect.
+  EXPECT_TRUE(rect_transform(top_right).contains_screen_point({w.x - 21 * s, 21 * s}));
+  EXPECT_FALSE(rect_transform(top_right).contains_screen_point({w.x - 19 * s, 21 * s}));
+  EXPECT_FALSE(rect_transform(top_right).contains_screen_point({w.x - 21 * s, 71 * s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Layout,
+                         ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1920, 1080}, glm::ivec2{800, 600},
+                                           glm::ivec2{2560, 1080}, glm::ivec2{720, 1280}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+// Scale and rotation of the Transform act about the pivot and carry the children along.
+TEST(LayoutTransform, ScaleAndRotationApplyAboutThePivot) {
+  ui_test::UiFixture ui;
+  auto& box = ui.element("Box", {0.5f, 0.5f}, {0, 0}, {200, 100});
+  box.transform().set_local_scale({2.0f, 0.5f, 1.0f});
+  expect_rect_near(rect_transform(box).screen_rect(), {{440, 335}, {840, 385}});
+
+  box.transform().set_local_scale({1.0f, 1.0f, 1.0f});
+  box.transform().set_local_rotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+  expect_rect_near(rect_transform(box).screen_rect(), {{590, 260}, {690, 460}}, 0.05f);
+  EXPECT_TRUE(rect_transform(box).contains_screen_point({640, 270}));   // inside only when turned
+  EXPECT_FALSE(rect_transform(box).contains_screen_point({560, 360}));  // inside only when upright
+
+  // A child at the box's right edge ends up above it once the box turns counter-clockwise.
+  auto& child = ui.element("Child", {1.0f, 0.5f}, {0, 0}, {20, 20}, &box);
+  const glm::vec2 c = rect_transform(child).screen_rect().center();
+  EXPECT_NEAR(c.x, 640.0f, 0.05f);
+  EXPECT_NEAR(c.y, 260.0f, 0.05f);
+}
+
+}  // namespace
