@@ -1,0 +1,213 @@
+#include "game/level/level_layout.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+// Collects the first fault with the field it belongs to; every check after it is skipped.
+class Checker {
+ public:
+  explicit Checker(std::string_view source) : source_(source) {}
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+  bool fail(std::string_view field, std::string_view what) {
+    if (ok()) error_ = std::string(source_) + ": " + std::string(field) + ": " + std::string(what);
+    return false;
+  }
+
+  bool number(const json& doc, std::string_view field, double& out) {
+    if (!doc.is_number()) return fail(field, "expected a number");
+    out = doc.get<double>();
+    if (!std::isfinite(out)) return fail(field, "not a finite number");
+    return true;
+  }
+  bool integer(const json& obj, const char* field, int& out) {
+    auto it = obj.find(field);
+    if (it == obj.end()) return fail(field, "missing");
+    if (!it->is_number_integer()) return fail(field, "expected a whole number");
+    out = it->get<int>();
+    return true;
+  }
+  bool point(const json& doc, const std::string& field, glm::vec2& out) {
+    if (!doc.is_array() || doc.size() != 2) return fail(field, "expected a point [x, y]");
+    double x = 0, y = 0;
+    if (!number(doc[0], field + "[0]", x) || !number(doc[1], field + "[1]", y)) return false;
+    out = {static_cast<float>(x), static_cast<float>(y)};
+    return true;
+  }
+  bool points(const json& obj, const char* field, std::vector<glm::vec2>& out, bool required) {
+    auto it = obj.find(field);
+    if (it == obj.end()) return required ? fail(field, "missing") : true;
+    if (!it->is_array()) return fail(field, "expected a list of points");
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      glm::vec2 p;
+      if (!point((*it)[i], std::string(field) + "[" + std::to_string(i) + "]", p)) return false;
+      out.push_back(p);
+    }
+    return true;
+  }
+  bool point_field(const json& obj, const char* field, glm::vec2& out) {
+    auto it = obj.find(field);
+    if (it == obj.end()) return fail(field, "missing");
+    return point(*it, field, out);
+  }
+
+ private:
+  std::string_view source_;
+  std::string error_;
+};
+
+bool check_pieces(Checker& check, const json& obj, std::vector<TrackPiece>& out) {
+  auto it = obj.find("pieces");
+  if (it == obj.end()) return true;
+  if (!it->is_array()) return check.fail("pieces", "expected a list of pieces");
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    const json& p = (*it)[i];
+    const std::string field = "pieces[" + std::to_string(i) + "]";
+    if (!p.is_object()) return check.fail(field, "expected an object");
+    auto type = p.find("type");
+    if (type == p.end() || !type->is_string() || type->get<std::string>().empty())
+      return check.fail(field + ".type", "expected a piece type name");
+    TrackPiece piece;
+    piece.type = type->get<std::string>();
+    if (auto pos = p.find("position"); pos != p.end()) {
+      if (!check.point(*pos, field + ".position", piece.position)) return false;
+    } else {
+      return check.fail(field + ".position", "missing");
+    }
+    piece.params = p;
+    out.push_back(std::move(piece));
+  }
+  return true;
+}
+
+// Range checks once every field has its type.
+bool check_course(Checker& check, const LevelLayout& l) {
+  if (l.ground.size() < 2) return check.fail("ground", "needs at least two points");
+  for (std::size_t i = 1; i < l.ground.size(); ++i)
+    if (!(l.ground[i].x > l.ground[i - 1].x + 0.01f))
+      return check.fail("ground[" + std::to_string(i) + "]", "x must rise from point to point");
+  const float first = l.ground.front().x, last = l.ground.back().x;
+  auto inside = [&](float x) { return x > first && x < last; };
+  if (!inside(l.start.x)) return check.fail("start", "lies beyond the ends of the ground");
+  if (l.start.y <= ground_height_at(l, l.start.x)) return check.fail("start", "lies below the ground");
+  if (!inside(l.finish.x)) return check.fail("finish", "lies beyond the ends of the ground");
+  if (l.finish.x <= l.start.x) return check.fail("finish", "must lie ahead of the start");
+  for (std::size_t i = 0; i < l.checkpoints.size(); ++i)
+    if (!(l.checkpoints[i].x > l.start.x && l.checkpoints[i].x < l.finish.x))
+      return check.fail("checkpoints[" + std::to_string(i) + "]", "must lie between the start and the finish");
+  if (l.stars.size() > 3) return check.fail("stars", "at most three stars");
+  return true;
+}
+
+}  // namespace
+
+int mode_of_level(int level) {
+  if (level <= 10) return 0;
+  if (level <= 15) return 1;
+  if (level <= 20) return 2;
+  return 3;
+}
+
+std::string_view theme_of_mode(int mode) {
+  static constexpr std::string_view kThemes[] = {"warehouse", "miami", "megacity", "rocky"};
+  return mode >= 0 && mode < 4 ? kThemes[mode] : kThemes[0];
+}
+
+float ground_height_at(const LevelLayout& layout, float x) {
+  const auto& g = layout.ground;
+  if (g.empty()) return 0.0f;
+  if (x <= g.front().x) return g.front().y;
+  for (std::size_t i = 1; i < g.size(); ++i)
+    if (x <= g[i].x) {
+      const float t = (x - g[i - 1].x) / (g[i].x - g[i - 1].x);
+      return g[i - 1].y + t * (g[i].y - g[i - 1].y);
+    }
+  return g.back().y;
+}
+
+std::optional<LevelLayout> parse_level(std::string_view json_text, std::string_view source, std::string* error) {
+  Checker check(source);
+  auto done = [&](std::optional<LevelLayout> result) {
+    if (error) *error = check.error();
+    return result;
+  };
+  json doc;
+  try {
+    doc = json::parse(json_text);
+  } catch (const json::exception& e) {
+    check.fail("(file)", std::string("not valid JSON: ") + e.what());
+    return done(std::nullopt);
+  }
+  if (!doc.is_object()) {
+    check.fail("(file)", "expected an object");
+    return done(std::nullopt);
+  }
+  LevelLayout l;
+  if (check.integer(doc, "level", l.level) && (l.level < 1 || l.level > kLevelCount))
+    check.fail("level", "must be 1 to " + std::to_string(kLevelCount));
+  if (check.ok() && check.integer(doc, "mode", l.mode) && l.mode != mode_of_level(l.level))
+    check.fail("mode", "level " + std::to_string(l.level) + " belongs to mode " + std::to_string(mode_of_level(l.level)));
+  if (check.ok()) {
+    auto theme = doc.find("theme");
+    if (theme == doc.end()) l.theme = theme_of_mode(l.mode);
+    else if (!theme->is_string()) check.fail("theme", "expected a name");
+    else l.theme = theme->get<std::string>();
+  }
+  if (check.ok()) check.point_field(doc, "start", l.start);
+  if (check.ok()) check.point_field(doc, "finish", l.finish);
+  if (check.ok()) check.points(doc, "ground", l.ground, true);
+  if (check.ok()) check.points(doc, "checkpoints", l.checkpoints, false);
+  if (check.ok()) check.points(doc, "stars", l.stars, false);
+  if (check.ok()) check_pieces(check, doc, l.pieces);
+  if (check.ok()) check_course(check, l);
+  if (!check.ok()) return done(std::nullopt);
+  return done(l);
+}
+
+std::optional<LevelLayout> load_level_file(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = path + ": (file): cannot be read";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse_level(text.str(), path, error);
+}
+
+std::string level_file_path(int level) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%02d.json", level);
+  return std::string(SWITCHBACK_ASSET_DIR) + "/levels/" + name;
+}
+
+std::optional<LevelLayout> load_level(int level) {
+  if (level < 1 || level > kLevelCount) {
+    engine::log::error("level ", level, " does not exist (levels are 1 to ", kLevelCount, ")");
+    return std::nullopt;
+  }
+  std::string error;
+  auto layout = load_level_file(level_file_path(level), &error);
+  if (!layout) {
+    engine::log::error("level layout rejected: ", error);
+    return std::nullopt;
+  }
+  if (layout->level != level) {
+    engine::log::error("level layout rejected: ", level_file_path(level), ": level: says ", layout->level,
+                       " but the file is level ", level);
+    return std::nullopt;
+  }
+  return layout;
+}
+
+}  // namespace game
