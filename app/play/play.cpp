@@ -1,14 +1,89 @@
 #include "app/play/play.h"
 
 #include <iostream>
+#include <memory>
+#include <string>
+
+#include <SDL2/SDL.h>
 
 #include "app/cli/options.h"
+#include "app/play/event_router.h"
+#include "app/session/session.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/platform/desktop_loop.h"
+#include "engine/platform/window.h"
+#include "engine/store/store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw.h"
 
 namespace app {
 
-int run_play(const Options&) {
-  std::cerr << "switchback: the windowed game is not built into this version yet; run with --headless --script FILE\n";
-  return 2;
+namespace {
+
+engine::DesktopOptions desktop_options(const Options& options) {
+  engine::DesktopOptions desktop;
+  desktop.window.width = options.width;
+  desktop.window.height = options.height;
+  desktop.window.fullscreen = options.fullscreen;
+  if (!options.screenshot_path.empty()) {
+    desktop.screenshot_path = options.screenshot_path;
+    desktop.screenshot_frame = options.frames > 0 ? options.frames : 1;
+  } else {
+    desktop.max_frames = options.frames;
+  }
+  return desktop;
+}
+
+}  // namespace
+
+int run_play(const Options& options) {
+  Session session(options, /*clock=*/nullptr, /*headless=*/false);
+  engine::Runtime& runtime = session.runtime();
+  auto* input = runtime.service<engine::Input>();
+  if (!input) {
+    std::cerr << "switchback: the session has no input service\n";
+    return 2;
+  }
+  std::shared_ptr<engine::AudioSystem> audio;
+
+  EventRouter events(*input);
+  std::string start_error;
+  engine::DesktopOptions desktop = desktop_options(options);
+  desktop.on_open = [&](engine::Window& window, engine::Renderer&) {
+    // Pads and their motion sensors are optional: without them the keyboard steers.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) == 0) input->open_gamepads();
+    // Sound only once there is a window to play in; a real device when one opens, else silent.
+    audio = engine::AudioSystem::open();
+    runtime.set_service(audio);
+    const glm::ivec2 size = window.window_size();
+    input->set_window_size(size.x, size.y);
+    engine::ui::set_screen_size(size.x, size.y);
+    if (!session.start(options.scene, start_error)) runtime.request_quit();
+  };
+  desktop.on_event = [&](const SDL_Event& e) { events.push(e); };
+  desktop.before_frame = [&] { events.apply(runtime.active_scene()); };
+  desktop.after_frame = [&] {
+    if (audio) audio->update();
+  };
+  desktop.after_render = [&](glm::ivec2 drawable) {
+    if (engine::Scene* scene = runtime.active_scene()) engine::ui::draw(*scene, drawable);
+  };
+  desktop.on_close = [] { engine::ui::release_gl(); };
+
+  const int code = engine::run_desktop(runtime, desktop);
+  session.store().save();
+  if (code == engine::desktop_no_display) {
+    std::cerr << "switchback: no window could be opened (is there a display?); "
+                 "run `switchback --headless --script FILE` to play without one\n";
+    return 2;
+  }
+  if (!start_error.empty()) {
+    std::cerr << "switchback: " << start_error << "\n";
+    return 2;
+  }
+  return code;
 }
 
 }  // namespace app

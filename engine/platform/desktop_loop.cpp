@@ -41,7 +41,9 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
       const double dt = first ? Time::fixed_delta_time : std::clamp(now - last, 0.0, options.max_frame_time);
       last = now;
       first = false;
+      if (options.before_frame) options.before_frame();
       runtime.frame(dt);
+      if (options.after_frame) options.after_frame();
 
       const glm::ivec2 size = window->drawable_size();
       if (Scene* scene = runtime.active_scene()) {

@@ -21,6 +21,11 @@ struct DesktopOptions {
   std::function<void(const SDL_Event&)> on_event;
   /// Once, after the window and its GL context exist and before the first frame (GL resources).
   std::function<void(Window&, Renderer&)> on_open;
+  /// At the start of every frame, after the events were handed out and before Runtime::frame
+  /// (feed the buffered events to input here, so begin_frame comes first).
+  std::function<void()> before_frame;
+  /// Right after Runtime::frame and before drawing (audio, per-frame services).
+  std::function<void()> after_frame;
   /// After the scene is drawn and before the swap, with the drawable size in pixels (the UI).
   std::function<void(glm::ivec2 drawable_size)> after_render;
   /// Once, before the GL context goes away (free GL resources made in on_open).

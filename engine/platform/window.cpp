@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <string_view>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -11,6 +13,17 @@ namespace {
 void no_window(const char* what) {
   log::error("cannot open a window (", what, ": ", SDL_GetError(),
              "). Without a display, run with --headless (or under Xvfb for screenshots).");
+}
+
+// With no X or Wayland display SDL quietly picks a driver that draws nowhere; a player would get an
+// invisible game. Those drivers are only used when asked for by name (SDL_VIDEODRIVER).
+bool on_a_screen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string_view name(driver);
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
 }
 
 void set_gl_attributes(int samples) {
@@ -33,6 +46,12 @@ void set_gl_attributes(int samples) {
 std::unique_ptr<Window> Window::create(const WindowDef& def) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     no_window("no video device");
+    return nullptr;
+  }
+  if (!on_a_screen()) {
+    log::error("cannot open a window: no display was found (SDL fell back to its '", SDL_GetCurrentVideoDriver(),
+               "' driver, which shows nothing). Run with --headless to play without a window, or set DISPLAY.");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
