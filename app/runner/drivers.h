@@ -28,6 +28,9 @@ struct Drivers {
   std::function<bool(engine::Scene&, std::string_view name, double seconds)> hold;
   /// The shown text of the object of that name.
   std::function<std::optional<std::string>(engine::Scene&, std::string_view name)> text_of;
+  /// Answers the rewarded video on screen: watched to the end or closed early. False when none
+  /// is pending.
+  std::function<bool(bool complete)> answer_ad;
   /// Called first in every frame, before the script's actions for that frame (ages input).
   std::function<void()> begin_frame;
 };

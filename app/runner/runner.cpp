@@ -73,6 +73,13 @@ int ScriptRunner::run(const std::vector<Step>& steps, std::ostream& err) {
         if (step.kind == Kind::hold) run_frames(static_cast<long long>(std::ceil(step.seconds / dt_ - 1e-9)));
         break;
       }
+      case Kind::ad: {
+        bool answered = false;
+        pending_.push_back([&, step] { answered = drivers_.answer_ad && drivers_.answer_ad(step.ad_complete); });
+        frame();
+        if (!answered) return fail(step, "no rewarded video is waiting for an answer", err);
+        break;
+      }
       case Kind::expect:
         if (auto failure = check_expect(step.expect, *scene, store_, sections_, drivers_)) {
           return fail(step,

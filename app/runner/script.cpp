@@ -126,12 +126,17 @@ bool parse_step(const json& j, const ReportSections& sections, Step& step, std::
   } else if (j.contains("hold")) {
     step.kind = Step::Kind::hold;
     if (!p.only({"hold", "seconds"}) || !p.text("hold", step.name) || !p.number("seconds", 0, step.seconds)) return false;
+  } else if (j.contains("ad")) {
+    step.kind = Step::Kind::ad;
+    if (!p.only({"ad"}) ||
+        !p.choice<bool>("ad", {{"complete", true}, {"close", false}}, step.ad_complete, nullptr))
+      return false;
   } else if (j.contains("expect")) {
     step.kind = Step::Kind::expect;
     if (!p.only({"expect"}) || !parse_expect(j["expect"], sections, error)) return false;
     step.expect = j["expect"];
   } else {
-    return p.fail("unknown step (frames, wait, key, touch, click, hold, expect)");
+    return p.fail("unknown step (frames, wait, key, touch, click, hold, ad, expect)");
   }
   return true;
 }

@@ -83,6 +83,11 @@ TEST_F(RunnerTest, ReportsStoredKeysAndTheFpsSetsTheFrameTime) {
   EXPECT_EQ(report["store"]["Languange"], "English");
 }
 
+TEST_F(RunnerTest, AnsweringAnAdWhenNoneIsShownFailsTheStep) {
+  EXPECT_EQ(run(json::parse(R"([{"frames": 1}, {"ad": "complete"}])")), 1);
+  EXPECT_NE(err.find("step 1: no rewarded video is waiting"), std::string::npos) << err;
+}
+
 TEST_F(RunnerTest, AFailedExpectationExitsOneNamingStepExpectedAndActual) {
   EXPECT_EQ(run(json::parse(R"([{"frames": 1}, {"expect": {"keys": {"TotalCoins": 5}}}])")), 1);
   EXPECT_NE(err.find("step 1"), std::string::npos) << err;
@@ -112,6 +117,7 @@ TEST(ScriptParse, MalformedStepsAreNamedByIndex) {
       {R"([{"expect": {"colour": 1}}])", "step 0: \"expect\" has unknown field \"colour\""},
       {R"([{"expect": {"active": "HUD"}}])", "step 0: \"expect\" field \"active\" has the wrong type"},
       {R"([{"frames": 1, "extra": 2}])", "step 0: unknown field \"extra\""},
+      {R"([{"ad": "skip"}])", "step 0: \"ad\" must be one of complete|close"},
       {R"([{"jump": 1}])", "step 0: unknown step"},
   };
   for (const auto& [text, message] : cases) {
