@@ -1,0 +1,70 @@
+#pragma once
+// Collider: a shape of its object for the physics world. It belongs to the Rigidbody of its own
+// object, else to the nearest parent's, else it is static (fixed where it was when it entered the
+// world; call rebuild() after moving a static collider by script). Triggers sense overlaps
+// without pushing. A disabled collider, or one on an inactive object, is not in the world.
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/component.h"
+
+class b2Fixture;
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody;
+class ShapeBuilder;
+
+class Collider : public Component {
+ public:
+  Collider() = default;
+  /// Copies the settings; the copy enters the world on its own.
+  Collider(const Collider& other);
+  ~Collider() override;
+
+  /// Offset of the shape in the object's local space, metres.
+  glm::vec3 center{0.0f};
+
+  bool is_trigger() const { return trigger_; }
+  void set_trigger(bool trigger);
+  /// Sliding friction, 0 = ice (mixed with the other shape's as their geometric mean).
+  float friction() const { return friction_; }
+  void set_friction(float friction);
+  /// 0 = no bounce, 1 = full bounce (the larger of the two shapes' wins).
+  float bounciness() const { return bounciness_; }
+  void set_bounciness(float bounciness);
+
+  /// The body this collider is a shape of, or nullptr when it is static or not in the world.
+  Rigidbody* attached_rigidbody() const;
+  /// True while its shapes are in the world.
+  bool in_world() const { return !fixtures_.empty(); }
+  /// Makes the shapes again from the current fields and the object's pose.
+  void rebuild();
+
+  void on_enable() override;
+  void on_disable() override;
+
+ protected:
+  /// Adds this collider's shapes, given in the object's local space, to `out`.
+  virtual void build(ShapeBuilder& out) const = 0;
+
+ private:
+  friend class PhysicsWorld;
+  friend class ShapeBuilder;
+
+  bool trigger_ = false;
+  float friction_ = 0.6f;
+  float bounciness_ = 0.0f;
+
+  // Live state, owned by the world.
+  PhysicsWorld* world_ = nullptr;
+  Rigidbody* owner_body_ = nullptr;  // nullptr: on the world's static body
+  std::vector<b2Fixture*> fixtures_;
+  std::uint32_t id_ = 0;  // stable order of colliders in a world, for contact pairs
+  std::size_t slot_ = 0;
+};
+
+}  // namespace engine

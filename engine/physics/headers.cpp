@@ -1,0 +1,11 @@
+// Every public header of the physics layer, compiled on its own.
+#include "engine/physics/collider.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/configurable_joint.h"
+#include "engine/physics/hinge_joint.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/slider_joint.h"

@@ -1,0 +1,113 @@
+#pragma once
+// PhysicsWorld: the Box2D world of one scene, made on first use and destroyed with the scene.
+// Each fixed step (after every fixed_update) it moves bodies whose objects were moved by script,
+// steps Box2D, enforces the bodies' spin caps, writes poses back to the transforms, and then
+// reports contacts: the touching pairs of colliders are compared with the previous step's, so
+// every enter, stay and exit is delivered exactly once. No script runs inside Box2D's step, so
+// scripts may change the world freely from contact hooks.
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/core/scene_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+
+class b2World;
+class b2Body;
+
+namespace engine {
+
+class Scene;
+
+class PhysicsWorld final : public SceneSystem {
+ public:
+  explicit PhysicsWorld(Scene& scene);
+  ~PhysicsWorld() override;
+
+  /// The scene's world, or nullptr when nothing physical was made in it yet.
+  static PhysicsWorld* find(const Scene& scene);
+  /// The scene's world, made when missing.
+  static PhysicsWorld& of(Scene& scene);
+
+  Scene& scene() const { return *scene_; }
+  glm::vec3 gravity() const;
+  void set_gravity(const glm::vec3& g);
+
+  /// Stops (or restarts) contacts between two colliders; touching ones separate on the next step.
+  void ignore_collision(Collider& a, Collider& b, bool ignore = true);
+  bool is_ignoring(const Collider& a, const Collider& b) const;
+
+  /// See Physics::raycast.
+  bool raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float max_distance,
+               LayerMask mask = kAllLayers, bool hit_triggers = true) const;
+
+  /// Bodies, colliders and joints currently in the world.
+  std::size_t body_count() const;
+  std::size_t collider_count() const { return colliders_.size(); }
+  std::size_t joint_count() const;
+  /// Steps taken so far.
+  std::uint64_t step_count() const { return steps_; }
+
+  /// One step of `dt` seconds (the frame loop calls this; tests may too).
+  void fixed_step(double dt) override;
+  int order() const override { return -100; }
+
+  b2World& box2d() const { return *world_; }
+
+  // Called by the components as they enter and leave the world.
+  void add_body(Rigidbody& rb);
+  void remove_body(Rigidbody& rb);
+  void add_collider(Collider& c);
+  void remove_collider(Collider& c);
+  void add_joint(Joint& j);
+  void remove_joint(Joint& j);
+  /// Refilters every shape on the given layers (the layer matrix changed).
+  void refilter_layers(LayerMask layers);
+  /// Refilters the shapes of one collider.
+  void refilter(Collider& c);
+
+ private:
+  struct Pair {
+    std::uint64_t key;  // lower collider id << 32 | higher
+    Ref<Collider> a, b;
+    bool trigger;
+    friend bool operator<(const Pair& x, const Pair& y) { return x.key < y.key; }
+  };
+  class Filter;
+
+  void attach_shapes(Collider& c, Rigidbody* body);
+  void detach_shapes(Collider& c);
+  Rigidbody* body_for(const GameObject& object) const;
+  void adopt_colliders(Rigidbody& rb);
+  void release_colliders(Rigidbody& rb);
+  void try_make_joints();
+  void make_joint(Joint& j);
+  void unmake_joint(Joint& j);
+  void sync_in();
+  void sync_out();
+  void break_joints(double dt);
+  void report_contacts();
+
+  Scene* scene_;
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<Filter> filter_;
+  b2Body* ground_ = nullptr;
+  std::vector<Rigidbody*> bodies_;
+  std::vector<Collider*> colliders_;
+  std::vector<Joint*> joints_;
+  std::size_t waiting_joints_ = 0;
+  std::unordered_set<std::uint64_t> ignored_;
+  std::vector<Pair> touching_, previous_;
+  std::uint32_t next_collider_id_ = 1;
+  std::uint64_t steps_ = 0;
+};
+
+}  // namespace engine

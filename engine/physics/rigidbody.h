@@ -1,0 +1,128 @@
+#pragma once
+// Rigidbody: hands its object's pose to the physics world. While its object is active it owns
+// one Box2D body (made on activation, destroyed on deactivation); the colliders of its object and
+// of the children without a body of their own are its shapes. After every step the body's pose
+// is written back to the transform (x, y and the turn about z); a script that moves the object
+// (or a parent that carries it) teleports the body. Settings may be given before the body exists.
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/component.h"
+
+class b2Body;
+
+namespace engine {
+
+class PhysicsWorld;
+
+/// How add_force and add_torque act: for one step (force, acceleration) or at once (impulse,
+/// velocity_change); the *_change and acceleration modes ignore the mass.
+enum class ForceMode { force, impulse, acceleration, velocity_change };
+
+class Rigidbody : public Component {
+ public:
+  Rigidbody() = default;
+  /// Copies the settings; the copy makes its own body when it becomes active.
+  Rigidbody(const Rigidbody& other);
+  ~Rigidbody() override;
+
+  /// Highest spin in rad/s, enforced after every physics step.
+  float max_angular_velocity = 7.0f;
+
+  float mass() const { return mass_; }
+  /// Kilograms (> 0); the inertia follows, scaled from the colliders' shapes.
+  void set_mass(float kg);
+  /// Linear damping per second.
+  float drag() const { return drag_; }
+  void set_drag(float per_second);
+  /// Angular damping per second.
+  float angular_drag() const { return angular_drag_; }
+  void set_angular_drag(float per_second);
+  bool is_kinematic() const { return kinematic_; }
+  /// A kinematic body is moved by its velocity (or by moving its object) and pushes what it meets.
+  void set_kinematic(bool kinematic);
+  bool use_gravity() const { return use_gravity_; }
+  void set_use_gravity(bool use);
+  /// Centre of mass in the object's local space (x, y).
+  glm::vec3 center_of_mass() const;
+  void set_center_of_mass(const glm::vec3& local);
+  /// Back to the centre of the colliders' area.
+  void reset_center_of_mass();
+  /// Rotational inertia about the centre of mass, kg·m².
+  float inertia() const;
+  void set_inertia(float kg_m2);
+  void reset_inertia();
+
+  bool freeze_rotation() const { return freeze_rotation_; }
+  /// Locks the body's turn (its spin stops); unfreezing lets it turn again from rest.
+  void set_freeze_rotation(bool freeze);
+  /// Removes every constraint on the body's motion (in the course plane: the rotation freeze).
+  void clear_constraints() { set_freeze_rotation(false); }
+
+  /// Velocity of the body's origin in m/s (z = 0).
+  glm::vec3 velocity() const;
+  void set_velocity(const glm::vec3& v);
+  /// Spin in rad/s as a vector along z (positive: counter-clockwise).
+  glm::vec3 angular_velocity() const;
+  void set_angular_velocity(const glm::vec3& w);
+  /// Velocity of the body's material at a world point, m/s.
+  glm::vec3 point_velocity(const glm::vec3& world_point) const;
+
+  /// Pushes the centre of mass; x and y are used. Needs an active body (else ignored).
+  void add_force(const glm::vec3& force, ForceMode mode = ForceMode::force);
+  /// Pushes at a world point, which also turns the body.
+  void add_force_at_position(const glm::vec3& force, const glm::vec3& world_point, ForceMode mode = ForceMode::force);
+  /// Turns about z (positive: counter-clockwise); x and y are ignored.
+  void add_torque(const glm::vec3& torque, ForceMode mode = ForceMode::force);
+
+  /// World position of the body's origin and its turn about z in degrees (the object's when it
+  /// has no body).
+  glm::vec3 position() const;
+  float rotation() const;
+  /// Kinematic bodies: arrive at this world pose at the end of the next step, carrying what they
+  /// touch. Dynamic bodies: teleport there.
+  void move_position(const glm::vec3& world);
+  void move_rotation(float degrees);
+
+  bool is_sleeping() const;
+  void wake_up();
+
+  /// True while the body exists in the world (object active, component enabled).
+  bool in_world() const { return body_ != nullptr; }
+  b2Body* box2d_body() const { return body_; }
+
+  void on_enable() override;
+  void on_disable() override;
+
+ private:
+  friend class PhysicsWorld;
+  void apply_mass();
+  void apply_settings();
+
+  float mass_ = 1.0f;
+  float drag_ = 0.0f;
+  float angular_drag_ = 0.05f;
+  bool kinematic_ = false;
+  bool use_gravity_ = true;
+  bool freeze_rotation_ = false;
+  bool custom_center_ = false;
+  glm::vec3 center_{0.0f};
+  float custom_inertia_ = -1.0f;  // < 0: from the shapes
+  // Velocities given while there is no body, handed to it when it is made.
+  glm::vec3 pending_velocity_{0.0f};
+  float pending_spin_ = 0.0f;
+
+  // Live state, owned by the world.
+  PhysicsWorld* world_ = nullptr;
+  b2Body* body_ = nullptr;
+  std::size_t slot_ = 0;           // index in the world's body list
+  unsigned pose_stamp_ = 0;        // sum of the transform versions up the parent chain at the last sync
+  glm::vec3 kinematic_velocity_{0.0f};  // the scripted velocity of a kinematic body
+  float kinematic_spin_ = 0.0f;
+  bool driven_ = false;            // a kinematic target was set for the coming step
+  glm::vec3 drive_position_{0.0f};
+  float drive_angle_ = 0.0f;
+  glm::quat base_rotation_{1.0f, 0.0f, 0.0f, 0.0f};  // the object's rotation with its z turn taken out
+};
+
+}  // namespace engine
