@@ -69,7 +69,8 @@ struct Renderer::Impl {
   std::vector<Draw> transparent;
 
   void draw_sky(const Backdrop& backdrop, const Camera& camera, const glm::ivec4& viewport);
-  void draw_mesh(const Draw& draw, RenderStats& stats);
+  /// `cull`: GL_BACK or GL_FRONT, or 0 for the material's own (double-sided: none).
+  void draw_mesh(const Draw& draw, RenderStats& stats, GLenum cull = 0);
 };
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
@@ -196,7 +197,17 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Draw& d : r.transparent) r.draw_mesh(d, stats_);
+    for (const Draw& d : r.transparent) {
+      if (d.renderer->shared_material()->double_sided) {
+        // Inside first, then the near side over it, so a see-through pipe reads the same from
+        // any angle whatever order its triangles come in.
+        r.draw_mesh(d, stats_, GL_FRONT);
+        r.draw_mesh(d, stats_, GL_BACK);
+      } else {
+        r.draw_mesh(d, stats_);
+      }
+    }
+    glCullFace(GL_BACK);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
@@ -214,17 +225,22 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
   glViewport(0, 0, drawable_size.x, drawable_size.y);
 }
 
-void Renderer::Impl::draw_mesh(const Draw& d, RenderStats& stats) {
+void Renderer::Impl::draw_mesh(const Draw& d, RenderStats& stats, GLenum cull) {
   const Material& m = *d.renderer->shared_material();
   const GpuMesh& gpu = meshes.get(d.renderer->mesh());
   const glm::mat3 linear(d.model);
   const glm::mat3 normal_matrix = glm::transpose(glm::inverse(linear));
   // A mirrored transform turns the winding around.
   glFrontFace(glm::determinant(linear) < 0.0f ? GL_CW : GL_CCW);
-  if (m.double_sided)
-    glDisable(GL_CULL_FACE);
-  else
+  if (cull != 0) {
     glEnable(GL_CULL_FACE);
+    glCullFace(cull);
+  } else if (m.double_sided) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+  }
   const MeshUniforms& u = mesh_uniforms;
   glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(d.model));
   glUniformMatrix3fv(u.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));

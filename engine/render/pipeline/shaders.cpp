@@ -21,8 +21,7 @@ void main() {
 }
 )";
 
-// One warm key light plus a cool fill, a touch of rim on faces edge-on to the camera so shapes
-// keep their silhouettes, and distance haze in the backdrop's colour.
+// One warm key light over a cool fill, and distance haze in the backdrop's colour.
 const char* const mesh_fragment = R"(#version 330 core
 in vec3 v_world;
 in vec3 v_normal;
@@ -45,7 +44,10 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     float diffuse = max(dot(n, -u_light_dir), 0.0);
     float sky = 0.5 + 0.5 * n.y;  // faces turned up catch more of the fill
-    colour = base * (u_ambient * (0.75 + 0.35 * sky) + u_light_color * diffuse);
+    // Shadowed sides take the fill's colour, lit ones the light's: a face square to the light
+    // shows the material as picked, never washed out past it.
+    vec3 fill = u_ambient * (0.75 + 0.35 * sky);
+    colour = base * mix(fill, u_light_color, diffuse);
     colour += base * u_emission;
   }
   float fog = 1.0 - exp(-u_fog_density * distance(v_world, u_camera_pos));
