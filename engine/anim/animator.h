@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "engine/anim/clip.h"
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
+#include "engine/core/game_object.h"
 
 namespace engine::anim {
 
@@ -83,7 +82,7 @@ class Animator : public Component {
   void evaluate_rules();
   void advance(double dt);
   void apply_pose(double dt);
-  void resolve_targets();
+  void resolve_bindings();
 
   std::vector<Clip> clips_;
   std::vector<Param> params_;
@@ -91,8 +90,14 @@ class Animator : public Component {
   int current_ = -1;
   float time_ = 0.0f;
   bool playing_ = false;
-  // Track targets of the current clip, resolved when it starts.
-  std::vector<Ref<GameObject>> targets_;
+  bool fresh_ = false;  // nothing advanced since play(): events at 0 still due
+  // The objects the current clip moves, with the index of each channel's track (-1: none).
+  struct Binding {
+    Ref<GameObject> object;
+    int position = -1, rotation = -1, scale = -1;
+  };
+  std::vector<Binding> bindings_;
+  bool bindings_dirty_ = true;
 };
 
 }  // namespace engine::anim

@@ -164,7 +164,8 @@ class AdService {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-/// The runtime's ad service, or nullptr (logged once) when none is registered.
-AdService* ads();
+/// The current runtime's ad service; one with default settings is registered (and logged) when
+/// the app registered none.
+AdService& ads();
 
 }  // namespace engine::services

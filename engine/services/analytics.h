@@ -40,7 +40,8 @@ class Analytics {
   bool warned_ = false;
 };
 
-/// The runtime's analytics service, or nullptr (logged once) when none is registered.
-Analytics* analytics();
+/// The current runtime's analytics service; one with default settings is registered (and logged) when
+/// the app registered none.
+Analytics& analytics();
 
 }  // namespace engine::services

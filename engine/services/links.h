@@ -67,7 +67,8 @@ class Links {
   int succeeded_ = 0;
 };
 
-/// The runtime's link opener, or nullptr (logged once) when none is registered.
-Links* links();
+/// The current runtime's link opener; one with default settings is registered (and logged) when
+/// the app registered none.
+Links& links();
 
 }  // namespace engine::services

@@ -102,7 +102,8 @@ class Localization {
   bool hook_installed_ = false;
 };
 
-/// The runtime's localization service, or nullptr (logged once) when none is registered.
-Localization* localization();
+/// The current runtime's localization service; one with default settings is registered (and logged) when
+/// the app registered none.
+Localization& localization();
 
 }  // namespace engine::services

@@ -41,7 +41,8 @@ class SocialSdk {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-/// The runtime's social SDK, or nullptr (logged once) when none is registered.
-SocialSdk* social();
+/// The current runtime's social SDK; one with default settings is registered (and logged) when
+/// the app registered none.
+SocialSdk& social();
 
 }  // namespace engine::services

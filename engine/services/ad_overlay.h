@@ -1,0 +1,30 @@
+#pragma once
+// The ads' overlay: a canvas above everything in the active scene with the banner, the big
+// banner, the full-screen ad with its countdown and "CloseAd" control, and the notice. It counts
+// the ad service's countdown down each frame and is rebuilt in the next scene when a load takes
+// it away while something is still on screen.
+#include "engine/core/game_object.h"
+
+namespace engine::services {
+
+class AdService;
+
+class AdOverlay : public Component {
+ public:
+  /// Canvas order of the overlay: above every game canvas.
+  static constexpr int kSortOrder = 1000;
+
+  /// Shows the service's state in `scene`, building the overlay first when something is to be shown.
+  static void sync(Scene& scene, const AdService& ads);
+
+  void update() override;
+  void on_destroy() override;
+
+ private:
+  void build();
+  void refresh(const AdService& ads);
+
+  Ref<GameObject> banner_, big_banner_, panel_, title_, countdown_, notice_, notice_text_;
+};
+
+}  // namespace engine::services

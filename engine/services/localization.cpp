@@ -1,0 +1,214 @@
+#include "engine/services/localization.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/services/service_access.h"
+#include "engine/store/store.h"
+#include "engine/ui/localizer.h"
+
+namespace engine::services {
+namespace {
+// The service whose table the UI's hook reads, so a destroyed one never leaves the hook dangling.
+Localization* g_hooked = nullptr;
+}  // namespace
+
+std::optional<LocaleTable> read_locale_file(const std::filesystem::path& file, std::string& error) {
+  const std::string name = file.string();
+  std::ifstream in(file);
+  if (!in) {
+    error = name + ": cannot open the locale file";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+  if (root.is_discarded()) {
+    error = name + ": not valid JSON";
+    return std::nullopt;
+  }
+  if (!root.is_object()) {
+    error = name + ": the top level must be an object";
+    return std::nullopt;
+  }
+  LocaleTable table;
+  table.language = file.stem().string();
+  if (auto it = root.find("language"); it != root.end()) {
+    if (!it->is_string() || it->get<std::string>() != table.language) {
+      error = name + ": \"language\" must be the string \"" + table.language + "\" (the file's name)";
+      return std::nullopt;
+    }
+  }
+  if (auto it = root.find("right_to_left"); it != root.end()) {
+    if (!it->is_boolean()) {
+      error = name + ": \"right_to_left\" must be true or false";
+      return std::nullopt;
+    }
+    table.right_to_left = it->get<bool>();
+  }
+  auto terms = root.find("terms");
+  if (terms == root.end() || !terms->is_object()) {
+    error = name + ": \"terms\" must be an object of key: text";
+    return std::nullopt;
+  }
+  for (auto it = terms->begin(); it != terms->end(); ++it) {
+    if (!it.value().is_string()) {
+      error = name + ": term \"" + it.key() + "\" must be a string";
+      return std::nullopt;
+    }
+    table.terms.emplace(it.key(), it.value().get<std::string>());
+  }
+  return table;
+}
+
+std::filesystem::path default_locale_dir() {
+  if (const char* env = std::getenv("SWITCHBACK_LOCALE_DIR"); env && *env) return env;
+  return std::filesystem::path(SWITCHBACK_ASSET_DIR) / "locale";
+}
+
+Localization::~Localization() {
+  if (g_hooked == this) {
+    ui::set_localizer({});
+    ui::set_localized_right_to_left(false);
+    g_hooked = nullptr;
+  }
+}
+
+bool Localization::load(const std::filesystem::path& folder, std::string& error,
+                        const std::vector<std::string>& languages) {
+  for (const std::string& language : languages) {
+    auto table = read_locale_file(folder / (language + ".json"), error);
+    if (!table) {
+      log::error("localization: ", error);
+      return false;
+    }
+    add_table(std::move(*table));
+  }
+  return true;
+}
+
+void Localization::add_table(LocaleTable table) {
+  for (LocaleTable& t : tables_)
+    if (t.language == table.language) {
+      t = std::move(table);
+      if (t.language == language_) ui::localization_changed();
+      return;
+    }
+  tables_.push_back(std::move(table));
+}
+
+bool Localization::has_language(std::string_view name) const {
+  for (const LocaleTable& t : tables_)
+    if (t.language == name) return true;
+  return false;
+}
+
+const LocaleTable* Localization::current() const {
+  for (const LocaleTable& t : tables_)
+    if (t.language == language_) return &t;
+  return nullptr;
+}
+
+bool Localization::right_to_left() const {
+  const LocaleTable* t = current();
+  return t && t->right_to_left;
+}
+
+bool Localization::set_language(std::string_view name) {
+  if (!has_language(name)) {
+    log::warning("localization: no table for the language \"", name, "\"; keeping \"", language_, "\"");
+    return false;
+  }
+  language_ = std::string(name);
+  if (Runtime* runtime = Runtime::current_or_null())
+    if (Store* store = runtime->service<Store>()) store->set_string("currentLanguage", language_);
+  install_ui_hook();
+  ui::set_localized_right_to_left(right_to_left());
+  ui::localization_changed();
+  log::info("localization: language is now ", language_);
+  const std::vector<Subscriber> now = subscribers_;
+  for (const Subscriber& s : now)
+    if ((!s.has_owner || s.owner) && s.handler) s.handler();
+  return true;
+}
+
+std::optional<std::string> Localization::find(std::string_view key) const {
+  const LocaleTable* t = current();
+  if (!t) return std::nullopt;
+  auto it = t->terms.find(key);
+  if (it == t->terms.end()) return std::nullopt;
+  return it->second;
+}
+
+void Localization::warn_missing(std::string_view key) {
+  std::string id = language_ + "/" + std::string(key);
+  if (warned_.contains(id)) return;
+  log::warning("localization: no term \"", key, "\" in ", language_.empty() ? "(no language)" : language_);
+  warned_.insert(std::move(id));
+}
+
+std::string Localization::translate(std::string_view key) {
+  if (auto term = find(key)) return *term;
+  warn_missing(key);
+  return std::string(key);
+}
+
+std::string Localization::format_tokens(std::string_view text) const {
+  std::string out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t open = text.find("{[", at);
+    const std::size_t close = open == std::string_view::npos ? open : text.find("]}", open + 2);
+    if (close == std::string_view::npos) break;
+    out.append(text.substr(at, open - at));
+    const std::string_view key = text.substr(open + 2, close - open - 2);
+    if (auto term = find(key)) out += *term;
+    else out.append(text.substr(open, close + 2 - open));
+    at = close + 2;
+  }
+  out.append(text.substr(at));
+  return out;
+}
+
+std::string Localization::text_for(std::string_view key) {
+  const LocaleTable* t = current();
+  if (!t) return {};
+  auto it = t->terms.find(key);
+  if (it == t->terms.end()) {
+    warn_missing(key);
+    return {};
+  }
+  return t->right_to_left ? it->second : format_tokens(it->second);
+}
+
+void Localization::install_ui_hook() {
+  g_hooked = this;
+  hook_installed_ = true;
+  ui::set_localizer([this](std::string_view key) { return text_for(key); });
+}
+
+std::uint64_t Localization::subscribe_changed(std::function<void()> handler, Ref<Component> owner) {
+  const bool has_owner = static_cast<bool>(owner);
+  subscribers_.push_back(Subscriber{next_id_, std::move(handler), owner, has_owner});
+  return next_id_++;
+}
+
+void Localization::unsubscribe(std::uint64_t id) {
+  std::erase_if(subscribers_, [id](const Subscriber& s) { return s.id == id; });
+}
+
+Localization& localization() {
+  return service_or_default<Localization>("localization service", [] {
+    auto* made = new Localization();
+    std::string error;
+    made->load(default_locale_dir(), error);
+    return made;
+  });
+}
+
+}  // namespace engine::services
