@@ -20,6 +20,14 @@ class Graphic : public Component {
   glm::vec4 tint{1.0f};
   /// Pixels (canvas units) the element is drawn lower by, for a pressed look; hit tests ignore it.
   float press_offset = 0.0f;
+
+  /// Drop shadow drawn under the graphic: colour (alpha 0: none), offset (canvas units, y-up)
+  /// and blur radius (canvas units; 0 gives a hard shadow).
+  glm::vec4 shadow_color{0.0f};
+  glm::vec2 shadow_offset{0.0f, -6.0f};
+  float shadow_softness = 0.0f;
+  /// Sets a soft drop shadow of `alpha` black, `distance` below and `softness` wide.
+  void set_shadow(float alpha, float distance, float softness);
 };
 
 /// A colour from 0xRRGGBB and an alpha 0..1.

@@ -19,6 +19,11 @@ class Image : public Graphic {
   float corner_radius = 24.0f;
   /// Non-analytic shapes keep their square aspect, centred in the rect.
   bool preserve_aspect = true;
+  /// Vertical gradient: 0 is flat; g lightens the top by g/2 and darkens the bottom by g.
+  float gradient = 0.0f;
+  /// Outline inside the shape's edge, in canvas units (0: none), and its colour.
+  float outline_width = 0.0f;
+  glm::vec4 outline_color{0.0f, 0.0f, 0.0f, 0.35f};
 
   FillMethod fill_method = FillMethod::none;
   FillOrigin fill_origin = FillOrigin::left;

@@ -218,7 +218,10 @@ float shape_distance(Shape shape, float x, float y, float* shade) {
   return d;
 }
 
-std::vector<std::uint8_t> rasterize_shape(Shape shape, int size) {
+namespace {
+// Samples the shape at every texel centre; `encode` turns (distance, pixel size) into alpha.
+template <class Encode>
+std::vector<std::uint8_t> rasterize(Shape shape, int size, Encode encode) {
   size = std::max(size, 1);
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
   const float px = 2.0f / static_cast<float>(size);  // one pixel in shape units
@@ -228,13 +231,22 @@ std::vector<std::uint8_t> rasterize_shape(Shape shape, int size) {
       const float y = 1.0f - (static_cast<float>(row) + 0.5f) * px;
       float shade = 1.0f;
       const float d = shape_distance(shape, x, y, &shade);
-      const float alpha = std::clamp(0.5f - d / px, 0.0f, 1.0f);
+      const float alpha = std::clamp(encode(d, px), 0.0f, 1.0f);
       const auto lit = static_cast<std::uint8_t>(std::lround(255.0f * std::clamp(shade, 0.0f, 1.0f)));
       std::uint8_t* out = &rgba[(static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(col)) * 4];
       out[0] = out[1] = out[2] = lit;
       out[3] = static_cast<std::uint8_t>(std::lround(255.0f * alpha));
     }
   return rgba;
+}
+}  // namespace
+
+std::vector<std::uint8_t> rasterize_shape(Shape shape, int size) {
+  return rasterize(shape, size, [](float d, float px) { return 0.5f - d / px; });
+}
+
+std::vector<std::uint8_t> rasterize_shape_distance(Shape shape, int size) {
+  return rasterize(shape, size, [](float d, float) { return 0.5f - d / (2.0f * kShapeDistanceRange); });
 }
 
 }  // namespace engine::ui

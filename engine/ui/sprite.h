@@ -52,4 +52,11 @@ float shape_distance(Shape shape, float x, float y, float* shade = nullptr);
 /// A size×size RGBA8 image of the shape, white (or grey on darker parts) with antialiased alpha.
 std::vector<std::uint8_t> rasterize_shape(Shape shape, int size);
 
+/// Shape units on each side of the outline that a distance texture holds.
+inline constexpr float kShapeDistanceRange = 0.25f;
+/// A size×size distance texture of the shape for the GPU: RGB the shade, alpha
+/// 0.5 − d / (2 · kShapeDistanceRange) clamped to 0..1, so the outline sits at 0.5. Edges stay
+/// sharp at any size and outlines and shadows come from the same texture.
+std::vector<std::uint8_t> rasterize_shape_distance(Shape shape, int size);
+
 }  // namespace engine::ui

@@ -53,6 +53,7 @@ std::vector<TextLine> Text::layout(const Rect& rect, float scale) const {
     line.display = display(logical);
     const glm::ivec2 size = measure_text(line.display, style, px);
     line.box.max = {static_cast<float>(size.x) / scale, lh};
+    line.pixels = size;
     lines.push_back(std::move(line));
   }
 

@@ -23,6 +23,7 @@ enum class TextAlign {
 struct TextLine {
   std::string display;
   Rect box;
+  glm::ivec2 pixels{0};  ///< size of the rendered line in pixels at the layout's scale
 };
 
 class Text : public Graphic {

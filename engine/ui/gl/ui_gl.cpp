@@ -21,14 +21,21 @@ void main() {
 }
 )";
 
-// Fill rules match Image::fill_covers.
+// Fill rules match Image::fill_covers. Every mode works out the signed distance `d` (pixels,
+// negative inside) from the fragment to the shape's edge; coverage, outline and blur follow from it.
 constexpr const char* kFragment = R"(#version 330 core
 in vec2 v_uv;
 uniform vec4 u_color;
+uniform vec4 u_color_bottom;
 uniform int u_mode;
 uniform sampler2D u_tex;
 uniform vec2 u_size;
+uniform float u_expand;
 uniform float u_radius;
+uniform float u_soft;
+uniform float u_outline;
+uniform vec4 u_outline_color;
+uniform float u_range;
 uniform int u_fill_method;
 uniform int u_fill_origin;
 uniform int u_fill_cw;
@@ -50,19 +57,44 @@ bool covered(vec2 uv) {
   return swept / TAU <= a;
 }
 
+float box_distance(vec2 p, vec2 half_size, float r) {
+  vec2 q = abs(p) - half_size + vec2(r);
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
 void main() {
-  if (!covered(v_uv)) discard;
-  vec4 c = u_color;
-  if (u_mode == 1) {
-    vec2 half_size = u_size * 0.5;
-    float r = min(u_radius, min(half_size.x, half_size.y));
-    vec2 q = abs((v_uv - 0.5) * u_size) - half_size + vec2(r);
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    c.a *= clamp(0.5 - d, 0.0, 1.0);
-  } else if (u_mode == 2) {
-    vec4 t = texture(u_tex, vec2(v_uv.x, 1.0 - v_uv.y));
-    c *= t;
+  vec2 size = max(u_size, vec2(1e-4));
+  vec2 px = v_uv * (size + 2.0 * u_expand) - u_expand;  // from the shape's bottom-left corner
+  vec2 uv = px / size;
+  if (!covered(uv)) discard;
+  vec2 tex_uv = vec2(uv.x, 1.0 - uv.y);
+  if (u_mode == 3) {
+    bool inside = all(greaterThanEqual(uv, vec2(0.0))) && all(lessThanEqual(uv, vec2(1.0)));
+    float a = inside ? texture(u_tex, tex_uv).a : 0.0;
+    frag = vec4(u_color.rgb, u_color.a * a);
+    if (frag.a <= 0.0) discard;
+    return;
   }
+  vec3 shade = vec3(1.0);
+  float d;
+  if (u_mode == 2) {
+    vec4 t = texture(u_tex, tex_uv);
+    shade = t.rgb;
+    d = (0.5 - t.a) * 2.0 * u_range * 0.5 * min(size.x, size.y);
+  } else {
+    vec2 half_size = size * 0.5;
+    float r = u_mode == 1 ? min(u_radius, min(half_size.x, half_size.y)) : 0.0;
+    d = box_distance(px - half_size, half_size, r);
+  }
+  float cover = u_soft > 0.0 ? 1.0 - smoothstep(-u_soft, u_soft, d) : clamp(0.5 - d, 0.0, 1.0);
+  vec4 c = mix(u_color_bottom, u_color, clamp(uv.y, 0.0, 1.0));
+  c.rgb *= shade;
+  if (u_outline > 0.0) {
+    float band = clamp(d + u_outline + 0.5, 0.0, 1.0);
+    c.rgb = mix(c.rgb, u_outline_color.rgb, band * u_outline_color.a);
+    c.a = mix(c.a, max(c.a, u_outline_color.a), band);
+  }
+  c.a *= cover;
   if (c.a <= 0.0) discard;
   frag = c;
 }
@@ -113,6 +145,12 @@ bool UiGl::init() {
   program_ = p;
   u_xform_ = glGetUniformLocation(p, "u_xform");
   u_color_ = glGetUniformLocation(p, "u_color");
+  u_color_bottom_ = glGetUniformLocation(p, "u_color_bottom");
+  u_expand_ = glGetUniformLocation(p, "u_expand");
+  u_soft_ = glGetUniformLocation(p, "u_soft");
+  u_outline_ = glGetUniformLocation(p, "u_outline");
+  u_outline_color_ = glGetUniformLocation(p, "u_outline_color");
+  u_range_ = glGetUniformLocation(p, "u_range");
   u_mode_ = glGetUniformLocation(p, "u_mode");
   u_tex_ = glGetUniformLocation(p, "u_tex");
   u_size_ = glGetUniformLocation(p, "u_size");
@@ -151,17 +189,23 @@ void UiGl::begin(glm::ivec2 drawable_size) {
   glBindVertexArray(vao_);
 }
 
-void UiGl::draw(const QuadDraw& q) {
+void UiGl::draw(const DrawQuad& q, unsigned texture) {
   glUniformMatrix3fv(u_xform_, 1, GL_FALSE, glm::value_ptr(q.to_ndc));
   glUniform4fv(u_color_, 1, glm::value_ptr(q.color));
-  glUniform1i(u_mode_, static_cast<int>(q.mode));
+  glUniform4fv(u_color_bottom_, 1, glm::value_ptr(q.color_bottom));
+  glUniform1i(u_mode_, static_cast<int>(q.kind));
   glUniform2fv(u_size_, 1, glm::value_ptr(q.size_px));
+  glUniform1f(u_expand_, q.expand_px);
   glUniform1f(u_radius_, q.radius_px);
+  glUniform1f(u_soft_, q.softness_px);
+  glUniform1f(u_outline_, q.outline_px);
+  glUniform4fv(u_outline_color_, 1, glm::value_ptr(q.outline_color));
+  glUniform1f(u_range_, kShapeDistanceRange);
   glUniform1i(u_fill_method_, q.fill_method);
   glUniform1i(u_fill_origin_, q.fill_origin);
   glUniform1i(u_fill_cw_, q.fill_clockwise ? 1 : 0);
   glUniform1f(u_fill_amount_, q.fill_amount);
-  if (q.mode == QuadMode::textured) glBindTexture(GL_TEXTURE_2D, q.texture);
+  if (q.kind == QuadKind::shape || q.kind == QuadKind::text) glBindTexture(GL_TEXTURE_2D, texture);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
