@@ -7,14 +7,18 @@
 #include "app/scenes/build_list.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/services/ads.h"
+#include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
 
 namespace app {
 
-Session::Session(const Options& options, engine::Clock* clock, bool /*headless*/) {
+Session::Session(const Options& options, engine::Clock* clock, bool headless) {
   data_dir_ = options.data_dir.empty() ? engine::Store::default_dir() : std::filesystem::path(options.data_dir);
   // Everything that keeps files (analytics, ...) asks the same place.
   setenv("SWITCHBACK_DATA_DIR", data_dir_.c_str(), 1);
@@ -23,8 +27,17 @@ Session::Session(const Options& options, engine::Clock* clock, bool /*headless*/
   runtime_->set_service(store_);
   auto input = std::make_shared<engine::Input>();
   runtime_->set_service(input);
+  // Headless runs are silent; the window opens its sound device once it has a window.
+  if (headless) runtime_->set_service(engine::AudioSystem::open_silent());
+  engine::services::ServiceOptions services;
+  services.data_dir = data_dir_;
+  services.launch_links = !headless;  // a script checks and records links, it opens nothing
+  std::string error;
+  if (!engine::services::install_services(*runtime_, services, error)) engine::log::error(error);
   wire_drivers(*input);
   register_scenes(runtime_->scenes());
+  if (auto* ads = runtime_->service<engine::services::AdService>())
+    sections_.push_back({"ads", [ads](engine::Scene&) { return std::optional<nlohmann::json>(ads->report()); }});
 }
 
 void Session::wire_drivers(engine::Input& input) {
@@ -54,6 +67,10 @@ void Session::wire_drivers(engine::Input& input) {
   drivers_.click = [](engine::Scene& scene, std::string_view name) { return engine::ui::click(scene, name); };
   drivers_.hold = [](engine::Scene& scene, std::string_view name, double seconds) {
     return engine::ui::hold(scene, name, seconds);
+  };
+  drivers_.answer_ad = [this](bool complete) {
+    auto* ads = runtime_->service<engine::services::AdService>();
+    return ads && ads->answer(complete);
   };
   drivers_.text_of = [](engine::Scene& scene, std::string_view name) { return engine::ui::text_of(scene, name); };
 }
