@@ -77,7 +77,8 @@ void add_shadow(DrawList& out, const DrawQuad& q, const Graphic& g, const Rect& 
   s.outline_px = 0.0f;
   s.softness_px = std::max(0.0f, g.shadow_softness * f.px_per_unit);
   s.expand_px = s.softness_px;
-  place(s, r, shifted(f, g.shadow_offset), f);
+  // A pressed control sinks onto its shadow: the shadow stays where it was.
+  place(s, r, shifted(f, g.shadow_offset + glm::vec2(0.0f, g.press_offset)), f);
   out.quads.push_back(std::move(s));
 }
 

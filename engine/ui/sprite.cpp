@@ -14,6 +14,12 @@ constexpr float kPi = 3.14159265358979f;
 
 float sd_circle(vec2 p, float r) { return glm::length(p) - r; }
 
+// Union of two distances with the seam rounded over `k` shape units.
+float smooth_min(float a, float b, float k) {
+  const float h = std::clamp(0.5f + 0.5f * (b - a) / k, 0.0f, 1.0f);
+  return b + (a - b) * h - k * h * (1.0f - h);
+}
+
 float sd_box(vec2 p, vec2 half, float radius = 0.0f) {
   const vec2 q = glm::abs(p) - half + vec2(radius);
   return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
@@ -159,10 +165,14 @@ float shape_sdf(Shape shape, vec2 p, float& shade) {
       return std::max(outer, -sd_circle(p, 0.3f));
     }
     case Shape::flame: {
-      const float body = sd_circle(p - vec2(0.0f, -0.35f), 0.55f);
-      const float tip = sd_polygon(p, std::array<vec2, 3>{vec2(-0.52f, -0.2f), vec2(0.52f, -0.2f), vec2(0.05f, 0.95f)});
-      if (sd_circle(p - vec2(0.0f, -0.45f), 0.28f) < 0.0f) shade = 0.8f;
-      return std::min(body, tip);
+      // A teardrop body with a curling tip and a side tongue, lit from its core outwards.
+      const float body = sd_circle(p - vec2(0.0f, -0.38f), 0.55f);
+      const float tip = sd_polygon(p, std::array<vec2, 3>{vec2(-0.5f, -0.25f), vec2(0.52f, -0.2f), vec2(0.12f, 0.97f)});
+      const float tongue = sd_polygon(p, std::array<vec2, 3>{vec2(-0.56f, -0.2f), vec2(-0.1f, 0.05f), vec2(-0.52f, 0.52f)});
+      const float core = smooth_min(sd_circle(p - vec2(0.0f, -0.5f), 0.3f),
+                                    sd_polygon(p, std::array<vec2, 3>{vec2(-0.26f, -0.45f), vec2(0.26f, -0.45f), vec2(0.05f, 0.3f)}), 0.12f);
+      shade = core < 0.0f ? 1.0f : 0.78f;
+      return smooth_min(smooth_min(body, tip, 0.12f), tongue, 0.1f);
     }
     case Shape::video: {
       const float body = sd_box(p - vec2(-0.2f, 0.0f), vec2(0.6f, 0.5f), 0.12f);
