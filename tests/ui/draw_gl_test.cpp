@@ -1,0 +1,143 @@
+// The UI drawn by the GPU under a private Xvfb (Mesa's software GL): what reaches the pixels agrees
+// with the layout, the fill rules and the fonts.
+#include <gtest/gtest.h>
+
+#include <epoxy/gl.h>
+
+#include "engine/platform/screenshot.h"
+#include "engine/platform/virtual_display.h"
+#include "engine/platform/window.h"
+#include "engine/ui/draw.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "tests/ui/ui_fixture.h"
+
+namespace {
+
+constexpr glm::ivec2 kSize{320, 180};  // a quarter of the reference canvas
+
+class UiDraw : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (engine::VirtualDisplay::available()) display_ = engine::VirtualDisplay::start();
+  }
+  static void TearDownTestSuite() { display_.reset(); }
+
+  void SetUp() override {
+    if (!engine::VirtualDisplay::available()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_NE(display_, nullptr) << "Xvfb did not start";
+    engine::WindowDef def;
+    def.width = kSize.x;
+    def.height = kSize.y;
+    def.hidden = true;
+    def.vsync = false;
+    def.max_fps = 0;
+    def.msaa_samples = 0;
+    window_ = engine::Window::create(def);
+    ASSERT_NE(window_, nullptr);
+    ui_ = std::make_unique<ui_test::UiFixture>(kSize);
+  }
+  void TearDown() override {
+    if (window_) engine::ui::release_gl();
+    ui_.reset();
+    window_.reset();
+  }
+
+  /// An image filling a square of `side` canvas units at the canvas centre.
+  engine::ui::Image& square(float side, engine::ui::Shape shape) {
+    auto& image = *ui_->element("Square", {0.5f, 0.5f}, {0, 0}, {side, side}).get_component<engine::ui::Image>();
+    image.shape = shape;
+    return image;
+  }
+  engine::Image draw() {
+    glViewport(0, 0, kSize.x, kSize.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    engine::ui::draw(*ui_->scene, window_->drawable_size());
+    return engine::read_back_buffer(window_->drawable_size());
+  }
+
+  static inline std::unique_ptr<engine::VirtualDisplay> display_;
+  std::unique_ptr<engine::Window> window_;
+  std::unique_ptr<ui_test::UiFixture> ui_;
+};
+
+TEST_F(UiDraw, PanelsAreRoundedAndTheirColourIsExact) {
+  engine::ui::Image& panel = square(480, engine::ui::Shape::rounded_rect);  // 120 px on screen
+  panel.color = engine::ui::rgb(0x1B1F2A);
+  panel.corner_radius = 96;  // 24 px
+  const engine::Image frame = draw();
+  const glm::u8vec4 centre = frame.pixel(160, 90);
+  EXPECT_EQ(glm::ivec3(centre.r, centre.g, centre.b), glm::ivec3(0x1B, 0x1F, 0x2A));
+  const glm::u8vec4 corner = frame.pixel(101, 31);  // inside the square, outside the rounded corner
+  EXPECT_EQ(glm::ivec3(corner.r, corner.g, corner.b), glm::ivec3(0));
+  const glm::u8vec4 edge = frame.pixel(101, 90);  // inside, by the straight edge
+  EXPECT_EQ(glm::ivec3(edge.r, edge.g, edge.b), glm::ivec3(0x1B, 0x1F, 0x2A));
+}
+
+// The GPU's fills match Image::fill_covers at every sample away from the fill's edges.
+TEST_F(UiDraw, FillsMatchTheFillRule) {
+  engine::ui::Image& image = square(640, engine::ui::Shape::rect);  // 160 px, from (80, 10)
+  struct Fill {
+    engine::ui::FillMethod method;
+    engine::ui::FillOrigin origin;
+    bool clockwise;
+    float amount;
+  };
+  for (const Fill& fill : {Fill{engine::ui::FillMethod::radial, engine::ui::FillOrigin::top, true, 0.65f},
+                           Fill{engine::ui::FillMethod::radial, engine::ui::FillOrigin::left, false, 0.3f},
+                           Fill{engine::ui::FillMethod::horizontal, engine::ui::FillOrigin::right, true, 0.4f},
+                           Fill{engine::ui::FillMethod::vertical, engine::ui::FillOrigin::bottom, true, 0.7f}}) {
+    image.fill_method = fill.method;
+    image.fill_origin = fill.origin;
+    image.fill_clockwise = fill.clockwise;
+    image.set_fill_amount(fill.amount);
+    const engine::Image frame = draw();
+    int checked = 0;
+    for (int row = 0; row < 16; ++row)
+      for (int col = 0; col < 16; ++col) {
+        const float u = (static_cast<float>(col) + 0.5f) / 16.0f, v = (static_cast<float>(row) + 0.5f) / 16.0f;
+        // Skip samples next to the fill's edge, where a pixel may go either way.
+        const float du = 0.02f;
+        const bool c = image.fill_covers(u, v);
+        if (c != image.fill_covers(u + du, v) || c != image.fill_covers(u - du, v) || c != image.fill_covers(u, v + du) ||
+            c != image.fill_covers(u, v - du))
+          continue;
+        const glm::u8vec4 p = frame.pixel(80 + static_cast<int>(u * 160.0f), 10 + static_cast<int>((1.0f - v) * 160.0f));
+        EXPECT_EQ(p.r > 128, c) << "fill " << static_cast<int>(fill.method) << " at (" << u << ", " << v << ")";
+        ++checked;
+      }
+    EXPECT_GT(checked, 200);
+  }
+}
+
+TEST_F(UiDraw, ShapesAndTextReachThePixels) {
+  engine::ui::Image& star = square(480, engine::ui::Shape::star);
+  star.color = engine::ui::rgb(0xFFC83D);
+  auto& label = ui_->scene->create("Label", ui_->canvas_object);
+  engine::ui::rect_transform(label).place({0.5f, 0.0f}, {0, 40}, {1200, 80});  // y 160..180 on screen
+  auto& text = label.add_component<engine::ui::Text>();
+  text.text = "HELLO";
+  text.font_size = 64;
+  const engine::Image frame = draw();
+
+  const glm::u8vec4 centre = frame.pixel(160, 90);
+  EXPECT_EQ(glm::ivec3(centre.r, centre.g, centre.b), glm::ivec3(0xFF, 0xC8, 0x3D));
+  const glm::u8vec4 between_arms = frame.pixel(104, 34);
+  EXPECT_LT(between_arms.r + between_arms.g, 20);
+
+  int ink = 0, stray = 0;
+  for (int y = 0; y < kSize.y; ++y)
+    for (int x = 0; x < kSize.x; ++x) {
+      const glm::u8vec4 p = frame.pixel(x, y);
+      if (p.r > 200 && p.g > 200 && p.b > 200) (y >= 158 ? ink : stray) += 1;
+    }
+  EXPECT_GT(ink, 40) << "the label is drawn in its line";
+  EXPECT_EQ(stray, 0);
+  EXPECT_EQ(engine::ui::last_draw_stats().texts, 1);
+  EXPECT_EQ(engine::ui::last_draw_stats().text_textures_made, 1);
+  draw();
+  EXPECT_EQ(engine::ui::last_draw_stats().text_textures_made, 0) << "the next frame reuses the texture";
+}
+
+}  // namespace
