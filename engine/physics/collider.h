@@ -28,13 +28,13 @@ class Collider : public Component {
   /// Offset of the shape in the object's local space, metres.
   glm::vec3 center{0.0f};
 
-  bool is_trigger() const { return trigger_; }
+  bool is_trigger() const { return settings_.trigger; }
   void set_trigger(bool trigger);
   /// Sliding friction, 0 = ice (mixed with the other shape's as their geometric mean).
-  float friction() const { return friction_; }
+  float friction() const { return settings_.friction; }
   void set_friction(float friction);
   /// 0 = no bounce, 1 = full bounce (the larger of the two shapes' wins).
-  float bounciness() const { return bounciness_; }
+  float bounciness() const { return settings_.bounciness; }
   void set_bounciness(float bounciness);
 
   /// The body this collider is a shape of, or nullptr when it is static or not in the world.
@@ -55,11 +55,14 @@ class Collider : public Component {
   friend class PhysicsWorld;
   friend class ShapeBuilder;
 
-  bool trigger_ = false;
-  float friction_ = 0.6f;
-  float bounciness_ = 0.0f;
+  struct Settings {
+    bool trigger = false;
+    float friction = 0.6f;
+    float bounciness = 0.0f;
+  };
+  Settings settings_;
 
-  // Live state, owned by the world.
+  // Live state, owned by the world; never copied.
   PhysicsWorld* world_ = nullptr;
   Rigidbody* owner_body_ = nullptr;  // nullptr: on the world's static body
   std::vector<b2Fixture*> fixtures_;

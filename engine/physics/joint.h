@@ -65,15 +65,19 @@ class Joint : public Component {
   virtual b2Joint* create(b2World& world, const JointFrame& frame) = 0;
   /// Runs before every step while the joint is in the world.
   virtual void before_step() {}
-  /// Extra Box2D joints this one made besides the main one (destroyed with it).
-  b2Joint* extra_ = nullptr;
-  b2Joint* joint_ = nullptr;
+  /// A second Box2D joint made by create() besides the one it returns (destroyed with it).
+  void set_extra(b2Joint* extra) { extra_ = extra; }
+  b2Joint* box2d_joint() const { return joint_; }
   bool wants_step_ = false;  // before_step is called only when set
 
  private:
   friend class PhysicsWorld;
+  // Live state, owned by the world; never copied.
   PhysicsWorld* world_ = nullptr;
+  b2Joint* joint_ = nullptr;
+  b2Joint* extra_ = nullptr;
   std::size_t slot_ = 0;
+  bool reported_missing_body_ = false;
 };
 
 }  // namespace engine

@@ -12,12 +12,12 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/ref.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 
 class Scene;
-class Collider;
-class Rigidbody;
 class GameObject;
 
 /// The closest thing a ray met.

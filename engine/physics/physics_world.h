@@ -13,6 +13,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/ref.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -76,24 +77,25 @@ class PhysicsWorld final : public SceneSystem {
 
  private:
   struct Pair {
-    std::uint64_t key;  // lower collider id << 32 | higher
+    std::uint64_t key = 0;  // lower collider id << 32 | higher
     Ref<Collider> a, b;
-    bool trigger;
-    friend bool operator<(const Pair& x, const Pair& y) { return x.key < y.key; }
+    Ref<GameObject> body_a, body_b;  // objects of the bodies that carried them, when any
+    bool trigger = false;
   };
   class Filter;
+  struct Event;
 
-  void attach_shapes(Collider& c, Rigidbody* body);
   void detach_shapes(Collider& c);
   Rigidbody* body_for(const GameObject& object) const;
   void adopt_colliders(Rigidbody& rb);
   void release_colliders(Rigidbody& rb);
   void try_make_joints();
+  void place_shapes(Collider& c, Rigidbody* body);
   void make_joint(Joint& j);
   void unmake_joint(Joint& j);
-  void sync_in();
+  void sync_in(float dt);
   void sync_out();
-  void break_joints(double dt);
+  void break_joints(float dt);
   void report_contacts();
 
   Scene* scene_;
@@ -103,7 +105,7 @@ class PhysicsWorld final : public SceneSystem {
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
   std::vector<Joint*> joints_;
-  std::size_t waiting_joints_ = 0;
+  std::size_t made_joints_ = 0;
   std::unordered_set<std::uint64_t> ignored_;
   std::vector<Pair> touching_, previous_;
   std::uint32_t next_collider_id_ = 1;

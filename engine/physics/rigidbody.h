@@ -5,6 +5,7 @@
 // is written back to the transform (x, y and the turn about z); a script that moves the object
 // (or a parent that carries it) teleports the body. Settings may be given before the body exists.
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
@@ -29,19 +30,19 @@ class Rigidbody : public Component {
   /// Highest spin in rad/s, enforced after every physics step.
   float max_angular_velocity = 7.0f;
 
-  float mass() const { return mass_; }
+  float mass() const { return settings_.mass; }
   /// Kilograms (> 0); the inertia follows, scaled from the colliders' shapes.
   void set_mass(float kg);
   /// Linear damping per second.
-  float drag() const { return drag_; }
+  float drag() const { return settings_.drag; }
   void set_drag(float per_second);
   /// Angular damping per second.
-  float angular_drag() const { return angular_drag_; }
+  float angular_drag() const { return settings_.angular_drag; }
   void set_angular_drag(float per_second);
-  bool is_kinematic() const { return kinematic_; }
+  bool is_kinematic() const { return settings_.kinematic; }
   /// A kinematic body is moved by its velocity (or by moving its object) and pushes what it meets.
   void set_kinematic(bool kinematic);
-  bool use_gravity() const { return use_gravity_; }
+  bool use_gravity() const { return settings_.use_gravity; }
   void set_use_gravity(bool use);
   /// Centre of mass in the object's local space (x, y).
   glm::vec3 center_of_mass() const;
@@ -53,7 +54,7 @@ class Rigidbody : public Component {
   void set_inertia(float kg_m2);
   void reset_inertia();
 
-  bool freeze_rotation() const { return freeze_rotation_; }
+  bool freeze_rotation() const { return settings_.freeze_rotation; }
   /// Locks the body's turn (its spin stops); unfreezing lets it turn again from rest.
   void set_freeze_rotation(bool freeze);
   /// Removes every constraint on the body's motion (in the course plane: the rotation freeze).
@@ -97,32 +98,33 @@ class Rigidbody : public Component {
  private:
   friend class PhysicsWorld;
   void apply_mass();
-  void apply_settings();
 
-  float mass_ = 1.0f;
-  float drag_ = 0.0f;
-  float angular_drag_ = 0.05f;
-  bool kinematic_ = false;
-  bool use_gravity_ = true;
-  bool freeze_rotation_ = false;
-  bool custom_center_ = false;
-  glm::vec3 center_{0.0f};
-  float custom_inertia_ = -1.0f;  // < 0: from the shapes
-  // Velocities given while there is no body, handed to it when it is made.
-  glm::vec3 pending_velocity_{0.0f};
-  float pending_spin_ = 0.0f;
+  struct Settings {
+    float mass = 1.0f;
+    float drag = 0.0f;
+    float angular_drag = 0.05f;
+    bool kinematic = false;
+    bool use_gravity = true;
+    bool freeze_rotation = false;
+    bool custom_center = false;
+    glm::vec3 center{0.0f};
+    float custom_inertia = -1.0f;  // < 0: from the shapes
+    // Velocities given while there is no body, handed to it when it is made.
+    glm::vec3 velocity{0.0f};
+    float spin = 0.0f;
+  };
+  Settings settings_;
 
-  // Live state, owned by the world.
+  // Live state, owned by the world; never copied.
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;
-  std::size_t slot_ = 0;           // index in the world's body list
-  unsigned pose_stamp_ = 0;        // sum of the transform versions up the parent chain at the last sync
-  glm::vec3 kinematic_velocity_{0.0f};  // the scripted velocity of a kinematic body
-  float kinematic_spin_ = 0.0f;
-  bool driven_ = false;            // a kinematic target was set for the coming step
-  glm::vec3 drive_position_{0.0f};
+  std::size_t slot_ = 0;     // index in the world's body list
+  unsigned pose_stamp_ = 0;  // transform versions up the parent chain at the last sync
+  bool driven_ = false;      // a kinematic target is set for the coming step
+  glm::vec2 drive_position_{0.0f};
   float drive_angle_ = 0.0f;
   glm::quat base_rotation_{1.0f, 0.0f, 0.0f, 0.0f};  // the object's rotation with its z turn taken out
+  float plane_z_ = 0.0f;                             // the object's world z, kept as the body moves
 };
 
 }  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Internals of the physics layer shared by its sources: conversions between the engine's vectors
+// and Box2D's, the process-wide layer table, and the list of live worlds.
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <box2d/box2d.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+class PhysicsWorld;
+class GameObject;
+}
+
+namespace engine::physics_detail {
+
+inline b2Vec2 to_b2(const glm::vec3& v) { return {v.x, v.y}; }
+inline b2Vec2 to_b2(const glm::vec2& v) { return {v.x, v.y}; }
+inline glm::vec3 to_vec3(const b2Vec2& v) { return {v.x, v.y, 0.0f}; }
+inline glm::vec2 to_vec2(const b2Vec2& v) { return {v.x, v.y}; }
+
+/// The turn about z of a rotation (radians): exact for pure z turns, the yaw part otherwise.
+inline float z_turn(const glm::quat& q) {
+  return std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
+}
+inline glm::quat about_z(float radians) { return glm::angleAxis(radians, glm::vec3(0.0f, 0.0f, 1.0f)); }
+
+inline bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+struct LayerTable {
+  std::array<std::string, 32> names;
+  std::array<std::uint32_t, 32> collides;  // bit j of row i: layers i and j touch
+  LayerTable() { reset(); }
+  void reset() {
+    names = {};
+    names[0] = "Default";
+    collides.fill(0xFFFFFFFFu);
+  }
+};
+LayerTable& layers();
+
+/// Every world alive in the process, so a change of the layer matrix reaches all of them.
+std::vector<PhysicsWorld*>& live_worlds();
+
+/// Sum of the transform versions of `object` and its parents: it changes whenever any of them moves.
+unsigned pose_stamp(const GameObject& object);
+
+}  // namespace engine::physics_detail

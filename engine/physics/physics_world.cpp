@@ -1,0 +1,490 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/box2d.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/physics/detail.h"
+#include "engine/physics/shape_builder.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// A ray of unlimited length still needs an end: far beyond any course.
+constexpr float kLongestRay = 1.0e5f;
+
+Collider* collider_of(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+int layer_of(const Collider& c) {
+  const int l = c.game_object().layer();
+  return l >= 0 && l < Physics::kLayerCount ? l : 0;
+}
+
+std::uint64_t pair_key(std::uint32_t a, std::uint32_t b) {
+  const std::uint64_t lo = std::min(a, b), hi = std::max(a, b);
+  return (lo << 32) | hi;
+}
+
+float wrap_angle(float a) { return std::remainder(a, 2.0f * glm::pi<float>()); }
+
+// The body frame that shapes are expressed in: the object's position and its turn about z.
+glm::mat4 body_frame(const GameObject& o) {
+  const glm::vec3 p = o.transform().position();
+  const float a = z_turn(o.transform().rotation());
+  return glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(p.x, p.y, 0.0f)), a, glm::vec3(0.0f, 0.0f, 1.0f));
+}
+
+}  // namespace
+
+class PhysicsWorld::Filter final : public b2ContactFilter {
+ public:
+  explicit Filter(const PhysicsWorld& world) : world_(world) {}
+  bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+    const Collider* a = collider_of(fa);
+    const Collider* b = collider_of(fb);
+    if (!a || !b) return true;
+    if (a == b) return false;
+    if (!Physics::layers_collide(layer_of(*a), layer_of(*b))) return false;
+    return world_.ignored_.empty() || !world_.ignored_.count(pair_key(a->id_, b->id_));
+  }
+
+ private:
+  const PhysicsWorld& world_;
+};
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(&scene), world_(std::make_unique<b2World>(b2Vec2(0.0f, Physics::kGravity))),
+      filter_(std::make_unique<Filter>(*this)) {
+  world_->SetContactFilter(filter_.get());
+  b2BodyDef ground;
+  ground_ = world_->CreateBody(&ground);
+  live_worlds().push_back(this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  auto& worlds = live_worlds();
+  worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
+  // The scene tears its objects down first, so these lists are normally empty by now.
+  for (Rigidbody* rb : bodies_) {
+    rb->body_ = nullptr;
+    rb->world_ = nullptr;
+  }
+  for (Collider* c : colliders_) {
+    c->fixtures_.clear();
+    c->owner_body_ = nullptr;
+    c->world_ = nullptr;
+  }
+  for (Joint* j : joints_) {
+    j->joint_ = j->extra_ = nullptr;
+    j->world_ = nullptr;
+  }
+}
+
+PhysicsWorld* PhysicsWorld::find(const Scene& scene) { return scene.find_system<PhysicsWorld>(); }
+
+PhysicsWorld& PhysicsWorld::of(Scene& scene) { return scene.system<PhysicsWorld>(); }
+
+glm::vec3 PhysicsWorld::gravity() const { return to_vec3(world_->GetGravity()); }
+
+void PhysicsWorld::set_gravity(const glm::vec3& g) {
+  if (!finite(g)) return;
+  world_->SetGravity(to_b2(g));
+  for (Rigidbody* rb : bodies_) rb->body_->SetAwake(true);
+}
+
+std::size_t PhysicsWorld::body_count() const { return bodies_.size(); }
+std::size_t PhysicsWorld::joint_count() const { return made_joints_; }
+
+// ---- bodies ----------------------------------------------------------------------------------
+
+void PhysicsWorld::add_body(Rigidbody& rb) {
+  if (rb.world_) return;
+  GameObject& o = rb.game_object();
+  const glm::vec3 p = o.transform().position();
+  const glm::quat q = o.transform().rotation();
+  const float angle = z_turn(q);
+  rb.base_rotation_ = about_z(-angle) * q;
+  rb.plane_z_ = p.z;
+  const Rigidbody::Settings& s = rb.settings_;
+  b2BodyDef def;
+  def.type = s.kinematic ? b2_kinematicBody : b2_dynamicBody;
+  def.position.Set(p.x, p.y);
+  def.angle = angle;
+  def.linearVelocity = to_b2(s.velocity);
+  def.angularVelocity = s.freeze_rotation ? 0.0f : s.spin;
+  def.linearDamping = s.drag;
+  def.angularDamping = s.angular_drag;
+  def.gravityScale = s.use_gravity ? 1.0f : 0.0f;
+  def.fixedRotation = s.freeze_rotation;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
+  rb.body_ = world_->CreateBody(&def);
+  rb.world_ = this;
+  rb.driven_ = false;
+  rb.slot_ = bodies_.size();
+  bodies_.push_back(&rb);
+  adopt_colliders(rb);
+  rb.apply_mass();
+  rb.pose_stamp_ = pose_stamp(o);
+  if (made_joints_ < joints_.size()) try_make_joints();
+}
+
+void PhysicsWorld::remove_body(Rigidbody& rb) {
+  if (rb.world_ != this) return;
+  for (Joint* j : joints_)
+    if (j->joint_ && (j->joint_->GetBodyA() == rb.body_ || j->joint_->GetBodyB() == rb.body_)) unmake_joint(*j);
+  std::vector<Collider*> carried;
+  for (Collider* c : colliders_)
+    if (c->owner_body_ == &rb) {
+      carried.push_back(c);
+      c->fixtures_.clear();  // they go with the body
+      c->owner_body_ = nullptr;
+    }
+  world_->DestroyBody(rb.body_);
+  rb.body_ = nullptr;
+  rb.world_ = nullptr;
+  rb.driven_ = false;
+  Rigidbody* last = bodies_.back();
+  bodies_[rb.slot_] = last;
+  last->slot_ = rb.slot_;
+  bodies_.pop_back();
+  // Colliders that stay in the world (only the body went) move to the next body up, or become static.
+  if (rb.game_object().active_in_hierarchy())
+    for (Collider* c : carried) place_shapes(*c, body_for(c->game_object()));
+}
+
+Rigidbody* PhysicsWorld::body_for(const GameObject& object) const {
+  for (const GameObject* g = &object; g; g = g->parent())
+    for (auto& comp : g->components())
+      if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->world_ == this) return rb;
+  return nullptr;
+}
+
+void PhysicsWorld::adopt_colliders(Rigidbody& rb) {
+  std::vector<GameObject*> stack{&rb.game_object()};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    if (g != &rb.game_object()) {
+      Rigidbody* own = g->get_component<Rigidbody>();
+      if (own && own->world_ == this) continue;  // that subtree has its own body
+    }
+    for (auto& comp : g->components())
+      if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->world_ == this && c->owner_body_ != &rb) {
+        detach_shapes(*c);
+        place_shapes(*c, &rb);
+      }
+    for (GameObject* child : g->children()) stack.push_back(child);
+  }
+}
+
+// ---- colliders -------------------------------------------------------------------------------
+
+void PhysicsWorld::add_collider(Collider& c) {
+  if (c.world_) return;
+  c.world_ = this;
+  if (c.id_ == 0) c.id_ = next_collider_id_++;
+  c.slot_ = colliders_.size();
+  colliders_.push_back(&c);
+  place_shapes(c, body_for(c.game_object()));
+}
+
+void PhysicsWorld::remove_collider(Collider& c) {
+  if (c.world_ != this) return;
+  detach_shapes(c);
+  Collider* last = colliders_.back();
+  colliders_[c.slot_] = last;
+  last->slot_ = c.slot_;
+  colliders_.pop_back();
+  c.world_ = nullptr;
+}
+
+void PhysicsWorld::place_shapes(Collider& c, Rigidbody* rb) {
+  b2Body* target = rb ? rb->body_ : ground_;
+  const glm::mat4 frame = rb ? body_frame(rb->game_object()) : glm::mat4(1.0f);
+  const glm::mat4 to_body = glm::inverse(frame) * c.game_object().transform().local_to_world();
+  ShapeBuilder builder(*target, c, to_body, rb && !rb->is_kinematic());
+  c.build(builder);
+  c.fixtures_ = std::move(builder.fixtures());
+  c.owner_body_ = rb;
+  if (rb) rb->apply_mass();
+}
+
+void PhysicsWorld::detach_shapes(Collider& c) {
+  if (!c.fixtures_.empty()) {
+    b2Body* b = c.fixtures_.front()->GetBody();
+    for (b2Fixture* f : c.fixtures_) b->DestroyFixture(f);
+    c.fixtures_.clear();
+  }
+  Rigidbody* rb = c.owner_body_;
+  c.owner_body_ = nullptr;
+  if (rb) rb->apply_mass();
+}
+
+void PhysicsWorld::refilter(Collider& c) {
+  for (b2Fixture* f : c.fixtures_) f->Refilter();
+}
+
+void PhysicsWorld::refilter_layers(LayerMask layers) {
+  for (Collider* c : colliders_)
+    if ((layers >> layer_of(*c)) & 1u) refilter(*c);
+}
+
+void PhysicsWorld::ignore_collision(Collider& a, Collider& b, bool ignore) {
+  if (&a == &b) return;
+  if (a.id_ == 0) a.id_ = next_collider_id_++;
+  if (b.id_ == 0) b.id_ = next_collider_id_++;
+  const std::uint64_t key = pair_key(a.id_, b.id_);
+  const bool changed = ignore ? ignored_.insert(key).second : ignored_.erase(key) > 0;
+  if (!changed) return;
+  refilter(a);
+  refilter(b);
+}
+
+bool PhysicsWorld::is_ignoring(const Collider& a, const Collider& b) const {
+  return a.id_ != 0 && b.id_ != 0 && ignored_.count(pair_key(a.id_, b.id_));
+}
+
+// ---- joints ----------------------------------------------------------------------------------
+
+void PhysicsWorld::add_joint(Joint& j) {
+  if (j.world_) return;
+  j.world_ = this;
+  j.slot_ = joints_.size();
+  joints_.push_back(&j);
+  make_joint(j);
+}
+
+void PhysicsWorld::remove_joint(Joint& j) {
+  if (j.world_ != this) return;
+  unmake_joint(j);
+  Joint* last = joints_.back();
+  joints_[j.slot_] = last;
+  last->slot_ = j.slot_;
+  joints_.pop_back();
+  j.world_ = nullptr;
+}
+
+void PhysicsWorld::try_make_joints() {
+  for (std::size_t i = 0; i < joints_.size(); ++i)
+    if (!joints_[i]->joint_) make_joint(*joints_[i]);
+}
+
+void PhysicsWorld::make_joint(Joint& j) {
+  if (j.joint_) return;
+  Rigidbody* own = j.body();
+  if (!own) {
+    if (!j.reported_missing_body_)
+      log::error("joint on \"", j.game_object().name(), "\" needs a Rigidbody on the same object; it holds nothing");
+    j.reported_missing_body_ = true;
+    return;
+  }
+  if (own->world_ != this) return;
+  Rigidbody* other = j.connected_body.get();
+  if (!other && j.connected_body.handle().generation != 0) return;  // its body is gone for good
+  if (other == own) {
+    if (!j.reported_missing_body_) log::error("joint on \"", j.game_object().name(), "\" is connected to its own body");
+    j.reported_missing_body_ = true;
+    return;
+  }
+  if (other && other->world_ != this) return;  // made when that body arrives
+  b2Body* a = other ? other->body_ : ground_;
+  b2Body* b = own->body_;
+  const glm::vec3 grip = j.game_object().transform().transform_point(j.anchor);
+  JointFrame frame;
+  frame.connected = a;
+  frame.own = b;
+  frame.own_anchor = to_vec2(b->GetLocalPoint(to_b2(grip)));
+  glm::vec3 connected_grip = grip;
+  if (!j.auto_configure_connected_anchor)
+    connected_grip = other ? other->game_object().transform().transform_point(j.connected_anchor) : j.connected_anchor;
+  frame.connected_anchor = to_vec2(a->GetLocalPoint(to_b2(connected_grip)));
+  frame.reference_angle = b->GetAngle() - a->GetAngle();
+  j.joint_ = j.create(*world_, frame);
+  if (j.joint_) {
+    j.joint_->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(&j);
+    ++made_joints_;
+  }
+}
+
+void PhysicsWorld::unmake_joint(Joint& j) {
+  if (!j.joint_) return;
+  b2Body* a = j.joint_->GetBodyA();
+  b2Body* b = j.joint_->GetBodyB();
+  const bool kept_apart = !j.joint_->GetCollideConnected();
+  if (j.extra_) world_->DestroyJoint(j.extra_);
+  world_->DestroyJoint(j.joint_);
+  j.joint_ = j.extra_ = nullptr;
+  --made_joints_;
+  // Box2D never paired the shapes of the two bodies; let the broad phase look again.
+  if (kept_apart)
+    for (b2Body* body : {a, b})
+      if (body != ground_)
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+// ---- the step --------------------------------------------------------------------------------
+
+void PhysicsWorld::fixed_step(double dt) {
+  if (!(dt > 0.0)) return;
+  const float h = static_cast<float>(dt);
+  sync_in(h);
+  for (std::size_t i = 0; i < joints_.size(); ++i)
+    if (joints_[i]->wants_step_ && joints_[i]->joint_) joints_[i]->before_step();
+  world_->Step(h, kVelocityIterations, kPositionIterations);
+  ++steps_;
+  sync_out();
+  break_joints(h);
+  report_contacts();
+}
+
+void PhysicsWorld::sync_in(float dt) {
+  for (Rigidbody* rb : bodies_) {
+    GameObject& o = rb->game_object();
+    b2Body* b = rb->body_;
+    const unsigned stamp = pose_stamp(o);
+    if (stamp != rb->pose_stamp_) {
+      // Moved by a script, or carried by a parent that was: the body follows.
+      rb->pose_stamp_ = stamp;
+      const glm::vec3 p = o.transform().position();
+      const glm::quat q = o.transform().rotation();
+      const float a = z_turn(q);
+      rb->base_rotation_ = about_z(-a) * q;
+      rb->plane_z_ = p.z;
+      if (rb->settings_.kinematic) {
+        rb->driven_ = true;
+        rb->drive_position_ = {p.x, p.y};
+        rb->drive_angle_ = b->GetAngle() + wrap_angle(a - b->GetAngle());
+      } else {
+        b->SetTransform(b2Vec2(p.x, p.y), a);
+        b->SetAwake(true);
+      }
+    }
+    if (rb->driven_) {
+      const float inv = 1.0f / dt;
+      b->SetLinearVelocity(inv * (to_b2(rb->drive_position_) - b->GetPosition()));
+      b->SetAngularVelocity(inv * (rb->drive_angle_ - b->GetAngle()));
+    }
+  }
+}
+
+void PhysicsWorld::sync_out() {
+  const GameObject* cached_parent = nullptr;
+  unsigned cached_stamp = 0;
+  glm::mat4 parent_inverse(1.0f);
+  glm::quat parent_rotation_inverse(1.0f, 0.0f, 0.0f, 0.0f);
+  for (Rigidbody* rb : bodies_) {
+    b2Body* b = rb->body_;
+    if (rb->driven_) {
+      // Back to the velocity the script gave it, once the target is reached.
+      b->SetLinearVelocity(to_b2(rb->settings_.velocity));
+      b->SetAngularVelocity(rb->settings_.freeze_rotation ? 0.0f : rb->settings_.spin);
+      rb->driven_ = false;
+    } else if (!b->IsAwake()) {
+      continue;
+    }
+    if (b->GetType() == b2_dynamicBody) {
+      const float w = b->GetAngularVelocity();
+      const float cap = std::max(0.0f, rb->max_angular_velocity);
+      if (std::fabs(w) > cap) b->SetAngularVelocity(std::copysign(cap, w));
+    }
+    const b2Vec2 p = b->GetPosition();
+    const glm::vec3 world_position(p.x, p.y, rb->plane_z_);
+    const glm::quat world_rotation = about_z(b->GetAngle()) * rb->base_rotation_;
+    Transform& t = rb->game_object().transform();
+    const GameObject* parent = rb->game_object().parent();
+    if (!parent) {
+      t.set_local_position(world_position);
+      t.set_local_rotation(world_rotation);
+      continue;
+    }
+    const unsigned stamp = pose_stamp(*parent);
+    if (parent != cached_parent || stamp != cached_stamp) {
+      cached_parent = parent;
+      cached_stamp = stamp;
+      parent_inverse = glm::inverse(parent->transform().local_to_world());
+      parent_rotation_inverse = glm::inverse(parent->transform().rotation());
+    }
+    t.set_local_position(glm::vec3(parent_inverse * glm::vec4(world_position, 1.0f)));
+    t.set_local_rotation(parent_rotation_inverse * world_rotation);
+  }
+  // What the bodies wrote is not a move by a script.
+  for (Rigidbody* rb : bodies_) rb->pose_stamp_ = pose_stamp(rb->game_object());
+}
+
+void PhysicsWorld::break_joints(float dt) {
+  std::vector<Ref<Joint>> broken;
+  const float inv = 1.0f / dt;
+  for (Joint* j : joints_) {
+    if (!j->joint_ || (std::isinf(j->break_force) && std::isinf(j->break_torque))) continue;
+    b2Vec2 f = j->joint_->GetReactionForce(inv);
+    float t = j->joint_->GetReactionTorque(inv);
+    if (j->extra_) {
+      f += j->extra_->GetReactionForce(inv);
+      t += j->extra_->GetReactionTorque(inv);
+    }
+    if (f.Length() > j->break_force || std::fabs(t) > j->break_torque) broken.emplace_back(j);
+  }
+  for (Ref<Joint>& j : broken)
+    if (j) {
+      unmake_joint(*j);
+      scene_->destroy(*j);
+    }
+}
+
+// ---- ray casts -------------------------------------------------------------------------------
+
+bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float max_distance,
+                           LayerMask mask, bool hit_triggers) const {
+  hit = {};
+  const glm::vec2 d(direction.x, direction.y);
+  const float length = glm::length(d);
+  if (!finite(origin) || !std::isfinite(length) || !(length > 1e-9f) || !(max_distance > 0.0f)) return false;
+  const float reach = std::isfinite(max_distance) ? max_distance : kLongestRay;
+  const b2Vec2 p1(origin.x, origin.y);
+  const b2Vec2 p2 = p1 + (reach / length) * to_b2(d);
+  if (!((p2 - p1).LengthSquared() > 0.0f)) return false;  // Box2D asserts on an empty ray
+
+  struct Closest final : b2RayCastCallback {
+    LayerMask mask;
+    bool triggers;
+    b2Fixture* best = nullptr;
+    b2Vec2 point, normal;
+    float fraction = 2.0f;
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
+      const Collider* c = collider_of(f);
+      if (!c || !c->is_active_and_enabled()) return -1.0f;
+      if (f->IsSensor() && !triggers) return -1.0f;
+      if (!((mask >> layer_of(*c)) & 1u)) return -1.0f;
+      if (fr < fraction) {
+        best = f;
+        point = p;
+        normal = n;
+        fraction = fr;
+      }
+      return fr;  // only nearer hits from now on
+    }
+  } cb;
+  cb.mask = mask;
+  cb.triggers = hit_triggers;
+  world_->RayCast(&cb, p1, p2);
+  if (!cb.best) return false;
+  Collider* c = collider_of(cb.best);
+  hit.point = to_vec3(cb.point);
+  hit.normal = to_vec3(cb.normal);
+  hit.distance = cb.fraction * reach;
+  hit.collider = c;
+  hit.rigidbody = c->attached_rigidbody();
+  return true;
+}
+
+}  // namespace engine
