@@ -10,19 +10,19 @@
 namespace engine::ui {
 namespace {
 
-void walk_children(GameObject& object, Canvas& canvas, const Rect& rect, const Affine2& to_canvas,
+void walk_children(GameObject& object, int index, Canvas& canvas, const Rect& rect, const Affine2& to_canvas,
                    std::vector<UiNode>& out) {
   for (GameObject* child : object.children()) {
     if (!child->active_in_hierarchy() || !child->alive()) continue;
     if (child->get_component<Canvas>()) continue;
-    UiNode node{child, &canvas, rect, to_canvas};
+    UiNode node{child, &canvas, rect, to_canvas, index};
     if (auto* rt = child->get_component<RectTransform>()) {
       Affine2 to_parent;
       place_in_parent(*rt, rect, node.local, to_parent);
       node.to_canvas = to_parent.then(to_canvas);
     }
     out.push_back(node);
-    walk_children(*child, canvas, node.local, node.to_canvas, out);
+    walk_children(*child, static_cast<int>(out.size()) - 1, canvas, node.local, node.to_canvas, out);
   }
 }
 
@@ -45,8 +45,8 @@ std::vector<Canvas*> canvases_in_draw_order(const Scene& scene) {
 void walk_canvas(Canvas& canvas, std::vector<UiNode>& out) {
   GameObject& root = canvas.game_object();
   const Rect rect = canvas.rect();
-  out.push_back({&root, &canvas, rect, Affine2{}});
-  walk_children(root, canvas, rect, Affine2{}, out);
+  out.push_back({&root, &canvas, rect, Affine2{}, -1});
+  walk_children(root, static_cast<int>(out.size()) - 1, canvas, rect, Affine2{}, out);
 }
 
 std::vector<UiNode> ui_nodes_in_draw_order(const Scene& scene) {

@@ -19,6 +19,7 @@ struct UiNode {
   Canvas* canvas;
   Rect local;         ///< the element's rect in its own space (pivot origin), canvas units
   Affine2 to_canvas;  ///< its own space to canvas units (y-up)
+  int parent = -1;    ///< index of the parent's node in the same list (-1 for a canvas)
 };
 
 /// Active, enabled canvases of the scene, lowest sort order first (ties keep scene order).

@@ -134,17 +134,12 @@ void add_text(DrawList& out, const Text& text, const Rect& rect, const Frame& f)
   }
 }
 
-// Pressed buttons move their whole subtree down, label and icon included; a faded (disabled)
-// control fades its subtree too.
-void inherited_look(const GameObject& object, float& drop, float& alpha) {
-  drop = 0.0f;
-  alpha = 1.0f;
-  for (const GameObject* o = &object; o && !o->get_component<Canvas>(); o = o->parent())
-    for (const Graphic* g : o->get_components<Graphic>()) {
-      drop += g->press_offset;
-      if (o != &object) alpha *= g->alpha_multiplier;
-    }
-}
+// What an element passes to its subtree: pressed buttons move it down, label and icon included;
+// a faded (disabled) control fades it too.
+struct Inherited {
+  float drop = 0.0f;
+  float alpha = 1.0f;
+};
 
 void add_overlays(DrawList& out, Scene& scene, const Frame& base) {
   std::vector<OverlayTexture*> overlays = scene.find_components<OverlayTexture>();
@@ -184,16 +179,30 @@ void build_draw_list(Scene& scene, glm::ivec2 drawable_size, DrawList& out) {
   base.group_alpha = 1.0f;
   add_overlays(out, scene, base);
 
-  for (const UiNode& node : ui_nodes_in_draw_order(scene)) {
+  const std::vector<UiNode> nodes = ui_nodes_in_draw_order(scene);
+  // Per node: what it hands down to its children (nodes list parents before children).
+  std::vector<Inherited> passed(nodes.size());
+  const Canvas* canvas = nullptr;
+  Frame f = base;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const UiNode& node = nodes[i];
+    const Inherited from_parent = node.parent >= 0 ? passed[static_cast<std::size_t>(node.parent)] : Inherited{};
     const auto graphics = node.object->get_components<Graphic>();
+    Inherited own = from_parent;
+    for (const Graphic* g : graphics) {
+      own.drop += g->press_offset;
+      own.alpha *= g->alpha_multiplier;
+    }
+    passed[i] = own;
     if (graphics.empty()) continue;
-    Frame f = base;
-    float drop = 0.0f;
-    inherited_look(*node.object, drop, f.group_alpha);
-    f.canvas_to_window = node.canvas->to_window();
-    f.to_canvas = node.to_canvas.then(translate({0.0f, -drop}));
+    if (node.canvas != canvas) {
+      canvas = node.canvas;
+      f.canvas_to_window = canvas->to_window();
+      f.px_per_unit = canvas->scale() * base.density;
+    }
+    f.group_alpha = from_parent.alpha;
+    f.to_canvas = node.to_canvas.then(translate({0.0f, -own.drop}));
     f.to_window = f.to_canvas.then(f.canvas_to_window);
-    f.px_per_unit = node.canvas->scale() * base.density;
     for (const Graphic* g : graphics) {
       if (!g->enabled()) continue;
       if (const auto* image = dynamic_cast<const Image*>(g))

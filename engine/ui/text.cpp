@@ -14,28 +14,37 @@ namespace engine::ui {
 
 std::string Text::resolved() const { return localization_key.empty() ? text : localize(localization_key, text); }
 
+namespace {
+bool flagged_right_to_left(const Text& t) {
+  return t.right_to_left || (!t.localization_key.empty() && localized_right_to_left());
+}
+}  // namespace
+
 bool Text::resolved_right_to_left() const {
-  if (right_to_left || (!localization_key.empty() && localized_right_to_left())) return true;
+  if (flagged_right_to_left(*this)) return true;
   // Arabic drawn unshaped is never right, so a string that holds it is shaped whatever the flags.
   return services::has_right_to_left(resolved());
 }
 
 int Text::pixel_size(float scale) const { return std::max(1, static_cast<int>(std::lround(static_cast<float>(font_size) * scale))); }
 
-std::vector<TextLine> Text::layout() const {
+const std::vector<TextLine>& Text::layout() const {
   const Canvas* c = nullptr;
   for (const GameObject* o = &game_object(); o && !c; o = o->parent()) c = o->get_component<Canvas>();
   return layout(local_rect_of(game_object()), c ? c->scale() : 1.0f);
 }
 
-std::vector<TextLine> Text::layout(const Rect& rect, float scale) const {
+const std::vector<TextLine>& Text::layout(const Rect& rect, float scale) const {
   if (scale <= 0.0f) scale = 1.0f;
-  const std::string source = resolved();
-  const bool rtl = resolved_right_to_left();
+  std::string localized;
+  if (!localization_key.empty()) localized = localize(localization_key, text);
+  const std::string& source = localization_key.empty() ? text : localized;
+  const bool flagged = flagged_right_to_left(*this);
   if (cache_valid_ && cache_.source == source && cache_.rect == rect && cache_.scale == scale &&
       cache_.font_size == font_size && cache_.style == style && cache_.alignment == alignment && cache_.wrap == wrap &&
-      cache_.rtl == rtl && cache_.localizer == localizer_version())
+      cache_.rtl_flag == flagged && cache_.localizer == localizer_version())
     return cache_.lines;
+  const bool rtl = flagged || services::has_right_to_left(source);
 
   const int px = pixel_size(scale);
   const auto display = [rtl](std::string_view line) {
@@ -68,9 +77,9 @@ std::vector<TextLine> Text::layout(const Rect& rect, float scale) const {
     top -= lh;
   }
 
-  cache_ = {source, rect, scale, font_size, style, alignment, wrap, rtl, localizer_version(), lines};
+  cache_ = {source, rect, scale, font_size, style, alignment, wrap, flagged, localizer_version(), std::move(lines)};
   cache_valid_ = true;
-  return lines;
+  return cache_.lines;
 }
 
 glm::vec2 Text::preferred_size() const {

@@ -45,10 +45,11 @@ class Text : public Graphic {
   std::string resolved() const;
   /// True when the shown string is right-to-left (own flag, or a localized RTL table).
   bool resolved_right_to_left() const;
-  /// Lines to draw for the element's current rect, at the current canvas scale.
-  std::vector<TextLine> layout() const;
+  /// Lines to draw for the element's current rect, at the current canvas scale. Valid until the
+  /// next layout of this text.
+  const std::vector<TextLine>& layout() const;
   /// Lines for an explicit rect and pixel scale (headless measuring and tests).
-  std::vector<TextLine> layout(const Rect& local_rect, float scale) const;
+  const std::vector<TextLine>& layout(const Rect& local_rect, float scale) const;
   /// Width and height (canvas units) the text needs without wrapping.
   glm::vec2 preferred_size() const;
   /// The font's pixel size at `scale` window pixels per canvas unit.
@@ -64,7 +65,7 @@ class Text : public Graphic {
     FontStyle style = FontStyle::regular;
     TextAlign alignment = TextAlign::middle_center;
     bool wrap = false;
-    bool rtl = false;
+    bool rtl_flag = false;  // the flags' part of the direction; the string's own part follows the source
     unsigned localizer = 0;
     std::vector<TextLine> lines;
   };
