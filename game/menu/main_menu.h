@@ -1,17 +1,164 @@
 #pragma once
-// MainMenu: the menu scene's controller. For now it only offers the `Instance` accessor; the
-// menu's behaviour is added on top of this.
+// MainMenu: the menu scene's controller. It owns the menu's panels, restores the player's
+// settings and the progress display at every menu start, routes the menu's buttons through one
+// dispatcher keyed by button name, and carries the level and mode selection, the bike garage,
+// the menu's coins, lives and rewarded videos, and the language choice. Its operations are split
+// over main_menu*.cpp by subject.
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 #include "game/state/menu_statics.h"
 
 namespace game {
 
+/// A sprite as the procedural interface knows it: a shape drawn in a colour.
+struct SpriteLook {
+  engine::ui::Shape shape = engine::ui::Shape::star_outline;
+  glm::vec4 color{1.0f};
+};
+
 class MainMenu : public engine::Component, public state::MainMenuStatics<MainMenu> {
  public:
+  using Object = engine::Ref<engine::GameObject>;
+  using TextRef = engine::Ref<engine::ui::Text>;
+
+  // Panels, cameras and dialogs (set by the scene).
+  Object NewGamePanel;  ///< child 10: the reward-unavailable notice
+  Object QuitPanel;
+  Object settingPanel;
+  Object LoadingPanel;
+  Object liveMenu;
+  Object liveMenuCam;
+  Object BikeCam;
+  Object MCamera;  ///< confetti copies are made as its children
+  Object congoratDialog;
+  TextRef congoratText;
+  Object confettiParticle;  ///< template, copied for each congratulation
+  Object dailyBonus;
+  TextRef coinsText;
+  TextRef coinsText_bikes;
+  TextRef coinsText_levels;
+  TextRef LivesText;
+  TextRef hintsText;
+  std::vector<std::string> temp;  ///< the hint texts, at least one
+  bool isMusic = false;
+  std::array<Object, 2> MusicOnOffSprite;  ///< 0 shown while audio plays, 1 while muted
+  engine::Ref<engine::ui::Button> Handle;
+  engine::Ref<engine::ui::Button> Gravity;
+  std::array<Object, 2> ControlImage;  ///< 0 shown for button steering, 1 for tilt
+  bool isControl = false;
+
+  // Level and mode selection.
+  Object ModeSelctionPanel;
+  Object LevelSelctionPanel;
+  std::vector<Object> LevelChildSelctionPanel;
+  std::vector<Object> modes;
+  std::vector<Object> modesImages;
+  std::vector<SpriteLook> LevelStarSprite;  ///< entry 1: the earned star
+  std::vector<Object> WareHouseLevels;
+  std::vector<Object> MiamiLevels;
+  std::vector<Object> MegaCityLevels;
+  std::vector<Object> RockyMountainLevels;
+
+  // Bike garage.
+  Object garagePanel;
+  Object garageBikes;
+  Object StoreUpgradePanel;
+  std::vector<Object> Bikes;
+  std::vector<int> bikePrices;
+  Object PriceBar;
+  Object LockedText;
+  int bikeIndex = 0;
+  bool bikeSelectionActive = false;
+
+  // Language.
+  Object languageSelectionPanel;
+
   /// The menu controller of the loaded scene: the stored one while it is live, else the first one
   /// found in the loaded scene (stored back). Empty when there is none.
   static engine::Ref<MainMenu> Instance();
+
+  /// The dispatcher every plain menu button calls with its name; unknown names do nothing.
+  void MainMenuButtons(const std::string& ButtonName);
+  /// The back key and the quit flow.
+  void BackPressOPerations();
+  /// Shows `stringToshow` in the congratulation dialog with a new confetti copy.
+  void ShowCongratulationDialog(const std::string& stringToshow);
+  /// Asks the ad service for its exit ad (scheduled by the quit flow).
+  void showQuitAds();
+
+  // Outside pages.
+  void RateUS();
+  void moreBtnClicked();
+  void privacy();
+  void openDummyAd();
+  void shareBtnClicked();
+
+  // Level and mode selection.
+  void levelCheck();
+  void ModeCheck();
+  void modeSelected(int id);
+  void modeSelectionBack();
+  void LevelSelection(int levelNum);
+
+  // Garage.
+  /// Hides the not-enough-coins notice (child 6 of the bike selection panel).
+  void HideCoins();
+
+  // Coins, lives and rewards.
+  void RewardedVideoCompleteMenu();
+  void rewardCoins();
+  void rewardFail();
+  void SetLives();
+
+  // Language.
+  void SetLanguange(int langid);
+
+  void awake() override;
+  void on_enable() override;
+  void on_disable() override;
+  void start() override;
+  void update() override;
+
+ private:
+  void apply_steering(bool tilt);
+  void restore_master_mute();
+  void toggle_master_mute();
+  void toggle_steering();
+  void return_to_selection();
+  void derive_progress_and_refresh();
+  void refresh_garage_display();
+  void browse(int step);
+  void purchase();
+  void select_bike();
+  void open_free_bike_offer();
+  void open_bike_selection();
+  void open_garage();
+  engine::Sequence hints();
+  engine::Sequence locked_notice();
+  bool free_bike_pending() const;
+
+  std::uint64_t rewarded_subscription_ = 0;
+  std::mt19937 hint_random_{std::random_device{}()};
 };
+
+/// Lives a run starts with for the garage's bike index, before spare lives are added: fewer when
+/// a level was completed since the last level start (`level_completed`).
+int lives_allowance(int bike_index, bool level_completed);
+
+/// The first level number of mode `mode` (0..3), and how many levels it holds.
+int first_level_of_mode(int mode);
+int levels_in_mode(int mode);
 
 }  // namespace game

@@ -1,0 +1,107 @@
+// The garage screen around the bike on its platform: title, balance, home, the price bar and the
+// not-enough-coins line, and the bike selection panel with its children by position:
+// 0 info panels, 1 previous, 2 next, 3 buy group (0 price text), 4 select, 5 tip, 6 notice.
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/bike/bike_def.h"
+#include "game/scenes/menu/menu_panels.h"
+
+namespace game::menu_scene {
+namespace {
+
+using engine::GameObject;
+namespace ui = engine::ui;
+using ui::Shape;
+
+/// A labelled bar filled to `fraction`.
+void stat_bar(MenuBuild& b, GameObject& parent, const std::string& name, const std::string& word,
+              const std::string& key, float y, float fraction, unsigned color) {
+  label(b.scene, name + " label", parent, {{0.0f, 1.0f}, {80.0f, y}, {130.0f, 34.0f}}, word, 22, key,
+        ui::TextAlign::middle_left, false);
+  GameObject& track = menu_scene::panel(b.scene, name, parent, {{0.0f, 1.0f}, {235.0f, y}, {170.0f, 18.0f}},
+                                        ui::rgb(0x0B0D12, 0.8f), 9.0f);
+  GameObject& bar = node(b.scene, "fill", track, {{0.5f, 0.5f}, {0.0f, 0.0f}, {170.0f, 18.0f}});
+  auto& image = bar.add_component<ui::Image>();
+  image.shape = ui::Shape::rounded_rect;
+  image.corner_radius = 9.0f;
+  image.color = ui::rgb(color);
+  image.fill_method = ui::FillMethod::horizontal;
+  image.set_fill_amount(fraction);
+}
+
+void info_panel(MenuBuild& b, GameObject& container, int index) {
+  const BikeDef def = load_bike(index);
+  GameObject& info = menu_scene::panel(b.scene, "bikeInfo" + std::to_string(index), container,
+                                       {{0.0f, 0.5f}, {200.0f, 40.0f}, {340.0f, 300.0f}});
+  label(b.scene, "name", info, {{0.5f, 1.0f}, {0.0f, -44.0f}, {310.0f, 50.0f}}, def.name, 30,
+        "bike.name." + std::to_string(index));
+  ui::Text& lives = label(b.scene, "lives", info, {{0.5f, 1.0f}, {0.0f, -96.0f}, {310.0f, 36.0f}},
+                          std::to_string(def.lives) + " lives per run", 24, "", ui::TextAlign::middle_center, false);
+  lives.color = ui::rgb(0xFF8A8D);
+  stat_bar(b, info, "speed", "Speed", "bike.speed", -150.0f, std::clamp((def.speed - 40.0f) / 40.0f, 0.1f, 1.0f), kGreen);
+  stat_bar(b, info, "grip", "Grip", "bike.grip", -196.0f, std::clamp(def.tyre_friction / 2.2f, 0.1f, 1.0f), kBlue);
+  stat_bar(b, info, "lives bar", "Lives", "bike.lives", -242.0f, std::clamp(def.lives / 8.0f, 0.1f, 1.0f), kRed);
+  info.set_active(index == 0);
+}
+
+}  // namespace
+
+void build_garage_panel(MenuBuild& b) {
+  GameObject& garage = *b.menu.garagePanel;
+  GameObject& plate = menu_scene::panel(b.scene, "title", garage, {{0.0f, 1.0f}, {250.0f, -48.0f}, {260.0f, 70.0f}});
+  label(b.scene, "text", plate, {{0.5f, 0.5f}, {20.0f, 0.0f}, {200.0f, 70.0f}}, "GARAGE", 36, "menu.garage");
+  ui::Button& home = button(b.scene, "garageHome", garage, {{0.0f, 1.0f}, {60.0f, -48.0f}, {80.0f, 70.0f}},
+                            {kBlue, Shape::home, "", ""});
+  switch_on_click(home, {b.menu.NewGamePanel.get(), b.world.liveMenu, b.world.liveMenuCam},
+                  {b.menu.garagePanel.get(), b.world.garageBikes, b.world.BikeCam});
+  b.menu.coinsText_bikes = &coin_pill(b.scene, "coinPill", "coinsText_bikes", garage,
+                                      {{1.0f, 1.0f}, {-150.0f, -48.0f}, {230.0f, 64.0f}});
+
+  GameObject& price_bar = menu_scene::panel(b.scene, "PriceBar", garage, {{0.5f, 1.0f}, {0.0f, -48.0f}, {300.0f, 60.0f}},
+                                            ui::rgb(0x11141C, 0.85f), 30.0f);
+  icon(b.scene, "lock", price_bar, {{0.0f, 0.5f}, {36.0f, 0.0f}, {36.0f, 36.0f}}, Shape::lock, ui::rgb(kGold));
+  label(b.scene, "text", price_bar, {{0.5f, 0.5f}, {18.0f, 0.0f}, {230.0f, 60.0f}}, "LOCKED", 28, "garage.locked");
+  b.menu.PriceBar = &price_bar;
+  ui::Text& locked = label(b.scene, "LockedText", garage, {{0.5f, 0.0f}, {0.0f, 190.0f}, {700.0f, 50.0f}},
+                           "Not enough coins for this bike yet!", 30, "garage.not_enough");
+  locked.color = ui::rgb(kRed);
+  locked.game_object().set_active(false);
+  b.menu.LockedText = &locked.game_object();
+
+  GameObject& store = fill(b.scene, "StoreUpgradePanel", garage);
+  b.menu.StoreUpgradePanel = &store;
+  GameObject& infos = fill(b.scene, "bikeInfo", store);
+  for (int i = 0; i < kBikeCount; ++i) {
+    info_panel(b, infos, i);
+    b.menu.bikePrices.push_back(load_bike(i).price);
+  }
+  b.dispatch(button(b.scene, "prevB", store, {{0.5f, 0.5f}, {-250.0f, 0.0f}, {88.0f, 120.0f}},
+                    {kBlue, Shape::arrow_left, "", ""}));
+  b.dispatch(button(b.scene, "nextB", store, {{0.5f, 0.5f}, {250.0f, 0.0f}, {88.0f, 120.0f}},
+                    {kBlue, Shape::arrow_right, "", ""}));
+
+  GameObject& buy = menu_scene::panel(b.scene, "buyGroup", store, {{1.0f, 0.0f}, {-220.0f, 120.0f}, {380.0f, 150.0f}});
+  ui::Text& price = label(b.scene, "price", buy, {{0.5f, 1.0f}, {24.0f, -34.0f}, {250.0f, 50.0f}}, "0", 36, "");
+  price.color = ui::rgb(kGold);
+  icon(b.scene, "coin", buy, {{0.5f, 1.0f}, {-120.0f, -34.0f}, {40.0f, 40.0f}}, Shape::coin, ui::rgb(kGold));
+  b.dispatch(button(b.scene, "purchase", buy, {{0.5f, 0.0f}, {0.0f, 54.0f}, {330.0f, 88.0f}},
+                    {kGreen, Shape::cart, "BUY", "garage.buy", 38}));
+  buy.set_active(false);
+
+  b.dispatch(button(b.scene, "select", store, {{1.0f, 0.0f}, {-220.0f, 100.0f}, {380.0f, 104.0f}},
+                    {kGreen, Shape::check, "RIDE THIS BIKE", "garage.select", 32}));
+  ui::Text& tip = label(b.scene, "freeTip", store, {{0.0f, 0.0f}, {250.0f, 60.0f}, {440.0f, 60.0f}},
+                        "Finish level 4 to ride the V-AVOZI 200CC for free.", 20, "garage.free_tip",
+                        ui::TextAlign::middle_left, false);
+  tip.wrap = true;
+  GameObject& notice = menu_scene::panel(b.scene, "noCoinsNotice", store, {{0.5f, 0.5f}, {0.0f, -160.0f}, {520.0f, 80.0f}},
+                                         ui::rgb(kRed, 0.92f));
+  label(b.scene, "text", notice, {{0.5f, 0.5f}, {0.0f, 0.0f}, {490.0f, 80.0f}}, "Earn more coins in the levels!", 28,
+        "garage.earn_more");
+  notice.set_active(false);
+}
+
+}  // namespace game::menu_scene

@@ -1,0 +1,163 @@
+// The mode selection (four themed cards, closed until opened by progress) and the level selection
+// (one list per mode: 10, 5, 5 and 5 level buttons, each with a highlight animator and three star
+// marks as its first children).
+#include <array>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/ui/rect_transform.h"
+#include "game/menu/level_scroller.h"
+#include "game/scenes/menu/menu_panels.h"
+
+namespace game::menu_scene {
+namespace {
+
+using engine::GameObject;
+namespace ui = engine::ui;
+using ui::Shape;
+
+struct ModeLook {
+  const char* name;
+  const char* key;
+  unsigned color;
+  Shape icon;
+};
+// Named after the level lists they open.
+constexpr std::array<ModeLook, 4> kModes{{{"WAREHOUSE", "mode.warehouse", 0x7D8594, Shape::garage},
+                                          {"MIAMI", "mode.miami", 0xF07167, Shape::flame},
+                                          {"MEGA CITY", "mode.mega_city", 0x6A4CFF, Shape::star},
+                                          {"ROCKY MOUNTAIN", "mode.rocky_mountain", 0xC4572E, Shape::arrow_up}}};
+
+void screen_background(MenuBuild& b, GameObject& screen, const std::string& title, const std::string& key) {
+  GameObject& back = fill(b.scene, "background", screen);
+  auto& image = back.add_component<ui::Image>();
+  image.shape = Shape::rect;
+  image.color = ui::rgb(0x141925, 0.82f);
+  image.gradient = 0.4f;
+  label(b.scene, "title", screen, {{0.5f, 1.0f}, {0.0f, -52.0f}, {700.0f, 70.0f}}, title, 44, key);
+}
+
+void pulse_highlight(GameObject& button) {
+  auto& animator = button.add_component<engine::anim::Animator>();
+  engine::anim::Clip pulse;
+  pulse.name = "highlight";
+  pulse.duration = 1.0f;
+  pulse.loop = true;
+  pulse.add_key("", engine::anim::Channel::scale, 0.0f, glm::vec3(1.0f));
+  pulse.add_key("", engine::anim::Channel::scale, 0.5f, glm::vec3(1.1f));
+  pulse.add_key("", engine::anim::Channel::scale, 1.0f, glm::vec3(1.0f));
+  animator.add_clip(std::move(pulse));
+  animator.set_enabled(false);
+}
+
+GameObject& level_button(MenuBuild& b, GameObject& list, int level, glm::vec2 at, unsigned color) {
+  ui::Button& control = button(b.scene, "LevelSelection " + std::to_string(level), list, {{0.5f, 0.5f}, at, {150.0f, 150.0f}},
+                               {color, Shape::count, "", ""});
+  b.call(control, [level](MainMenu& m) { m.LevelSelection(level); });
+  control.set_interactable(false);
+  GameObject& object = control.game_object();
+  // Children 0-2: the star marks, first to third.
+  const SpriteLook& empty = b.menu.LevelStarSprite[0];
+  for (int s = 0; s < 3; ++s)
+    icon(b.scene, "star" + std::to_string(s + 1), object, {{0.5f, 0.0f}, {-40.0f + 40.0f * s, 30.0f}, {36.0f, 36.0f}},
+         empty.shape, empty.color);
+  label(b.scene, "number", object, {{0.5f, 0.5f}, {0.0f, 18.0f}, {140.0f, 80.0f}}, std::to_string(level), 60);
+  pulse_highlight(object);
+  return object;
+}
+
+/// Switches between the first two modes' lists; the per-mode screens follow the lists shown.
+void pager(MenuBuild& b, GameObject& list, bool forward) {
+  ui::Button& control = button(b.scene, "Lback", list,
+                               {{0.5f, 0.5f}, {forward ? 560.0f : -560.0f, 0.0f}, {88.0f, 120.0f}},
+                               {kBlue, forward ? Shape::arrow_right : Shape::arrow_left, "", ""});
+  std::vector<engine::Ref<GameObject>> screens(b.menu.modes.begin(), b.menu.modes.begin() + 2);
+  std::vector<engine::Ref<GameObject>> lists(b.menu.LevelChildSelctionPanel.begin(),
+                                             b.menu.LevelChildSelctionPanel.begin() + 2);
+  b.call(control, [screens, lists](MainMenu& m) {
+    m.MainMenuButtons("Lback");
+    const bool first = lists[0] && lists[0]->active_self();
+    const bool second = lists[1] && lists[1]->active_self();
+    if (screens[0]) screens[0]->set_active(first);
+    if (screens[1]) screens[1]->set_active(second && !first);
+  });
+}
+
+}  // namespace
+
+void build_mode_panel(MenuBuild& b) {
+  GameObject& panel = *b.menu.ModeSelctionPanel;
+  screen_background(b, panel, "SELECT MODE", "menu.select_mode");
+  b.menu.coinsText_levels = &coin_pill(b.scene, "coinPill", "coinsText_levels", panel,
+                                       {{1.0f, 1.0f}, {-150.0f, -52.0f}, {230.0f, 64.0f}});
+  ui::Button& back = button(b.scene, "modeSelectionBack", panel, {{0.0f, 1.0f}, {60.0f, -52.0f}, {80.0f, 70.0f}},
+                            {kBlue, Shape::arrow_left, "", ""});
+  b.call(back, [](MainMenu& m) { m.modeSelectionBack(); });
+  // Back to the bike selection.
+  switch_on_click(back, {b.menu.StoreUpgradePanel.get()}, {b.menu.ModeSelctionPanel.get()});
+
+  constexpr std::array<const char*, 4> kRanges{"LEVELS 1-10", "LEVELS 11-15", "LEVELS 16-20", "LEVELS 21-25"};
+  for (int m = 0; m < 4; ++m) {
+    const ModeLook& look = kModes[m];
+    ui::Button& card = button(b.scene, "modeSelected " + std::to_string(m), panel,
+                              {{0.5f, 0.5f}, {-435.0f + 290.0f * m, -20.0f}, {260.0f, 360.0f}}, {look.color, Shape::count, "", ""});
+    b.call(card, [m](MainMenu& menu) { menu.modeSelected(m); });
+    card.set_interactable(false);
+    GameObject& object = card.game_object();
+    icon(b.scene, "icon", object, {{0.5f, 0.5f}, {0.0f, 60.0f}, {120.0f, 120.0f}}, look.icon, ui::rgb(kWhite, 0.9f));
+    ui::Text& name = label(b.scene, "name", object, {{0.5f, 0.5f}, {0.0f, -60.0f}, {240.0f, 80.0f}}, look.name, 30, look.key);
+    name.wrap = true;
+    label(b.scene, "levels", object, {{0.5f, 0.0f}, {0.0f, 40.0f}, {240.0f, 40.0f}}, kRanges[m], 22,
+          "mode.levels." + std::to_string(m), ui::TextAlign::middle_center, false);
+    b.menu.modesImages.push_back(&object);
+  }
+}
+
+void build_level_panel(MenuBuild& b) {
+  GameObject& panel = *b.menu.LevelSelctionPanel;
+  screen_background(b, panel, "SELECT LEVEL", "menu.select_level");
+  b.menu.LevelStarSprite = {{Shape::star_outline, ui::rgb(0xC9CED8, 0.85f)}, {Shape::star, ui::rgb(kGold)}};
+
+  // modes[m] holds mode m's header and its level list.
+  for (int m = 0; m < 4; ++m) {
+    GameObject& screen = fill(b.scene, "modes " + std::to_string(m), panel);
+    screen.set_active(false);
+    ui::Text& header = label(b.scene, "header", screen, {{0.5f, 1.0f}, {0.0f, -112.0f}, {700.0f, 40.0f}},
+                             kModes[m].name, 28, kModes[m].key);
+    header.color = ui::rgb(kGold);
+    GameObject& list = fill(b.scene, "LevelChildSelctionPanel " + std::to_string(m), screen);
+    b.menu.modes.push_back(&screen);
+    b.menu.LevelChildSelctionPanel.push_back(&list);
+  }
+  ui::Button& back = button(b.scene, "levelBack", panel, {{0.0f, 1.0f}, {60.0f, -52.0f}, {80.0f, 70.0f}},
+                            {kBlue, Shape::arrow_left, "", ""});
+  switch_on_click(back, {b.menu.ModeSelctionPanel.get()},
+                  {b.menu.LevelSelctionPanel.get(), b.menu.modes[0].get(), b.menu.modes[1].get(), b.menu.modes[2].get(),
+                   b.menu.modes[3].get()});
+
+  const std::array<std::vector<MainMenu::Object>*, 4> buttons{&b.menu.WareHouseLevels, &b.menu.MiamiLevels,
+                                                              &b.menu.MegaCityLevels, &b.menu.RockyMountainLevels};
+  for (int m = 0; m < 4; ++m) {
+    GameObject& list = *b.menu.LevelChildSelctionPanel[m];
+    GameObject& content = node(b.scene, "levelList", list, {{0.5f, 0.5f}, {0.0f, -30.0f}, {900.0f, 400.0f}});
+    const int count = levels_in_mode(m);
+    for (int i = 0; i < count; ++i) {
+      const int row = i / 5;
+      const float y = count > 5 ? 95.0f - 190.0f * row : 0.0f;
+      buttons[m]->push_back(&level_button(b, content, first_level_of_mode(m) + i, {-360.0f + 180.0f * (i % 5), y},
+                                          kModes[m].color));
+    }
+    if (m == 0) {
+      // The ten levels of the first mode start higher once the first row is behind the player.
+      GameObject& first = node(b.scene, "position0", list, {{0.5f, 0.5f}, {0.0f, -30.0f}, {10.0f, 10.0f}});
+      GameObject& second = node(b.scene, "position1", list, {{0.5f, 0.5f}, {0.0f, -10.0f}, {10.0f, 10.0f}});
+      auto& scroller = list.add_component<levelScroller>();
+      scroller.ScrollerPosition = &content;
+      scroller.positionObjects = {&first, &second};
+    }
+  }
+  pager(b, *b.menu.LevelChildSelctionPanel[0], true);
+  pager(b, *b.menu.LevelChildSelctionPanel[1], false);
+}
+
+}  // namespace game::menu_scene
