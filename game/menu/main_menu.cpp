@@ -29,7 +29,7 @@ namespace {
 
 /// Opens one of the build's outside addresses.
 void open_link(std::string engine::services::LinkSettings::*address) {
-  if (engine::services::Links* links = engine::services::links()) links->OpenURL(engine::services::link_settings().*address);
+  engine::services::links().OpenURL(engine::services::link_settings().*address);
 }
 
 }  // namespace
@@ -37,36 +37,30 @@ void open_link(std::string engine::services::LinkSettings::*address) {
 engine::Ref<MainMenu> MainMenu::Instance() { return state::find_instance(instance); }
 
 void MainMenu::awake() {
-  engine::services::SocialSdk* social = engine::services::social();
-  if (!social) return;
-  if (social->IsInitialized()) {
-    social->ActivateApp();
-  } else {
-    social->Init([] {
-      if (engine::services::SocialSdk* sdk = engine::services::social()) sdk->ActivateApp();
-    });
-  }
+  engine::services::SocialSdk& social = engine::services::social();
+  if (social.IsInitialized())
+    social.ActivateApp();
+  else
+    social.Init([] { engine::services::social().ActivateApp(); });
 }
 
 void MainMenu::on_enable() {
-  if (engine::services::AdService* ads = engine::services::ads())
-    rewarded_subscription_ =
-        ads->subscribe_rewarded_completed([this] { RewardedVideoCompleteMenu(); }, engine::Ref<engine::Component>(this));
+  rewarded_subscription_ = engine::services::ads().subscribe_rewarded_completed([this] { RewardedVideoCompleteMenu(); },
+                                                                                engine::Ref<engine::Component>(this));
 }
 
 void MainMenu::on_disable() {
-  if (engine::services::AdService* ads = engine::services::ads()) {
-    ads->unsubscribe(rewarded_subscription_);
-    ads->HideBanner();
-    ads->HideBigBanner();
-  }
+  engine::services::AdService& ads = engine::services::ads();
+  ads.unsubscribe(rewarded_subscription_);
+  ads.HideBanner();
+  ads.HideBigBanner();
   rewarded_subscription_ = 0;
 }
 
 void MainMenu::start() {
   engine::Store& store = state::store();
   // 1. The menu's banner.
-  if (engine::services::AdService* ads = engine::services::ads()) ads->ShowBanner();
+  engine::services::ads().ShowBanner();
 
   // 2. Back from a level with the home button: the main panel.
   if (LevelFlags::LevelPanel) {
@@ -129,7 +123,7 @@ void MainMenu::BackPressOPerations() {
 }
 
 void MainMenu::showQuitAds() {
-  if (engine::services::AdService* ads = engine::services::ads()) ads->ShowExitAd();
+  engine::services::ads().ShowExitAd();
 }
 
 void MainMenu::MainMenuButtons(const std::string& ButtonName) {
@@ -177,11 +171,10 @@ void MainMenu::MainMenuButtons(const std::string& ButtonName) {
   } else if (name == "close") {
     menu_ui::show(menu_ui::child(NewGamePanel, {10}), false);
   } else if (name == "reward") {
-    if (engine::services::AdService* ads = engine::services::ads()) ads->ShowRewardedVideo();
+    engine::services::ads().ShowRewardedVideo();
   } else if (name == "rateUs") {
     open_link(&engine::services::LinkSettings::rating_page);
-    if (engine::services::Analytics* analytics = engine::services::analytics())
-      analytics->NewDesignEvent("Rated_from_Main_Menu");
+    engine::services::analytics().NewDesignEvent("Rated_from_Main_Menu");
   }
 }
 

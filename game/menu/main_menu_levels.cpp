@@ -114,16 +114,14 @@ void MainMenu::modeSelected(int id) {
   keys::set(state::store(), keys::ModeID, id);
   if (id >= 0 && id < static_cast<int>(LevelChildSelctionPanel.size()))
     menu_ui::show(LevelChildSelctionPanel[id], true);
-  if (engine::services::Analytics* analytics = engine::services::analytics())
-    analytics->NewDesignEvent("Level_Selection_Screen");
+  engine::services::analytics().NewDesignEvent("Level_Selection_Screen");
 }
 
 void MainMenu::modeSelectionBack() { menu_ui::show(NewGamePanel, false); }
 
 void MainMenu::LevelSelection(int levelNum) {
   CurrentLevel = levelNum;
-  if (!LevelFlags::isAdmobinMenu)
-    if (engine::services::AdService* ads = engine::services::ads()) ads->ShowInterstitial(5);
+  if (!LevelFlags::isAdmobinMenu) engine::services::ads().ShowInterstitial(5);
   runtime().scenes().load_async(kLevelScene);
   menu_ui::show(LoadingPanel, true);
   Currentlives = lives_allowance(bikeIndex, LevelFlags::isAdmobinMenu) + ReusableLives;
