@@ -83,6 +83,15 @@ bool has_right_to_left(std::string_view utf8) {
   return false;
 }
 
+bool needs_shaping(std::string_view utf8) {
+  for (char32_t c : utf8_to_utf32(utf8)) {
+    const bool arabic_block = (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+                              (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+    if (arabic_block || is_rtl_type(fribidi_get_bidi_type(c))) return true;
+  }
+  return false;
+}
+
 std::u32string prepare_arabic(std::u32string_view text) {
   std::u32string out;
   out.reserve(text.size());

@@ -10,6 +10,9 @@ namespace engine::services {
 
 /// True when the UTF-8 string holds a right-to-left letter (Arabic, Hebrew ...).
 bool has_right_to_left(std::string_view utf8);
+/// True when the string must go through shape_arabic_line before it is drawn: it holds a
+/// right-to-left letter or anything else from the Arabic blocks (Arabic-Indic digits, marks).
+bool needs_shaping(std::string_view utf8);
 /// Removes diacritics (U+064B-065F, U+0670, U+06D6-06ED) and maps Arabic-Indic digits to 0-9.
 std::u32string prepare_arabic(std::u32string_view text);
 /// One line of logical UTF-8 to presentation forms in visual order (fillers removed).

@@ -23,7 +23,7 @@ bool flagged_right_to_left(const Text& t) {
 bool Text::resolved_right_to_left() const {
   if (flagged_right_to_left(*this)) return true;
   // Arabic drawn unshaped is never right, so a string that holds it is shaped whatever the flags.
-  return services::has_right_to_left(resolved());
+  return services::needs_shaping(resolved());
 }
 
 int Text::pixel_size(float scale) const { return std::max(1, static_cast<int>(std::lround(static_cast<float>(font_size) * scale))); }
@@ -44,7 +44,7 @@ const std::vector<TextLine>& Text::layout(const Rect& rect, float scale) const {
       cache_.font_size == font_size && cache_.style == style && cache_.alignment == alignment && cache_.wrap == wrap &&
       cache_.rtl_flag == flagged && cache_.localizer == localizer_version())
     return cache_.lines;
-  const bool rtl = flagged || services::has_right_to_left(source);
+  const bool rtl = flagged || services::needs_shaping(source);
 
   const int px = pixel_size(scale);
   const auto display = [rtl](std::string_view line) {

@@ -34,6 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"number keeps its order", U"\u0661\u0662\u0660", U"120"},
         // a Latin word inside an Arabic line keeps its own order, on the left
         ShapeCase{"mixed", U"\u0645\u0631\u062D\u0628\u0627 Bob", U"Bob \uFE8E\uFE92\uFEA3\uFEAE\uFEE3"},
+        // "level 12": the number keeps its left-to-right order at the left end of the line
+        ShapeCase{"word and number", U"\u0627\u0644\u0645\u0633\u062A\u0648\u0649 12",
+                  U"12 \uFEEF\uFEEE\uFE98\uFEB4\uFEE4\uFEDF\uFE8D"},
+        // closing punctuation ends up at the left; brackets are mirrored so they still enclose
+        ShapeCase{"punctuation", U"\u0633\u0644\u0627\u0645!", U"!\uFEE1\uFEFC\uFEB3"},
+        ShapeCase{"brackets", U"(\u0633\u0644\u0627\u0645)", U"(\uFEE1\uFEFC\uFEB3)"},
+        // digits alone still become Western ones
+        ShapeCase{"digits alone", U"\u0664\u0660", U"40"},
         ShapeCase{"latin untouched", U"Level 12!", U"Level 12!"},
         ShapeCase{"empty", U"", U""}),
     [](const auto& info) {
@@ -50,6 +58,8 @@ TEST(ArabicText, Utf8RoundTripAndInvalidBytes) {
   EXPECT_EQ(engine::services::utf8_to_utf32("\xFF" "a\xD8"), (std::u32string{0xFFFD, U'a', 0xFFFD}));
   EXPECT_TRUE(engine::services::has_right_to_left("play \xD8\xB3"));
   EXPECT_FALSE(engine::services::has_right_to_left("play 123"));
+  EXPECT_TRUE(engine::services::needs_shaping("\xD9\xA1\xD9\xA2"));  // Arabic-Indic 12
+  EXPECT_FALSE(engine::services::needs_shaping("Level 12"));
   // The UTF-8 entry point agrees with the code-point one.
   EXPECT_EQ(shape_arabic_line(std::string_view("\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85")),
             engine::services::utf32_to_utf8(U"\uFEE1\uFEFC\uFEB3"));
