@@ -45,6 +45,8 @@ void Selectable::awake() {
   refresh_look();
 }
 
+void Selectable::on_enable() { refresh_look(); }
+
 void Selectable::on_disable() {
   if (pressed_) pointer_cancel();
   refresh_look();

@@ -42,6 +42,7 @@ class Selectable : public Component {
   Graphic* hit_graphic() const;
 
   void awake() override;
+  void on_enable() override;
   void on_disable() override;
   void remap_refs(const CloneMap& map) override;
 

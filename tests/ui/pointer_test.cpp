@@ -52,6 +52,12 @@ TEST(PointerRouting, TheUiTakesTouchesOverItsGraphicsEvenWhenNothingActs) {
   play.set_enabled(false);
   EXPECT_TRUE(ui.tap({640, 360}));
   EXPECT_TRUE(ui.journal.empty()) << "a switched-off button component fires nothing";
+  EXPECT_FLOAT_EQ(play.hit_graphic()->alpha_multiplier, 0.4f);
+
+  play.set_enabled(true);
+  EXPECT_FLOAT_EQ(play.hit_graphic()->alpha_multiplier, 1.0f) << "switched on again, it looks usable again";
+  ui.tap({640, 360});
+  EXPECT_EQ(ui.journal.back(), "Play:click");
 }
 
 TEST(PointerRouting, TheTopmostElementTakesThePress) {
