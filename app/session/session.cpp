@@ -13,6 +13,7 @@
 #include "engine/services/ads.h"
 #include "engine/services/services.h"
 #include "engine/store/store.h"
+#include "game/menu/menu_report.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
 
@@ -36,6 +37,7 @@ Session::Session(const Options& options, engine::Clock* clock, bool headless) {
   if (!engine::services::install_services(*runtime_, services, error)) engine::log::error(error);
   wire_drivers(*input);
   register_scenes(runtime_->scenes());
+  sections_.push_back({"menu", game::read_menu_state});
   if (auto* ads = runtime_->service<engine::services::AdService>())
     sections_.push_back({"ads", [ads](engine::Scene&) { return std::optional<nlohmann::json>(ads->report()); }});
 }
