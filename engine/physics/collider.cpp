@@ -36,7 +36,10 @@ void Collider::set_bounciness(float bounciness) {
   for (b2Fixture* f : fixtures_) f->SetRestitution(settings_.bounciness);
 }
 
-Rigidbody* Collider::attached_rigidbody() const { return world_ ? owner_body_ : nullptr; }
+Rigidbody* Collider::attached_rigidbody() const {
+  if (!world_) return nullptr;
+  return pending_ ? world_->body_for(game_object()) : owner_body_;
+}
 
 void Collider::rebuild() {
   if (!world_) return;

@@ -39,8 +39,8 @@ class Collider : public Component {
 
   /// The body this collider is a shape of, or nullptr when it is static or not in the world.
   Rigidbody* attached_rigidbody() const;
-  /// True while its shapes are in the world.
-  bool in_world() const { return !fixtures_.empty(); }
+  /// True while it takes part in the world (its shapes are made at the next step or ray cast).
+  bool in_world() const { return world_ != nullptr; }
   /// Makes the shapes again from the current fields and the object's pose.
   void rebuild();
 
@@ -68,6 +68,7 @@ class Collider : public Component {
   std::vector<b2Fixture*> fixtures_;
   std::uint32_t id_ = 0;  // stable order of colliders in a world, for contact pairs
   std::size_t slot_ = 0;
+  bool pending_ = false;  // its shapes are made at the next flush
 };
 
 }  // namespace engine

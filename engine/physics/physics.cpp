@@ -36,7 +36,7 @@ using physics_detail::layers;
 bool Physics::raycast(Scene& scene, const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                       float max_distance, LayerMask mask, bool hit_triggers) {
   hit = {};
-  const PhysicsWorld* world = PhysicsWorld::find(scene);
+  PhysicsWorld* world = PhysicsWorld::find(scene);
   return world && world->raycast(origin, direction, hit, max_distance, mask, hit_triggers);
 }
 

@@ -80,6 +80,7 @@ PhysicsWorld::~PhysicsWorld() {
     rb->world_ = nullptr;
   }
   for (Collider* c : colliders_) {
+    c->pending_ = false;
     c->fixtures_.clear();
     c->owner_body_ = nullptr;
     c->world_ = nullptr;
@@ -135,7 +136,6 @@ void PhysicsWorld::add_body(Rigidbody& rb) {
   adopt_colliders(rb);
   rb.apply_mass();
   rb.pose_stamp_ = pose_stamp(o);
-  if (made_joints_ < joints_.size()) try_make_joints();
 }
 
 void PhysicsWorld::remove_body(Rigidbody& rb) {
@@ -179,7 +179,7 @@ void PhysicsWorld::adopt_colliders(Rigidbody& rb) {
       if (own && own->world_ == this) continue;  // that subtree has its own body
     }
     for (auto& comp : g->components())
-      if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->world_ == this && c->owner_body_ != &rb) {
+      if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->world_ == this && !c->pending_ && c->owner_body_ != &rb) {
         detach_shapes(*c);
         place_shapes(*c, &rb);
       }
@@ -195,11 +195,28 @@ void PhysicsWorld::add_collider(Collider& c) {
   if (c.id_ == 0) c.id_ = next_collider_id_++;
   c.slot_ = colliders_.size();
   colliders_.push_back(&c);
-  place_shapes(c, body_for(c.game_object()));
+  c.pending_ = true;
+  pending_.push_back(&c);
+}
+
+void PhysicsWorld::flush_pending() {
+  if (!pending_.empty()) {
+    std::vector<Collider*> list;
+    list.swap(pending_);
+    for (Collider* c : list) {
+      c->pending_ = false;
+      place_shapes(*c, body_for(c->game_object()));
+    }
+  }
+  if (made_joints_ < joints_.size()) try_make_joints();
 }
 
 void PhysicsWorld::remove_collider(Collider& c) {
   if (c.world_ != this) return;
+  if (c.pending_) {
+    pending_.erase(std::remove(pending_.begin(), pending_.end(), &c), pending_.end());
+    c.pending_ = false;
+  }
   detach_shapes(c);
   Collider* last = colliders_.back();
   colliders_[c.slot_] = last;
@@ -260,8 +277,7 @@ void PhysicsWorld::add_joint(Joint& j) {
   if (j.world_) return;
   j.world_ = this;
   j.slot_ = joints_.size();
-  joints_.push_back(&j);
-  make_joint(j);
+  joints_.push_back(&j);  // made at the next flush, once both bodies are there
 }
 
 void PhysicsWorld::remove_joint(Joint& j) {
@@ -337,6 +353,7 @@ void PhysicsWorld::unmake_joint(Joint& j) {
 void PhysicsWorld::fixed_step(double dt) {
   if (!(dt > 0.0)) return;
   const float h = static_cast<float>(dt);
+  flush_pending();
   sync_in(h);
   for (std::size_t i = 0; i < joints_.size(); ++i)
     if (joints_[i]->wants_step_ && joints_[i]->joint_) joints_[i]->before_step();
@@ -444,8 +461,9 @@ void PhysicsWorld::break_joints(float dt) {
 // ---- ray casts -------------------------------------------------------------------------------
 
 bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float max_distance,
-                           LayerMask mask, bool hit_triggers) const {
+                           LayerMask mask, bool hit_triggers) {
   hit = {};
+  flush_pending();
   const glm::vec2 d(direction.x, direction.y);
   const float length = glm::length(d);
   if (!finite(origin) || !std::isfinite(length) || !(length > 1e-9f) || !(max_distance > 0.0f)) return false;

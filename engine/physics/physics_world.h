@@ -48,7 +48,10 @@ class PhysicsWorld final : public SceneSystem {
 
   /// See Physics::raycast.
   bool raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float max_distance,
-               LayerMask mask = kAllLayers, bool hit_triggers = true) const;
+               LayerMask mask = kAllLayers, bool hit_triggers = true);
+  /// Makes the shapes and joints added since the last step (each step and each ray cast does this
+  /// first, so fields set right after add_component are the ones used).
+  void flush_pending();
 
   /// Bodies, colliders and joints currently in the world.
   std::size_t body_count() const;
@@ -86,6 +89,7 @@ class PhysicsWorld final : public SceneSystem {
   struct Event;
 
   void detach_shapes(Collider& c);
+  friend class Collider;
   Rigidbody* body_for(const GameObject& object) const;
   void adopt_colliders(Rigidbody& rb);
   void release_colliders(Rigidbody& rb);
@@ -104,6 +108,7 @@ class PhysicsWorld final : public SceneSystem {
   b2Body* ground_ = nullptr;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
+  std::vector<Collider*> pending_;  // added, shapes not made yet
   std::vector<Joint*> joints_;
   std::size_t made_joints_ = 0;
   std::unordered_set<std::uint64_t> ignored_;

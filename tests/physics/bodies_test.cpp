@@ -1,4 +1,5 @@
-// Bodies entering and leaving the world with their objects, and poses flowing both ways.
+// Bodies entering and leaving the world with their objects, colliders finding their body, and
+// poses flowing both ways between bodies and transforms.
 #include <cmath>
 
 #include "engine/core/ref.h"
@@ -7,6 +8,8 @@
 namespace physics_test {
 namespace {
 
+using engine::BoxCollider;
+using engine::Collider;
 using engine::Rigidbody;
 
 TEST_F(PhysicsFixture, ABoxFallsOntoTheFloorAndRestsOnIt) {
@@ -15,6 +18,112 @@ TEST_F(PhysicsFixture, ABoxFallsOntoTheFloorAndRestsOnIt) {
   steps(180);
   EXPECT_NEAR(b.transform().position().y, 0.5f, 0.02f);
   EXPECT_NEAR(b.get_component<Rigidbody>()->velocity().y, 0.0f, 0.05f);
+}
+
+TEST_F(PhysicsFixture, InactiveObjectsHaveNoBodyAndComeBackWhereTheyWere) {
+  floor();
+  auto& holder = scene->create("holder");
+  auto& b = box({2.0f, 0.5f, 0.0f}, "box", 1.0f, 1.0f, &holder);
+  steps(2);
+  ASSERT_EQ(world().body_count(), 1u);
+  ASSERT_EQ(world().collider_count(), 2u);
+
+  holder.set_active(false);  // a parent going away takes the body with it
+  EXPECT_EQ(world().body_count(), 0u);
+  EXPECT_EQ(world().collider_count(), 1u);
+  EXPECT_FALSE(b.get_component<Rigidbody>()->in_world());
+  steps(30);
+  EXPECT_NEAR(b.transform().position().y, 0.5f, 0.02f) << "a hidden body does not fall";
+
+  holder.set_active(true);
+  EXPECT_EQ(world().body_count(), 1u);
+  steps(30);
+  EXPECT_NEAR(b.transform().position().x, 2.0f, 0.02f);
+  EXPECT_NEAR(b.transform().position().y, 0.5f, 0.02f) << "it still stands on the floor";
+
+  b.get_component<BoxCollider>()->set_enabled(false);
+  EXPECT_EQ(world().collider_count(), 1u);
+  steps(30);
+  EXPECT_LT(b.transform().position().y, 0.0f) << "without its collider the box falls through";
+}
+
+TEST_F(PhysicsFixture, CollidersOnChildrenJoinTheNearestBodyAndKeepItsMass) {
+  floor();
+  auto& root = scene->create("cart");
+  root.transform().set_position({0.0f, 2.0f, 0.0f});
+  // The body is added after a collider of its own object and after its child's: both join it.
+  root.add_component<BoxCollider>().size = {2.0f, 0.2f, 1.0f};
+  auto& wheel = scene->create("wheel", &root);
+  wheel.transform().set_local_position({0.0f, -0.6f, 0.0f});
+  auto& disc = wheel.add_component<engine::CircleCollider>();
+  disc.radius = 0.3f;
+  auto& rb = root.add_component<Rigidbody>();
+  rb.set_mass(5.0f);
+
+  EXPECT_EQ(disc.attached_rigidbody(), &rb);
+  EXPECT_EQ(root.get_component<BoxCollider>()->attached_rigidbody(), &rb);
+  EXPECT_FLOAT_EQ(rb.mass(), 5.0f);
+  steps(120);
+  // Resting on the child's disc: root at floor + radius + offset.
+  EXPECT_NEAR(root.transform().position().y, 0.9f, 0.03f);
+  EXPECT_NEAR(wheel.transform().position().y, 0.3f, 0.03f) << "the child moved with the body";
+
+  // Without a body anywhere up its parents a collider is static.
+  EXPECT_EQ(scene->find("floor")->get_component<BoxCollider>()->attached_rigidbody(), nullptr);
+  // Taking the body away leaves the colliders in the world as static ones.
+  scene->destroy_now(rb);
+  EXPECT_EQ(disc.attached_rigidbody(), nullptr);
+  EXPECT_TRUE(disc.in_world());
+}
+
+TEST_F(PhysicsFixture, RefsAreEmptyAfterDestroyAndTheWorldForgetsTheParts) {
+  floor();
+  auto& b = box({0.0f, 1.0f, 0.0f});
+  engine::Ref<Rigidbody> rb = b.get_component<Rigidbody>();
+  engine::Ref<Collider> col = b.get_component<Collider>();
+  steps(1);
+  scene->destroy(b);
+  EXPECT_TRUE(rb && col) << "destroy waits for the end of the step";
+  steps(1);
+  EXPECT_FALSE(rb);
+  EXPECT_FALSE(col);
+  EXPECT_EQ(world().body_count(), 0u);
+  EXPECT_EQ(world().collider_count(), 1u);
+  steps(5);  // stepping on without them is fine
+}
+
+TEST_F(PhysicsFixture, ScriptMovesTeleportAndParentsCarryTheirBodies) {
+  world().set_gravity({0.0f, 0.0f, 0.0f});
+  auto& carrier = scene->create("carrier");
+  auto& b = box({0.0f, 0.0f, 0.0f}, "rider", 1.0f, 1.0f, &carrier);
+  auto& rb = *b.get_component<Rigidbody>();
+  rb.set_velocity({1.0f, 0.0f, 0.0f});
+  steps(60);
+  EXPECT_NEAR(b.transform().position().x, 1.0f, 1e-3f);
+
+  b.transform().set_position({10.0f, 5.0f, 0.0f});
+  steps(1);
+  EXPECT_NEAR(rb.position().x, 10.0f + 1.0f / 60.0f, 1e-3f) << "teleported, still moving";
+  EXPECT_NEAR(rb.position().y, 5.0f, 1e-4f);
+
+  carrier.transform().set_position({0.0f, -3.0f, 0.0f});  // the parent moves by script
+  steps(1);
+  EXPECT_NEAR(rb.position().y, 2.0f, 1e-3f);
+  EXPECT_NEAR(rb.velocity().x, 1.0f, 1e-4f);
+}
+
+TEST_F(PhysicsFixture, TheBodysTurnIsTheObjectsTurnAboutZ) {
+  world().set_gravity({0.0f, 0.0f, 0.0f});
+  auto& b = box({0.0f, 0.0f, 0.0f});
+  auto& rb = *b.get_component<Rigidbody>();
+  rb.set_angular_drag(0.0f);
+  rb.set_angular_velocity({0.0f, 0.0f, glm::radians(90.0f)});
+  steps(60);
+  EXPECT_NEAR(rb.rotation(), 90.0f, 0.1f);
+  EXPECT_NEAR(b.transform().euler_angles().z, 90.0f, 0.1f);
+  b.transform().set_euler_angles({0.0f, 0.0f, 200.0f});
+  steps(1);
+  EXPECT_NEAR(std::remainder(rb.rotation() - 201.5f, 360.0f), 0.0f, 0.1f);
 }
 
 }  // namespace
