@@ -36,11 +36,6 @@ void describe(b2Contact& contact, bool from_a, Collision& out) {
   const b2Vec2 normal = from_a ? -wm.normal : wm.normal;
   for (int i = 0; i < n; ++i) out.contacts[i] = {to_vec3(wm.points[i]), to_vec3(normal), wm.separations[i]};
   out.contact_count = n;
-  const b2Body* self = (from_a ? contact.GetFixtureA() : contact.GetFixtureB())->GetBody();
-  const b2Body* other = (from_a ? contact.GetFixtureB() : contact.GetFixtureA())->GetBody();
-  const b2Vec2 at = n > 0 ? wm.points[0] : self->GetWorldCenter();
-  out.relative_velocity =
-      to_vec3(other->GetLinearVelocityFromWorldPoint(at) - self->GetLinearVelocityFromWorldPoint(at));
 }
 
 template <class Fn>
@@ -108,6 +103,13 @@ void PhysicsWorld::report_contacts() {
       if (!e.pair.trigger) {
         describe(*now[i].contact, now[i].a_first, e.seen_from_a);
         describe(*now[i].contact, !now[i].a_first, e.seen_from_b);
+        // How fast they met, from before the solver pushed them apart.
+        for (const auto& [key, v] : approach_)
+          if (key == e.pair.key) {
+            e.seen_from_a.relative_velocity = v;
+            e.seen_from_b.relative_velocity = -v;
+            break;
+          }
       }
       events.push_back(std::move(e));
       touching_.push_back(now[i].pair);
@@ -123,6 +125,7 @@ void PhysicsWorld::report_contacts() {
     }
   }
   previous_.swap(touching_);
+  std::vector<std::uint64_t> unheard;  // enters nobody could hear: not touching as far as scripts know
 
   // Exits first, so a pair that parts and another that meets read in the order they happened.
   std::stable_partition(events.begin(), events.end(), [](const Event& e) { return e.kind == Kind::exit; });
@@ -130,6 +133,11 @@ void PhysicsWorld::report_contacts() {
     Collider* a = e.pair.a.get();
     Collider* b = e.pair.b.get();
     if (!a || !b) continue;  // one of them was destroyed: there is no one to tell about
+    if (e.kind != Kind::exit && (!a->in_world() || !b->in_world())) {
+      // Switched off by an earlier hook of this step: it no longer meets anything.
+      if (e.kind == Kind::enter) unheard.push_back(e.pair.key);
+      continue;
+    }
     auto deliver = [&](Collider& self, Collider& other, const Ref<GameObject>& body_obj, Collision& seen) {
       auto send = [&](GameObject& object) {
         if (e.pair.trigger) {
@@ -161,6 +169,12 @@ void PhysicsWorld::report_contacts() {
     deliver(*a, *b, e.pair.body_a, e.seen_from_a);
     if (e.pair.a && e.pair.b) deliver(*b, *a, e.pair.body_b, e.seen_from_b);
   }
+  if (!unheard.empty())
+    previous_.erase(std::remove_if(previous_.begin(), previous_.end(),
+                                   [&](const Pair& p) {
+                                     return std::find(unheard.begin(), unheard.end(), p.key) != unheard.end();
+                                   }),
+                    previous_.end());
 }
 
 }  // namespace engine

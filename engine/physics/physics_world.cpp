@@ -46,6 +46,29 @@ glm::mat4 body_frame(const GameObject& o) {
 
 }  // namespace
 
+// Notes the velocity of every pair as it starts touching, before the solver changes it.
+class PhysicsWorld::Listener final : public b2ContactListener {
+ public:
+  explicit Listener(PhysicsWorld& world) : world_(world) {}
+  void BeginContact(b2Contact* contact) override {
+    const Collider* a = collider_of(contact->GetFixtureA());
+    const Collider* b = collider_of(contact->GetFixtureB());
+    if (!a || !b) return;
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    const b2Body* ba = contact->GetFixtureA()->GetBody();
+    const b2Body* bb = contact->GetFixtureB()->GetBody();
+    const b2Vec2 at = contact->GetManifold()->pointCount > 0 ? wm.points[0] : 0.5f * (ba->GetWorldCenter() + bb->GetWorldCenter());
+    // Stored as the velocity of the higher id's side relative to the lower's.
+    b2Vec2 v = bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at);
+    if (a->id_ > b->id_) v = -v;
+    world_.approach_.emplace_back(pair_key(a->id_, b->id_), to_vec3(v));
+  }
+
+ private:
+  PhysicsWorld& world_;
+};
+
 class PhysicsWorld::Filter final : public b2ContactFilter {
  public:
   explicit Filter(const PhysicsWorld& world) : world_(world) {}
@@ -64,8 +87,9 @@ class PhysicsWorld::Filter final : public b2ContactFilter {
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(&scene), world_(std::make_unique<b2World>(b2Vec2(0.0f, Physics::kGravity))),
-      filter_(std::make_unique<Filter>(*this)) {
+      filter_(std::make_unique<Filter>(*this)), listener_(std::make_unique<Listener>(*this)) {
   world_->SetContactFilter(filter_.get());
+  world_->SetContactListener(listener_.get());
   b2BodyDef ground;
   ground_ = world_->CreateBody(&ground);
   live_worlds().push_back(this);
@@ -248,7 +272,11 @@ void PhysicsWorld::detach_shapes(Collider& c) {
 }
 
 void PhysicsWorld::refilter(Collider& c) {
-  for (b2Fixture* f : c.fixtures_) f->Refilter();
+  for (b2Fixture* f : c.fixtures_) {
+    f->Refilter();
+    // Contacts between sleeping bodies are never updated: wake it so a new pair can touch.
+    f->GetBody()->SetAwake(true);
+  }
 }
 
 void PhysicsWorld::refilter_layers(LayerMask layers) {
@@ -357,6 +385,7 @@ void PhysicsWorld::fixed_step(double dt) {
   sync_in(h);
   for (std::size_t i = 0; i < joints_.size(); ++i)
     if (joints_[i]->wants_step_ && joints_[i]->joint_) joints_[i]->before_step();
+  approach_.clear();
   world_->Step(h, kVelocityIterations, kPositionIterations);
   ++steps_;
   sync_out();

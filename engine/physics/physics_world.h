@@ -86,6 +86,7 @@ class PhysicsWorld final : public SceneSystem {
     bool trigger = false;
   };
   class Filter;
+  class Listener;
   struct Event;
 
   void detach_shapes(Collider& c);
@@ -105,6 +106,8 @@ class PhysicsWorld final : public SceneSystem {
   Scene* scene_;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Filter> filter_;
+  std::unique_ptr<Listener> listener_;
+  std::vector<std::pair<std::uint64_t, glm::vec3>> approach_;  // pairs that began touching this step
   b2Body* ground_ = nullptr;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
