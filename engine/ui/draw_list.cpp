@@ -148,11 +148,23 @@ void add_overlays(DrawList& out, Scene& scene, const Frame& base) {
     if (!o->enabled()) continue;
     const glm::vec4 color = o->draw_color();
     if (color.a <= 0.0f) continue;
+    const Rect r = o->screen_rect();
+    // Window rects are y-down: flip the quads so shapes stay upright.
+    const auto flipped = [](const Rect& w) { return Rect{{w.min.x, w.max.y}, {w.max.x, w.min.y}}; };
+    Rect icon = r;
+    if (o->backing_color.a > 0.0f) {
+      DrawQuad disc;
+      disc.kind = QuadKind::shape;
+      disc.shape = Shape::circle;
+      disc.color = disc.color_bottom = o->backing_color;
+      place(disc, flipped(r), Affine2{}, base);
+      disc.screen_rect = r;
+      out.quads.push_back(std::move(disc));
+      const glm::vec2 half = r.size() * (0.5f * std::clamp(o->icon_scale, 0.0f, 1.0f));
+      icon = {r.center() - half, r.center() + half};
+    }
     DrawQuad q;
     q.color = q.color_bottom = color;
-    const Rect r = o->screen_rect();
-    // Window rects are y-down: flip the quad so shapes stay upright.
-    const Rect flipped{{r.min.x, r.max.y}, {r.max.x, r.min.y}};
     if (is_analytic(o->shape)) {
       q.kind = o->shape == Shape::rounded_rect ? QuadKind::rounded : QuadKind::solid;
       q.radius_px = 24.0f * base.px_per_unit;
@@ -160,8 +172,8 @@ void add_overlays(DrawList& out, Scene& scene, const Frame& base) {
       q.kind = QuadKind::shape;
       q.shape = o->shape;
     }
-    place(q, flipped, Affine2{}, base);
-    q.screen_rect = r;
+    place(q, flipped(icon), Affine2{}, base);
+    q.screen_rect = icon;
     out.quads.push_back(std::move(q));
   }
 }

@@ -23,6 +23,10 @@ class OverlayTexture : public Graphic {
   glm::vec2 inset_size{100.0f};
   /// Drawn after (over) overlays with a lower depth.
   int depth = 0;
+  /// A disc drawn behind the shape so it reads on any background (alpha 0: none); the shape then
+  /// shrinks to `icon_scale` of the rect, centred.
+  glm::vec4 backing_color{0.0f};
+  float icon_scale = 0.6f;
 
   /// The rect on screen in window pixels (y-down).
   Rect screen_rect() const;

@@ -109,6 +109,17 @@ TEST(DrawListOverlays, OverlaysComeFirstByDepth) {
   EXPECT_EQ(l.quads[1].shape, engine::ui::Shape::arrow_right);
   EXPECT_EQ(l.quads[0].screen_rect, (engine::ui::Rect{{0, 620}, {100, 720}}));
   EXPECT_EQ(l.quads[2].kind, QuadKind::solid);
+
+  // A backing disc goes behind the shape, which shrinks to sit inside it.
+  auto* first = ui.scene->find("Overlay1")->get_component<engine::ui::OverlayTexture>();
+  first->backing_color = engine::ui::rgb(0x1B1F2A, 0.5f);
+  first->icon_scale = 0.5f;
+  const auto backed = engine::ui::build_draw_list(*ui.scene, {1280, 720});
+  ASSERT_EQ(backed.quads.size(), 4u);
+  EXPECT_EQ(backed.quads[0].shape, engine::ui::Shape::circle);
+  EXPECT_EQ(backed.quads[0].screen_rect, (engine::ui::Rect{{0, 620}, {100, 720}}));
+  EXPECT_EQ(backed.quads[1].shape, engine::ui::Shape::arrow_left);
+  EXPECT_EQ(backed.quads[1].screen_rect, (engine::ui::Rect{{25, 645}, {75, 695}}));
 }
 
 }  // namespace
