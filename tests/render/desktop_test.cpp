@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL.h>
+
 #include "engine/core/log.h"
 #include "engine/platform/desktop_loop.h"
 #include "engine/render/mesh/shapes.h"
@@ -100,6 +102,36 @@ TEST_F(Desktop, TheLoopRunsTheFramesAndSavesTheOneAskedFor) {
   EXPECT_EQ(engine::run_desktop(runtime, o), engine::desktop_screenshot_failed);
   engine::log::set_echo(true);
   EXPECT_FALSE(fs::exists(o.screenshot_path));
+}
+
+// F11 and Alt+Enter switch fullscreen in the window itself; the game never sees those keys, and
+// every other key passes through.
+TEST_F(Desktop, FullscreenKeysToggleTheWindowAndAreNotPassedOn) {
+  auto key = [](SDL_Keycode sym, Uint16 mod) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    e.key.windowID = 0;
+    return e;
+  };
+  std::vector<SDL_Keycode> passed;
+  auto poll = [&] {
+    window->poll_events([&](const SDL_Event& e) {
+      if (e.type == SDL_KEYDOWN) passed.push_back(e.key.keysym.sym);
+    });
+  };
+  ASSERT_FALSE(window->fullscreen());
+  SDL_Event f11 = key(SDLK_F11, KMOD_NONE);
+  SDL_PushEvent(&f11);
+  poll();
+  EXPECT_TRUE(window->fullscreen());
+  SDL_Event alt_enter = key(SDLK_RETURN, KMOD_LALT), enter = key(SDLK_RETURN, KMOD_NONE);
+  SDL_PushEvent(&alt_enter);
+  SDL_PushEvent(&enter);
+  poll();
+  EXPECT_FALSE(window->fullscreen());
+  EXPECT_EQ(passed, std::vector<SDL_Keycode>{SDLK_RETURN}) << "a plain Enter is the game's";
 }
 
 /// Unsets an environment variable for one scope.
