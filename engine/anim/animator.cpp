@@ -188,7 +188,7 @@ void Animator::apply_pose(double dt) {
     const glm::vec3 position = b.position >= 0 ? sample(clip.tracks[b.position], at) : t.local_position();
     const glm::quat rotation =
         b.rotation >= 0 ? quat_from_euler(sample(clip.tracks[b.rotation], at)) : t.local_rotation();
-    apply_local_pose(*o, position, rotation, dt);
+    if (apply_local_pose(*o, position, rotation, dt)) animate_physics = true;
   }
 }
 

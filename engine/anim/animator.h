@@ -25,7 +25,8 @@ class Animator : public Component {
   float speed = 1.0f;
   /// Run on unscaled time (interface animations that play while the game is paused).
   bool unscaled_time = false;
-  /// Advance in the fixed steps (moving platforms that carry bodies) instead of once per frame.
+  /// Advance in the fixed steps instead of once per frame. Switched on by itself once a track
+  /// moves a kinematic body (a moving platform), so the body moves in step with the physics.
   bool animate_physics = false;
 
   /// Adds a clip and returns it for further keys. Names should be unique.

@@ -14,7 +14,7 @@ void set_body_mover(BodyMover m) { mover() = std::move(m); }
 
 bool has_body_mover() { return static_cast<bool>(mover()); }
 
-void apply_local_pose(GameObject& object, const glm::vec3& local_position, const glm::quat& local_rotation, double dt) {
+bool apply_local_pose(GameObject& object, const glm::vec3& local_position, const glm::quat& local_rotation, double dt) {
   Transform& t = object.transform();
   if (mover()) {
     glm::vec3 world_position = local_position;
@@ -23,10 +23,11 @@ void apply_local_pose(GameObject& object, const glm::vec3& local_position, const
       world_position = parent->transform().transform_point(local_position);
       world_rotation = parent->transform().rotation() * local_rotation;
     }
-    if (mover()(object, world_position, world_rotation, dt)) return;
+    if (mover()(object, world_position, world_rotation, dt)) return true;
   }
   if (t.local_position() != local_position) t.set_local_position(local_position);
   if (t.local_rotation() != local_rotation) t.set_local_rotation(local_rotation);
+  return false;
 }
 
 }  // namespace engine::anim

@@ -25,7 +25,8 @@ void set_body_mover(BodyMover mover);
 bool has_body_mover();
 
 /// Gives `object` this local position and rotation: through the mover when its body is
-/// kinematic, else by setting the transform. `dt` is the step the move should take.
-void apply_local_pose(GameObject& object, const glm::vec3& local_position, const glm::quat& local_rotation, double dt);
+/// kinematic, else by setting the transform. `dt` is the step the move should take. True when
+/// the mover took it (the caller should then keep moving it in the fixed steps).
+bool apply_local_pose(GameObject& object, const glm::vec3& local_position, const glm::quat& local_rotation, double dt);
 
 }  // namespace engine::anim
