@@ -232,7 +232,6 @@ void PhysicsWorld::flush_pending() {
       place_shapes(*c, body_for(c->game_object()));
     }
   }
-  if (made_joints_ < joints_.size()) try_make_joints();
 }
 
 void PhysicsWorld::remove_collider(Collider& c) {
@@ -381,8 +380,10 @@ void PhysicsWorld::unmake_joint(Joint& j) {
 void PhysicsWorld::fixed_step(double dt) {
   if (!(dt > 0.0)) return;
   const float h = static_cast<float>(dt);
-  flush_pending();
+  // Script moves first, so new shapes and joints are made at the poses the scripts left.
   sync_in(h);
+  flush_pending();
+  if (made_joints_ < joints_.size()) try_make_joints();
   for (std::size_t i = 0; i < joints_.size(); ++i)
     if (joints_[i]->wants_step_ && joints_[i]->joint_) joints_[i]->before_step();
   approach_.clear();

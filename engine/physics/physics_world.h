@@ -49,8 +49,8 @@ class PhysicsWorld final : public SceneSystem {
   /// See Physics::raycast.
   bool raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float max_distance,
                LayerMask mask = kAllLayers, bool hit_triggers = true);
-  /// Makes the shapes and joints added since the last step (each step and each ray cast does this
-  /// first, so fields set right after add_component are the ones used).
+  /// Makes the shapes added since the last step (each step and each ray cast does this first, so
+  /// fields set right after add_component are the ones used). Joints are made at the next step.
   void flush_pending();
 
   /// Bodies, colliders and joints currently in the world.
