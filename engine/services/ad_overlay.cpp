@@ -83,10 +83,13 @@ void AdOverlay::build() {
   GameObject& banner = box(s, root, "AdBanner", ui::rgb(0x1d3557, 0.95f), ui::Shape::rounded_rect);
   ui::rect_transform(banner).place({0.5f, 1.0f}, {0.0f, -38.0f}, {468.0f, 60.0f});
   label(s, banner, "AdBannerText", "Advertisement", 24, ui::rgb(0xf1faee));
+  // Banners never swallow a tap meant for the game's controls beneath them.
+  banner.get_component<ui::Image>()->raycast_target = false;
   banner_ = banner;
 
   GameObject& big = box(s, root, "AdBigBanner", ui::rgb(0x1d3557, 0.95f), ui::Shape::rounded_rect);
   label(s, big, "AdBigBannerText", "Advertisement\n300 x 250", 26, ui::rgb(0xf1faee));
+  big.get_component<ui::Image>()->raycast_target = false;
   big_banner_ = big;
 
   GameObject& panel = box(s, root, "AdPanel", ui::rgb(0x0b0b12, 0.94f), ui::Shape::rect);

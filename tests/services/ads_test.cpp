@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/services/ads.h"
 #include "engine/ui/ui_query.h"
+#include "engine/ui/ui_system.h"
 #include "tests/services/services_fixture.h"
 
 namespace {
@@ -136,8 +137,10 @@ TEST_F(AdsTest, InterstitialsBannersAndTheExitAdShowAndGo) {
   EXPECT_TRUE(shown("AdBigBanner"));
   ads->hide_big_banner();
   EXPECT_FALSE(shown("AdBigBanner"));
+  EXPECT_FALSE(engine::ui::is_over_ui(*scene, {640.0f, 38.0f})) << "a banner lets taps through";
   ads->show_interstitial(5);
   EXPECT_EQ(ads->showing(), AdShowing::interstitial);
+  EXPECT_TRUE(engine::ui::is_over_ui(*scene, {100.0f, 600.0f})) << "a full-screen ad takes every tap";
   ads->show_rewarded();  // refused while another ad is on screen
   EXPECT_FALSE(ads->pending());
   frames(60 * 3 + 2);
