@@ -42,8 +42,8 @@ engine::Sequence MainMenu::hints() {
     std::uniform_int_distribution<std::size_t> pick(0, temp.size() - 1);
     const std::size_t index = pick(hint_random_);
     menu_ui::set_text(hintsText, temp[index]);
-    // Hint n is shown in the player's language through the term "menu.hint.n" where it has one.
-    if (hintsText) hintsText->localization_key = "menu.hint." + std::to_string(index);
+    // Hint i reads in the player's language through the term "hints.<i + 1>" where it has one.
+    if (hintsText) hintsText->localization_key = "hints." + std::to_string(index + 1);
     co_await engine::wait(3.0);
   }
 }

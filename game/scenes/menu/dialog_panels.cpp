@@ -50,7 +50,7 @@ ui::Button& steering_choice(MenuBuild& b, GameObject& box, float x, const std::s
 
 void build_settings(MenuBuild& b) {
   GameObject& screen = *b.menu.settingPanel;
-  GameObject& box = dialog_box(b, screen, {720.0f, 480.0f}, "SETTINGS", "menu.settings");
+  GameObject& box = dialog_box(b, screen, {720.0f, 480.0f}, "SETTINGS", "settings.title");
 
   label(b.scene, "soundLabel", box, {{0.5f, 0.5f}, {-160.0f, 100.0f}, {300.0f, 60.0f}}, "Sound", 30, "settings.sound",
         ui::TextAlign::middle_left, false);
@@ -70,21 +70,21 @@ void build_settings(MenuBuild& b) {
   b.menu.Gravity = &steering_choice(b, box, 125.0f, "TILT", "settings.tilt", Shape::restart, b.menu.ControlImage[1]);
 
   b.call(button(b.scene, "privacy", box, {{0.5f, 0.0f}, {-150.0f, 70.0f}, {250.0f, 80.0f}},
-                {kGrey, Shape::lock, "PRIVACY", "settings.privacy", 24}),
+                {kGrey, Shape::lock, "PRIVACY", "menu.privacy", 24}),
          [](MainMenu& m) { m.privacy(); });
   ui::Button& close = button(b.scene, "closeSetting", box, {{0.5f, 0.0f}, {150.0f, 70.0f}, {250.0f, 80.0f}},
-                             {kGreen, Shape::check, "DONE", "menu.done", 28});
+                             {kGreen, Shape::check, "CLOSE", "common.close", 28});
   switch_on_click(close, {b.menu.NewGamePanel.get()}, {b.menu.settingPanel.get()});
 }
 
 void build_language(MenuBuild& b) {
   GameObject& screen = *b.menu.languageSelectionPanel;
-  GameObject& box = dialog_box(b, screen, {620.0f, 400.0f}, "LANGUAGE", "menu.language");
+  GameObject& box = dialog_box(b, screen, {620.0f, 400.0f}, "LANGUAGE", "language.title");
   b.call(button(b.scene, "SetLanguange 1", box, {{0.5f, 0.5f}, {0.0f, 30.0f}, {420.0f, 88.0f}},
-                {kBlue, Shape::count, "English", "", 34}),
+                {kBlue, Shape::count, "English", "language.english", 34}),
          [](MainMenu& m) { m.SetLanguange(1); });
   ui::Button& arabic = button(b.scene, "SetLanguange 2", box, {{0.5f, 0.5f}, {0.0f, -80.0f}, {420.0f, 88.0f}},
-                              {kBlue, Shape::count, "العربية", "", 34});
+                              {kBlue, Shape::count, "العربية", "language.arabic", 34});
   if (auto* word = arabic.game_object().find("word"))
     if (auto* text = word->get_component<ui::Text>()) text->right_to_left = true;
   b.call(arabic, [](MainMenu& m) { m.SetLanguange(2); });
@@ -94,14 +94,14 @@ void build_language(MenuBuild& b) {
 }
 
 void build_quit(MenuBuild& b) {
-  GameObject& box = dialog_box(b, *b.menu.QuitPanel, {620.0f, 320.0f}, "QUIT GAME?", "quit.title");
-  label(b.scene, "message", box, {{0.5f, 0.5f}, {0.0f, 20.0f}, {560.0f, 50.0f}}, "The trails will be waiting for you.",
-        26, "quit.message", ui::TextAlign::middle_center, false);
+  GameObject& box = dialog_box(b, *b.menu.QuitPanel, {620.0f, 320.0f}, "QUIT GAME?", "menu.quit_title");
+  label(b.scene, "message", box, {{0.5f, 0.5f}, {0.0f, 20.0f}, {560.0f, 50.0f}}, "Do you really want to quit?",
+        26, "menu.quit_question", ui::TextAlign::middle_center, false);
   b.dispatch(button(b.scene, "quitYes", box, {{0.5f, 0.0f}, {-140.0f, 70.0f}, {230.0f, 88.0f}},
-                    {kRed, Shape::cross, "YES", "quit.yes", 32}));
+                    {kRed, Shape::cross, "YES", "common.yes", 32}));
   // "No" goes back to the main panel through the back flow.
   b.dispatch(button(b.scene, "back", box, {{0.5f, 0.0f}, {140.0f, 70.0f}, {230.0f, 88.0f}},
-                    {kGreen, Shape::check, "NO", "quit.no", 32}));
+                    {kGreen, Shape::check, "NO", "common.no", 32}));
 }
 
 void build_loading(MenuBuild& b) {
@@ -122,7 +122,7 @@ void build_loading(MenuBuild& b) {
 void build_spin_panel(MenuBuild& b) {
   GameObject& screen = *b.menu.dailyBonus;
   screen.add_component<engine::AudioSource>();
-  GameObject& box = dialog_box(b, screen, {640.0f, 600.0f}, "DAILY SPIN", "spin.title");
+  GameObject& box = dialog_box(b, screen, {640.0f, 600.0f}, "LUCKY SPIN", "wheel.title");
   GameObject& wheel = node(b.scene, "wheel", box, {{0.5f, 0.5f}, {0.0f, -20.0f}, {380.0f, 380.0f}});
   auto& disc = wheel.add_component<ui::Image>();
   disc.shape = Shape::circle;

@@ -37,13 +37,15 @@ void info_panel(MenuBuild& b, GameObject& container, int index) {
   GameObject& info = menu_scene::panel(b.scene, "bikeInfo" + std::to_string(index), container,
                                        {{0.0f, 0.5f}, {200.0f, 40.0f}, {340.0f, 300.0f}});
   label(b.scene, "name", info, {{0.5f, 1.0f}, {0.0f, -44.0f}, {310.0f, 50.0f}}, def.name, 30,
-        "bike.name." + std::to_string(index));
-  ui::Text& lives = label(b.scene, "lives", info, {{0.5f, 1.0f}, {0.0f, -96.0f}, {310.0f, 36.0f}},
-                          std::to_string(def.lives) + " lives per run", 24, "", ui::TextAlign::middle_center, false);
+        "");
+  label(b.scene, "lives caption", info, {{0.0f, 1.0f}, {130.0f, -96.0f}, {220.0f, 36.0f}}, "Lives per run", 22,
+        "garage.lives", ui::TextAlign::middle_left, false);
+  ui::Text& lives = label(b.scene, "lives", info, {{1.0f, 1.0f}, {-50.0f, -96.0f}, {60.0f, 36.0f}},
+                          std::to_string(def.lives), 26);
   lives.color = ui::rgb(0xFF8A8D);
-  stat_bar(b, info, "speed", "Speed", "bike.speed", -150.0f, std::clamp((def.speed - 40.0f) / 40.0f, 0.1f, 1.0f), kGreen);
-  stat_bar(b, info, "grip", "Grip", "bike.grip", -196.0f, std::clamp(def.tyre_friction / 2.2f, 0.1f, 1.0f), kBlue);
-  stat_bar(b, info, "lives bar", "Lives", "bike.lives", -242.0f, std::clamp(def.lives / 8.0f, 0.1f, 1.0f), kRed);
+  stat_bar(b, info, "speed", "Speed", "garage.speed", -150.0f, std::clamp((def.speed - 40.0f) / 40.0f, 0.1f, 1.0f), kGreen);
+  stat_bar(b, info, "grip", "Handling", "garage.handling", -196.0f, std::clamp(def.tyre_friction / 2.2f, 0.1f, 1.0f), kBlue);
+  stat_bar(b, info, "lives bar", "Lives", "common.lives", -242.0f, std::clamp(def.lives / 8.0f, 0.1f, 1.0f), kRed);
   info.set_active(index == 0);
 }
 
@@ -52,7 +54,7 @@ void info_panel(MenuBuild& b, GameObject& container, int index) {
 void build_garage_panel(MenuBuild& b) {
   GameObject& garage = *b.menu.garagePanel;
   GameObject& plate = menu_scene::panel(b.scene, "title", garage, {{0.0f, 1.0f}, {250.0f, -48.0f}, {260.0f, 70.0f}});
-  label(b.scene, "text", plate, {{0.5f, 0.5f}, {20.0f, 0.0f}, {200.0f, 70.0f}}, "GARAGE", 36, "menu.garage");
+  label(b.scene, "text", plate, {{0.5f, 0.5f}, {20.0f, 0.0f}, {200.0f, 70.0f}}, "GARAGE", 36, "garage.title");
   ui::Button& home = button(b.scene, "garageHome", garage, {{0.0f, 1.0f}, {60.0f, -48.0f}, {80.0f, 70.0f}},
                             {kBlue, Shape::home, "", ""});
   switch_on_click(home, {b.menu.NewGamePanel.get(), b.world.liveMenu, b.world.liveMenuCam},
@@ -65,11 +67,12 @@ void build_garage_panel(MenuBuild& b) {
   icon(b.scene, "lock", price_bar, {{0.0f, 0.5f}, {36.0f, 0.0f}, {36.0f, 36.0f}}, Shape::lock, ui::rgb(kGold));
   label(b.scene, "text", price_bar, {{0.5f, 0.5f}, {18.0f, 0.0f}, {230.0f, 60.0f}}, "LOCKED", 28, "garage.locked");
   b.menu.PriceBar = &price_bar;
-  ui::Text& locked = label(b.scene, "LockedText", garage, {{0.5f, 0.0f}, {0.0f, 190.0f}, {700.0f, 50.0f}},
-                           "Not enough coins for this bike yet!", 30, "garage.not_enough");
-  locked.color = ui::rgb(kRed);
-  locked.game_object().set_active(false);
-  b.menu.LockedText = &locked.game_object();
+  GameObject& locked = menu_scene::panel(b.scene, "LockedText", garage, {{0.5f, 0.5f}, {0.0f, 150.0f}, {240.0f, 64.0f}},
+                                         ui::rgb(kRed, 0.92f), 32.0f);
+  icon(b.scene, "lock", locked, {{0.0f, 0.5f}, {36.0f, 0.0f}, {36.0f, 36.0f}}, Shape::lock, ui::rgb(kWhite));
+  label(b.scene, "text", locked, {{0.5f, 0.5f}, {20.0f, 0.0f}, {180.0f, 64.0f}}, "LOCKED", 28, "garage.locked");
+  locked.set_active(false);
+  b.menu.LockedText = &locked;
 
   GameObject& store = fill(b.scene, "StoreUpgradePanel", garage);
   b.menu.StoreUpgradePanel = &store;
@@ -92,15 +95,13 @@ void build_garage_panel(MenuBuild& b) {
   buy.set_active(false);
 
   b.dispatch(button(b.scene, "select", store, {{1.0f, 0.0f}, {-220.0f, 100.0f}, {380.0f, 104.0f}},
-                    {kGreen, Shape::check, "RIDE THIS BIKE", "garage.select", 32}));
-  ui::Text& tip = label(b.scene, "freeTip", store, {{0.0f, 0.0f}, {250.0f, 60.0f}, {440.0f, 60.0f}},
-                        "Finish level 4 to ride the V-AVOZI 200CC for free.", 20, "garage.free_tip",
-                        ui::TextAlign::middle_left, false);
-  tip.wrap = true;
+                    {kGreen, Shape::check, "SELECT", "garage.select", 32}));
+  label(b.scene, "balanceCaption", store, {{1.0f, 1.0f}, {-150.0f, -100.0f}, {230.0f, 30.0f}}, "Your coins", 20,
+        "garage.balance", ui::TextAlign::middle_center, false);
   GameObject& notice = menu_scene::panel(b.scene, "noCoinsNotice", store, {{0.5f, 0.5f}, {0.0f, -160.0f}, {520.0f, 80.0f}},
                                          ui::rgb(kRed, 0.92f));
-  label(b.scene, "text", notice, {{0.5f, 0.5f}, {0.0f, 0.0f}, {490.0f, 80.0f}}, "Earn more coins in the levels!", 28,
-        "garage.earn_more");
+  label(b.scene, "text", notice, {{0.5f, 0.5f}, {0.0f, 0.0f}, {490.0f, 80.0f}}, "Not enough coins", 30,
+        "garage.not_enough");
   notice.set_active(false);
 }
 

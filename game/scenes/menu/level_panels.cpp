@@ -23,10 +23,10 @@ struct ModeLook {
   Shape icon;
 };
 // Named after the level lists they open.
-constexpr std::array<ModeLook, 4> kModes{{{"WAREHOUSE", "mode.warehouse", 0x7D8594, Shape::garage},
-                                          {"MIAMI", "mode.miami", 0xF07167, Shape::flame},
-                                          {"MEGA CITY", "mode.mega_city", 0x6A4CFF, Shape::star},
-                                          {"ROCKY MOUNTAIN", "mode.rocky_mountain", 0xC4572E, Shape::arrow_up}}};
+constexpr std::array<ModeLook, 4> kModes{{{"WAREHOUSE", "modes.warehouse", 0x7D8594, Shape::garage},
+                                          {"MIAMI", "modes.miami", 0xF07167, Shape::flame},
+                                          {"MEGA CITY", "modes.mega_city", 0x6A4CFF, Shape::star},
+                                          {"ROCKY MOUNTAIN", "modes.rocky_mountain", 0xC4572E, Shape::arrow_up}}};
 
 void screen_background(MenuBuild& b, GameObject& screen, const std::string& title, const std::string& key) {
   GameObject& back = fill(b.scene, "background", screen);
@@ -87,7 +87,7 @@ void pager(MenuBuild& b, GameObject& list, bool forward) {
 
 void build_mode_panel(MenuBuild& b) {
   GameObject& panel = *b.menu.ModeSelctionPanel;
-  screen_background(b, panel, "SELECT MODE", "menu.select_mode");
+  screen_background(b, panel, "SELECT MODE", "modes.title");
   b.menu.coinsText_levels = &coin_pill(b.scene, "coinPill", "coinsText_levels", panel,
                                        {{1.0f, 1.0f}, {-150.0f, -52.0f}, {230.0f, 64.0f}});
   ui::Button& back = button(b.scene, "modeSelectionBack", panel, {{0.0f, 1.0f}, {60.0f, -52.0f}, {80.0f, 70.0f}},
@@ -96,7 +96,7 @@ void build_mode_panel(MenuBuild& b) {
   // Back to the bike selection.
   switch_on_click(back, {b.menu.StoreUpgradePanel.get()}, {b.menu.ModeSelctionPanel.get()});
 
-  constexpr std::array<const char*, 4> kRanges{"LEVELS 1-10", "LEVELS 11-15", "LEVELS 16-20", "LEVELS 21-25"};
+  constexpr std::array<const char*, 4> kRanges{"1-10", "11-15", "16-20", "21-25"};
   for (int m = 0; m < 4; ++m) {
     const ModeLook& look = kModes[m];
     ui::Button& card = button(b.scene, "modeSelected " + std::to_string(m), panel,
@@ -107,15 +107,17 @@ void build_mode_panel(MenuBuild& b) {
     icon(b.scene, "icon", object, {{0.5f, 0.5f}, {0.0f, 60.0f}, {120.0f, 120.0f}}, look.icon, ui::rgb(kWhite, 0.9f));
     ui::Text& name = label(b.scene, "name", object, {{0.5f, 0.5f}, {0.0f, -60.0f}, {240.0f, 80.0f}}, look.name, 30, look.key);
     name.wrap = true;
-    label(b.scene, "levels", object, {{0.5f, 0.0f}, {0.0f, 40.0f}, {240.0f, 40.0f}}, kRanges[m], 22,
-          "mode.levels." + std::to_string(m), ui::TextAlign::middle_center, false);
+    label(b.scene, "levels", object, {{0.5f, 0.0f}, {-40.0f, 40.0f}, {120.0f, 40.0f}}, "Levels", 22, "modes.levels",
+          ui::TextAlign::middle_right, false);
+    label(b.scene, "range", object, {{0.5f, 0.0f}, {50.0f, 40.0f}, {90.0f, 40.0f}}, kRanges[m], 22, "",
+          ui::TextAlign::middle_left);
     b.menu.modesImages.push_back(&object);
   }
 }
 
 void build_level_panel(MenuBuild& b) {
   GameObject& panel = *b.menu.LevelSelctionPanel;
-  screen_background(b, panel, "SELECT LEVEL", "menu.select_level");
+  screen_background(b, panel, "SELECT LEVEL", "levels.title");
   b.menu.LevelStarSprite = {{Shape::star_outline, ui::rgb(0xC9CED8, 0.85f)}, {Shape::star, ui::rgb(kGold)}};
 
   // modes[m] holds mode m's header and its level list.

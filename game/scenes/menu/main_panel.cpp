@@ -48,9 +48,12 @@ void title(MenuBuild& b, GameObject& panel) {
   GameObject& block = node(b.scene, "Title", panel, {{0.0f, 1.0f}, {330.0f, -110.0f}, {620.0f, 170.0f}});
   label(b.scene, "name", block, {{0.5f, 1.0f}, {0.0f, -50.0f}, {620.0f, 96.0f}}, "SWITCHBACK", 80, "menu.title",
         ui::TextAlign::middle_left);
-  ui::Text& tag = label(b.scene, "tagline", block, {{0.5f, 1.0f}, {0.0f, -124.0f}, {620.0f, 40.0f}},
-                        "TRAIL BIKE STUNTS", 30, "menu.tagline", ui::TextAlign::middle_left);
-  tag.color = ui::rgb(kGold);
+  // A gold rule under the name.
+  GameObject& rule = node(b.scene, "rule", block, {{0.0f, 1.0f}, {150.0f, -112.0f}, {300.0f, 8.0f}});
+  auto& bar = rule.add_component<ui::Image>();
+  bar.shape = Shape::rounded_rect;
+  bar.corner_radius = 4.0f;
+  bar.color = ui::rgb(kGold);
 }
 
 void link_column(MenuBuild& b, GameObject& panel) {
@@ -73,11 +76,11 @@ void reward_notice(MenuBuild& b, GameObject& panel) {
   GameObject& box = menu_scene::panel(b.scene, "box", notice, {{0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 300.0f}});
   icon(b.scene, "video", box, {{0.5f, 1.0f}, {0.0f, -60.0f}, {72.0f, 72.0f}}, Shape::video, ui::rgb(kGold));
   ui::Text& text = label(b.scene, "message", box, {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 90.0f}},
-                         "No video is ready right now. Try again in a little while.", 28, "menu.reward_unavailable");
+                         "No reward this time. Please try again later.", 28, "menu.reward_unavailable");
   text.wrap = true;
   text.style = ui::FontStyle::regular;
   b.dispatch(button(b.scene, "close", box, {{0.5f, 0.0f}, {0.0f, 64.0f}, {220.0f, 88.0f}},
-                    {kBlue, Shape::check, "OK", "menu.ok"}));
+                    {kBlue, Shape::check, "OK", "common.ok"}));
   notice.set_active(false);
 }
 

@@ -34,14 +34,16 @@ void switch_on_click(engine::ui::Button& button, std::initializer_list<engine::G
 
 const std::vector<std::string>& menu_hints() {
   static const std::vector<std::string> hints{
-      "Lean back on the left button to wheelie over bumps; lean forward to land on both wheels.",
-      "A full back flip scores 100 and a front flip 150, and each one sets the nitro gauge to half.",
-      "Pick up all three stars on a course to earn its three-star mark in the level list.",
-      "Ride through a signal post: a revive after a crash brings you back there with your stars.",
-      "Finish level 4 to get the V-AVOZI 200CC for free, with two more lives for every run.",
-      "Faster finishes pay more: a course done within two minutes earns a 100 coin time bonus.",
-      "Prefer tilting? Switch the steering to tilt in Settings and lean your device to balance.",
-      "Watch a video from the main screen for 100 free coins towards a new bike.",
+      "Lean back in the air to flip backwards, lean forward to flip forwards.",
+      "Every flip fills half of the nitro gauge.",
+      "Pass a signal post to save a checkpoint: a continue starts you there.",
+      "Finish faster for a bigger time bonus.",
+      "Pick up all three stars on a course for a perfect score.",
+      "Better bikes give you more lives for every run.",
+      "Switch between buttons and tilt steering in the settings.",
+      "Brake before a ramp's edge to land on both wheels.",
+      "Watch out for landmines and deep water.",
+      "Spin the lucky wheel for free coins.",
   };
   return hints;
 }

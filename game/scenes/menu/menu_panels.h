@@ -32,7 +32,7 @@ struct MenuBuild {
 void switch_on_click(engine::ui::Button& button, std::initializer_list<engine::GameObject*> show,
                      std::initializer_list<engine::GameObject*> hide);
 
-/// The hint texts shown on the main panel, in English; their terms are "menu.hint.<n>".
+/// The hint texts shown on the main panel, in English; entry i is the term "hints.<i + 1>".
 const std::vector<std::string>& menu_hints();
 
 void build_main_panel(MenuBuild& build);

@@ -1,0 +1,252 @@
+// The menu's start: what a fresh install and stored progress open, where the menu comes back to
+// after a level, steering and master mute, the back key and the quit flow, the congratulation.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/menu/menu_report.h"
+#include "game/state/bike_statics.h"
+#include "tests/menu/menu_fixture.h"
+
+namespace menu_test {
+namespace {
+
+using game::LevelFlags;
+using game::MainMenu;
+
+bool interactable(const MainMenu::Object& object) {
+  auto* button = object ? object->get_component<engine::ui::Button>() : nullptr;
+  return button && button->interactable();
+}
+bool highlighted(const MainMenu::Object& object) {
+  auto* animator = object ? object->get_component<engine::anim::Animator>() : nullptr;
+  return animator && animator->enabled();
+}
+int open_count(const std::vector<MainMenu::Object>& buttons) {
+  return static_cast<int>(std::count_if(buttons.begin(), buttons.end(), interactable));
+}
+
+class MenuStartTest : public MenuFixture {};
+
+TEST_F(MenuStartTest, FreshInstallOpensTheMainPanelWithFirstLevelAndModeOnly) {
+  LevelFlags::isStar = {true, true, false};
+  state::BodyTriggerStatics::Star = 2;
+  LevelFlags::isCheckPointCollected = true;
+  MainMenu& menu = start_menu();
+
+  EXPECT_TRUE(shown(menu.NewGamePanel));
+  EXPECT_EQ(text(menu.coinsText), "0");
+  EXPECT_EQ(text(menu.LivesText), "0 Lives");
+  EXPECT_EQ(stored("bike0"), 1);
+  EXPECT_EQ(stored("levels0", -1), 0);
+  EXPECT_EQ(stored("ModeUnlocked", -1), 0);
+  EXPECT_EQ(open_count(menu.WareHouseLevels), 1);
+  EXPECT_TRUE(highlighted(menu.WareHouseLevels[0]));
+  // A closed mode's first level button is open too; the closed mode button keeps it out of reach.
+  EXPECT_EQ(open_count(menu.MiamiLevels) + open_count(menu.MegaCityLevels) + open_count(menu.RockyMountainLevels), 3);
+  EXPECT_TRUE(interactable(menu.modesImages[0]));
+  EXPECT_FALSE(interactable(menu.modesImages[1]));
+  // The run state of a previous level is cleared.
+  EXPECT_EQ(LevelFlags::isStar, (std::array<bool, 3>{false, false, false}));
+  EXPECT_EQ(state::BodyTriggerStatics::Star, 0);
+  EXPECT_FALSE(LevelFlags::isCheckPointCollected);
+  // Services: the banner, and the social SDK initialised then told of the activation.
+  EXPECT_TRUE(ads->banner_shown());
+  frames(2);
+  EXPECT_EQ(social->activations(), 1);
+  EXPECT_NE(std::find(menu.temp.begin(), menu.temp.end(), menu.hintsText->text), menu.temp.end());
+  EXPECT_GE(menu.temp.size(), 6u);
+
+  auto report = game::read_menu_state(scene());
+  ASSERT_TRUE(report);
+  EXPECT_EQ((*report)["panels"], nlohmann::json::array({"NewGamePanel"}));
+  EXPECT_EQ((*report)["levels"][0][0]["interactable"], true);
+  EXPECT_EQ((*report)["levels"][0][1]["interactable"], false);
+}
+
+struct ProgressCase {
+  int levels;
+  std::array<int, 4> open;    // open level buttons per mode (a mode not reached reads 0: its first)
+  std::array<int, 4> newest;  // highlighted button per mode
+  int modes_open;
+};
+
+TEST_F(MenuStartTest, StoredProgressOpensLevelsAndModes) {
+  const ProgressCase cases[] = {
+      {0, {1, 1, 1, 1}, {0, 0, 0, 0}, 1},
+      {3, {4, 1, 1, 1}, {3, 0, 0, 0}, 1},
+      {10, {10, 1, 1, 1}, {9, 0, 0, 0}, 2},
+      {24, {10, 5, 5, 5}, {9, 4, 4, 4}, 4},
+  };
+  for (const ProgressCase& c : cases) {
+    SCOPED_TRACE(c.levels);
+    store->reset();
+    store->set_int("levels", c.levels);
+    MainMenu& menu = start_menu();
+    const std::array<const std::vector<MainMenu::Object>*, 4> lists{&menu.WareHouseLevels, &menu.MiamiLevels,
+                                                                    &menu.MegaCityLevels, &menu.RockyMountainLevels};
+    for (int m = 0; m < 4; ++m) {
+      EXPECT_EQ(open_count(*lists[m]), c.open[m]) << "mode " << m;
+      for (int i = 0; i < static_cast<int>(lists[m]->size()); ++i)
+        EXPECT_EQ(highlighted((*lists[m])[i]), i == c.newest[m]) << "mode " << m << " button " << i;
+      EXPECT_EQ(interactable(menu.modesImages[m]), m < c.modes_open) << "mode button " << m;
+    }
+  }
+  // 25 after 24: nothing is rewritten, so everything stays open.
+  store->set_int("levels", 25);
+  store->set_int("ModeUnlocked", 3);
+  MainMenu& menu = start_menu();
+  EXPECT_EQ(stored("levels3"), 4);
+  EXPECT_EQ(open_count(menu.RockyMountainLevels), 5);
+  EXPECT_TRUE(interactable(menu.modesImages[3]));
+}
+
+TEST_F(MenuStartTest, BestStarsMarkTheLevelButtons) {
+  store->set_int("levels", 3);
+  store->set_int("star1", 2);  // level 2
+  store->set_int("star2", 3);  // level 3
+  MainMenu& menu = start_menu();
+  const auto marks = [&](int button) {
+    std::vector<engine::ui::Shape> shapes;
+    for (std::size_t s = 0; s < 3; ++s)
+      shapes.push_back(menu.WareHouseLevels[button]->child(s)->get_component<engine::ui::Image>()->shape);
+    return shapes;
+  };
+  using engine::ui::Shape;
+  EXPECT_EQ(marks(0), (std::vector<Shape>{Shape::star_outline, Shape::star_outline, Shape::star_outline}));
+  EXPECT_EQ(marks(1), (std::vector<Shape>{Shape::star, Shape::star, Shape::star_outline}));
+  EXPECT_EQ(marks(2), (std::vector<Shape>{Shape::star, Shape::star, Shape::star}));
+  EXPECT_EQ((*game::read_menu_state(scene()))["levels"][0][1]["stars"], 2);
+}
+
+TEST_F(MenuStartTest, ComingBackFromALevelOpensTheRightScreen) {
+  // Next after level 7: the level list of the last mode chosen.
+  store->set_int("levels", 7);
+  store->set_int("ModeID", 0);
+  LevelFlags::isLevelComplete = true;
+  MainMenu& after_seven = start_menu();
+  EXPECT_TRUE(shown(after_seven.LevelSelctionPanel));
+  EXPECT_TRUE(shown(after_seven.modes[0]));
+  EXPECT_TRUE(interactable(after_seven.WareHouseLevels[7]));
+  EXPECT_TRUE(can_click("LevelSelection 8"));
+
+  // Next after level 10: the mode selection, Miami now open.
+  store->set_int("levels", 10);
+  store->set_int("nextModeUnlocked", 1);
+  MainMenu& after_ten = start_menu();
+  EXPECT_TRUE(shown(after_ten.ModeSelctionPanel));
+  EXPECT_FALSE(shown(after_ten.LevelSelctionPanel));
+  EXPECT_TRUE(can_click("modeSelected 1"));
+
+  // Home: the main panel with the level selection hidden.
+  LevelFlags::isLevelComplete = false;
+  LevelFlags::LevelPanel = true;
+  MainMenu& home = start_menu();
+  EXPECT_TRUE(shown(home.NewGamePanel));
+  EXPECT_FALSE(shown(home.LevelSelctionPanel));
+}
+
+TEST_F(MenuStartTest, SteeringModeRestoresAndToggles) {
+  store->set_string("control", "true");
+  MainMenu& menu = start_menu();
+  EXPECT_TRUE(MainMenu::isAcceleormeter);
+  EXPECT_TRUE(menu.Handle->interactable());
+  EXPECT_FALSE(menu.Gravity->interactable());
+  EXPECT_FALSE(menu.ControlImage[0]->active_self());
+  EXPECT_TRUE(menu.ControlImage[1]->active_self());
+
+  click("setting");
+  click("control");  // the only steering choice to press is the other one
+  EXPECT_EQ(store->get_string("control"), "false");
+  EXPECT_FALSE(MainMenu::isAcceleormeter);
+  EXPECT_FALSE(menu.Handle->interactable());
+  EXPECT_TRUE(menu.Gravity->interactable());
+  EXPECT_TRUE(shown(menu.ControlImage[0]));
+  EXPECT_FALSE(shown(menu.ControlImage[1]));
+}
+
+TEST_F(MenuStartTest, MasterMuteTogglesTheGlobalPauseAndBack) {
+  for (int first : {0, 1}) {
+    SCOPED_TRACE(first);
+    store->set_int("music", first);
+    MainMenu& menu = start_menu();
+    engine::AudioSystem* audio = engine::AudioSystem::current();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->paused(), first == 1);
+    EXPECT_EQ(menu.isMusic, first == 0);
+    EXPECT_EQ(menu.MusicOnOffSprite[1]->active_self(), first == 1);
+    click("setting");
+    click("music");
+    EXPECT_EQ(stored("music"), 1 - first);
+    EXPECT_EQ(audio->paused(), first == 0);
+    EXPECT_EQ(menu.MusicOnOffSprite[0]->active_self(), first == 1);
+    click("music");
+    EXPECT_EQ(stored("music"), first);
+    EXPECT_EQ(audio->paused(), first == 1);
+  }
+}
+
+TEST_F(MenuStartTest, BackKeyAndQuitFlowNeverLeaveTheMenuWithoutAPanel) {
+  MainMenu& menu = start_menu();
+  press({"escape"});
+  EXPECT_FALSE(shown(menu.NewGamePanel));
+  EXPECT_TRUE(shown(menu.QuitPanel));
+  EXPECT_EQ(ads->counts().exit_ads, 0);
+  seconds(0.25);
+  EXPECT_EQ(ads->counts().exit_ads, 1) << "the exit ad comes 0.2 s after the quit panel";
+  ads->close();
+
+  press({"escape"});
+  EXPECT_TRUE(shown(menu.NewGamePanel));
+  EXPECT_FALSE(shown(menu.QuitPanel));
+
+  // The quit panel's "no" returns to the main panel.
+  menu.BackPressOPerations();
+  click("back");
+  EXPECT_TRUE(shown(menu.NewGamePanel));
+  EXPECT_FALSE(shown(menu.QuitPanel));
+  EXPECT_FALSE(runtime.quit_requested());
+
+  // On the settings panel the back key does nothing.
+  click("setting");
+  press({"escape"});
+  EXPECT_TRUE(shown(menu.settingPanel));
+  EXPECT_FALSE(shown(menu.QuitPanel));
+  click("closeSetting");
+  EXPECT_TRUE(shown(menu.NewGamePanel));
+
+  // The dispatcher's "quit" hides both, as it always did; no control sends it.
+  menu.MainMenuButtons("quit");
+  EXPECT_FALSE(shown(menu.NewGamePanel));
+  EXPECT_FALSE(shown(menu.QuitPanel));
+  menu.MainMenuButtons("no such button");
+  menu.MainMenuButtons("quitYes");
+  EXPECT_TRUE(runtime.quit_requested());
+}
+
+TEST_F(MenuStartTest, CongratulationAddsConfettiAndKeepsItsFirstSchedule) {
+  MainMenu& menu = start_menu();
+  const std::size_t before = menu.MCamera->child_count();
+  menu.ShowCongratulationDialog("first");
+  EXPECT_TRUE(shown(menu.congoratDialog));
+  seconds(2.0);
+  menu.ShowCongratulationDialog("second");  // still showing: the 3 s of the scene still hold
+  EXPECT_EQ(text(menu.congoratText), "second");
+  EXPECT_EQ(menu.MCamera->child_count(), before + 2);
+  seconds(1.1);
+  EXPECT_FALSE(shown(menu.congoratDialog));
+
+  menu.ShowCongratulationDialog("third");  // hidden: scheduled with the 5 s the last call set
+  seconds(4.9);
+  EXPECT_TRUE(shown(menu.congoratDialog));
+  seconds(0.2);
+  EXPECT_FALSE(shown(menu.congoratDialog));
+  EXPECT_EQ(menu.MCamera->child_count(), before + 3);
+}
+
+}  // namespace
+}  // namespace menu_test
