@@ -140,7 +140,7 @@ std::optional<BikeDef> parse_bike(std::string_view json_text, std::string_view s
   Reader r(src);
   r.expect_keys("", {"name", "speed", "lives", "price", "look", "frame", "wheels", "suspension", "rider"});
   r.expect_keys("look", {"frame", "trim", "tyre", "rim", "suit", "helmet", "visor"});
-  r.expect_keys("frame", {"length", "height", "mass", "max_angular_velocity", "angular_drag"});
+  r.expect_keys("frame", {"length", "height", "mass", "inertia", "max_angular_velocity", "angular_drag"});
   r.expect_keys("wheels", {"base", "drop", "front_radius", "rear_radius", "mass", "friction", "bounce"});
   r.expect_keys("suspension", {"fork_mass", "front_travel", "rear_travel", "spring_hz", "damping", "rake_deg"});
   r.expect_keys("rider", {"mass", "scale", "lean_backward", "lean_forward", "hips_spring_hz", "hips_damping"});
@@ -165,6 +165,7 @@ std::optional<BikeDef> parse_bike(std::string_view json_text, std::string_view s
     r.number(*g, "frame", "length", d.frame_length, 0.3f, 4.0f);
     r.number(*g, "frame", "height", d.frame_height, 0.05f, 1.5f);
     r.number(*g, "frame", "mass", d.frame_mass, 0.1f, 1000.0f);
+    r.number(*g, "frame", "inertia", d.frame_inertia, 0.01f, 1000.0f);
     r.number(*g, "frame", "max_angular_velocity", d.frame_max_angular_velocity, 0.1f, 90.0f);
     r.number(*g, "frame", "angular_drag", d.angular_drag, 0.0f, 100.0f);
   }

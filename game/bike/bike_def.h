@@ -31,6 +31,9 @@ struct BikeDef {
   float frame_length = 1.1f;
   float frame_height = 0.28f;
   float frame_mass = 9.0f;
+  /// Turning inertia of the frame, kg·m². Well above a plain box's: it stands for the engine and
+  /// the rider's weight spread along the bike, and sets how briskly the lean torques turn it.
+  float frame_inertia = 11.0f;
   float frame_max_angular_velocity = 7.0f;  ///< rad/s; also the rider parts' cap
   float angular_drag = 0.05f;               ///< per second, frame and rider
 

@@ -5,9 +5,11 @@
 // rightFoot and hips, and the bike's effects and HUD bits (nitro gauge, score text).
 //
 // Child order of the root, which scripts may rely on:
-//   0 body, 1 front fork, 2 rear fork, 3 front wheel, 4 rear wheel, 5 rider, 6 dirt,
-//   7 backflip particle, 8 frontflip particle, 9 hud (canvas: score text, nitro gauge)
-// Children of body: 0 engine block (look only), 1 Particle1 (nitro flame particles).
+//   0 body, 1 front fork, 2 rear fork, 3 front wheel, 4 rear wheel, 5 rider,
+//   6 bike hud (canvas: score text, nitro gauge), 7 mobileButtons (the four touch buttons)
+// Children of body: 0 engine block (look only), 1 Particle1 (nitro flame particles),
+//   2 backflip particle, 3 frontflip particle, then more of the frame's look.
+// Children of rear fork: 0 dirt (thrown from the rear tyre), then its look.
 // Children of rider: 0 hips, 1 torso (the rider-body trigger), 2 head, 3 left arm, 4 right arm,
 //   5 left leg, 6 right leg.
 #include <glm/vec3.hpp>
@@ -20,12 +22,23 @@ class Motorcycle_Controller;
 
 namespace game {
 
-/// Builds bike `index` (0..4, from assets/bikes) with its root at world `position`, under
-/// `parent` (nullptr: a root object). The root is built hidden and shown at the end, so every
-/// part exists before any script wakes. Returns the root.
-engine::GameObject& build_bike(engine::Scene& scene, int index, engine::GameObject* parent, const glm::vec3& position);
+struct BikeOptions {
+  bool forMobile = false;  ///< steer with the four touch buttons instead of keys and the HUD
+  bool is2D = false;       ///< follow with the 2D camera and keep the bodies in the course plane
+  bool active = true;      ///< false: a hidden template (the one a checkpoint respawn copies)
+};
+
+/// Builds bike `index` (0..4, from assets/bikes) with its root at world `position` (the frame's
+/// centre; see ride_height), under `parent` (nullptr: a root object). The root is built hidden
+/// and shown at the end, so every part exists before any script wakes. Returns the root.
+engine::GameObject& build_bike(engine::Scene& scene, int index, engine::GameObject* parent, const glm::vec3& position,
+                               const BikeOptions& options = {});
 /// The same from an explicit machine description.
 engine::GameObject& build_bike(engine::Scene& scene, const BikeDef& def, engine::GameObject* parent,
-                               const glm::vec3& position);
+                               const glm::vec3& position, const BikeOptions& options = {});
+/// Height of the root above flat ground when the tyres just touch it, metres.
+float ride_height(const BikeDef& def);
+/// The controller on a bike root built here (nullptr for anything else).
+Motorcycle_Controller* controller_of(engine::GameObject& root);
 
 }  // namespace game

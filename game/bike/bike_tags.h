@@ -28,16 +28,17 @@ inline constexpr const char* kRider = "rider";
 inline constexpr const char* kHips = "hips";
 inline constexpr const char* kTorso = "torso";  ///< carries the rider-body trigger
 inline constexpr const char* kHead = "head";
-inline constexpr const char* kLeftHand = "left hand";
-inline constexpr const char* kRightHand = "right hand";
-inline constexpr const char* kLeftFoot = "left foot";
-inline constexpr const char* kRightFoot = "right foot";
+inline constexpr const char* kLeftArm = "left arm";    ///< holds the `leftHand` joint
+inline constexpr const char* kRightArm = "right arm";  ///< holds the `rightHand` joint
+inline constexpr const char* kLeftLeg = "left leg";    ///< thigh and shin; the shin holds `leftFoot`
+inline constexpr const char* kRightLeg = "right leg";  ///< the same for `rightFoot`
 inline constexpr const char* kDirt = "dirt";
 inline constexpr const char* kNitroFlame = "Particle1";
 inline constexpr const char* kBackflipParticle = "backflip particle";
 inline constexpr const char* kFrontflipParticle = "frontflip particle";
 inline constexpr const char* kScoreText = "score text";
 inline constexpr const char* kNitroGauge = "nos fill";
+inline constexpr const char* kHud = "bike hud";
 inline constexpr const char* kMobileButtons = "mobileButtons";
 
 }  // namespace game::bike_names

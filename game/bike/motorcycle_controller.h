@@ -65,6 +65,8 @@ class Motorcycle_Controller : public engine::Component, public state::Motorcycle
   void start() override;
   void fixed_update() override;
   void update() override;
+  /// A copied bike (a checkpoint respawn) drives its own parts, not the template's.
+  void remap_refs(const engine::CloneMap& map) override;
 
  private:
   // Fixed multipliers of the lean torques; not for the scene to change.

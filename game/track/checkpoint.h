@@ -5,21 +5,28 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/state/bike_statics.h"
 
 class Checkpoint : public engine::Component, public state::CheckpointStatics {
  public:
-  /// The bike template a respawn copies.
+  /// The bike template a respawn copies (every volume of a scene uses the player's bike).
   engine::Ref<engine::GameObject> motorcyclePrefab;
   std::string tagToCheck = "Player";
   glm::vec4 activatedColor{0.0f, 1.0f, 0.0f, 1.0f};
+  /// The part of the checkpoint that lights up when it is taken.
+  engine::Ref<engine::MeshRenderer> objectToChangeColor;
+  engine::Ref<engine::AudioSource> audioSource;
 
   /// Makes a new bike from the template at `lastPoint`'s position, unrotated, and puts the score
   /// back to what it was when that checkpoint was taken. Does nothing without both.
   static void Reset();
 
   void start() override;
+  void on_trigger_enter(engine::Collider& other) override;
+  void remap_refs(const engine::CloneMap& map) override;
 };

@@ -1,0 +1,75 @@
+#pragma once
+// Rides on the test track, stepped by hand at 60 frames a second with scripted input.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "game/bike/bike_tags.h"
+#include "game/bike/motorcycle_controller.h"
+#include "game/camera/smooth_follow.h"
+#include "game/state/menu_statics.h"
+#include "game/scenes/test_track/test_track.h"
+#include "game/track/checkpoint.h"
+#include "tests/core/core_fixture.h"
+
+namespace game {
+class MainMenu;
+}
+
+namespace bike_test {
+
+/// The main menu's steering choice, read by the bike when it starts.
+inline bool& tilt_steering() { return state::MainMenuStatics<game::MainMenu>::isAcceleormeter; }
+
+constexpr double kFrame = 1.0 / 60.0;
+
+/// The class-wide fields the bike shares, back to how a fresh process has them.
+inline void reset_bike_statics() {
+  Motorcycle_Controller::crash = false;
+  Motorcycle_Controller::crashed = false;
+  Motorcycle_Controller::isControllable = true;
+  Motorcycle_Controller::score = 0;
+  Motorcycle_Controller::bFlip = 0;
+  Motorcycle_Controller::fFlip = 0;
+  Motorcycle_Controller::NOS = 0.0f;
+  tilt_steering() = false;
+  Checkpoint::lastPoint = nullptr;
+}
+
+class BikeFixture : public core_test::CoreFixture {
+ public:
+  BikeFixture() {
+    reset_bike_statics();
+    input = &runtime.set_service(std::make_shared<engine::Input>());
+    runtime.set_input_hook([this] { input->begin_frame(); });
+  }
+  ~BikeFixture() {
+    runtime.scenes().unload_all();
+    reset_bike_statics();
+  }
+
+  /// Loads the test track with bike `index` and runs one frame (set-up).
+  engine::Scene& ride(int index = 0) {
+    load([index](engine::Scene& s) { game::build_test_track(s, index); }, "testtrack" + std::to_string(index));
+    frames(1, kFrame);
+    return *runtime.active_scene();
+  }
+  void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5), kFrame); }
+
+  engine::Scene& scene() { return *runtime.active_scene(); }
+  Motorcycle_Controller& bike() { return *scene().find_component<Motorcycle_Controller>(); }
+  engine::Rigidbody& frame() { return *bike().body; }
+  glm::vec3 frame_position() { return frame().game_object().transform().position(); }
+  /// The frame's turn about z in degrees, in (-180, 180]: positive is nose up.
+  float pitch_deg() {
+    float z = frame().game_object().transform().euler_angles().z;
+    return z > 180.0f ? z - 360.0f : z;
+  }
+
+  engine::Input* input = nullptr;
+};
+
+}  // namespace bike_test
