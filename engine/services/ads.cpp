@@ -69,7 +69,7 @@ AdService::AdService(AdMode mode) : mode_(mode) {}
 AdService::~AdService() = default;
 
 void AdService::record(std::string request) {
-  log::info("ads: ", request);
+  log::debug("ads: ", request);
   requests_.push_back(std::move(request));
 }
 
