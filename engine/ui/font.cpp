@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -45,9 +47,40 @@ bool ensure_ttf() {
   return true;
 }
 
-std::map<std::pair<FontStyle, int>, TTF_Font*>& open_fonts() {
-  static std::map<std::pair<FontStyle, int>, TTF_Font*> fonts;
+// Sizes come and go as the window is resized, so only the most recently used stay open; each is
+// read from one copy of the file in memory, so open fonts hold no file handles.
+constexpr std::size_t kMaxOpenFonts = 24;
+
+struct OpenFont {
+  TTF_Font* font = nullptr;
+  std::uint64_t last_used = 0;
+};
+
+std::map<std::pair<FontStyle, int>, OpenFont>& open_fonts() {
+  static std::map<std::pair<FontStyle, int>, OpenFont> fonts;
   return fonts;
+}
+
+const std::vector<char>& font_bytes(FontStyle style, const std::string& path) {
+  static std::vector<char> bytes[2];
+  static bool read[2] = {false, false};
+  const int i = style == FontStyle::bold ? 1 : 0;
+  if (!read[i]) {
+    read[i] = true;
+    std::ifstream in(path, std::ios::binary);
+    bytes[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (bytes[i].empty()) log::error("ui: cannot read font ", path);
+  }
+  return bytes[i];
+}
+
+void close_least_recent(std::map<std::pair<FontStyle, int>, OpenFont>& fonts) {
+  auto oldest = fonts.end();
+  for (auto it = fonts.begin(); it != fonts.end(); ++it)
+    if (it->second.font && (oldest == fonts.end() || it->second.last_used < oldest->second.last_used)) oldest = it;
+  if (oldest == fonts.end()) return;
+  TTF_CloseFont(oldest->second.font);
+  fonts.erase(oldest);
 }
 
 }  // namespace
@@ -72,23 +105,30 @@ const std::string& font_path(FontStyle style) {
 }
 
 TTF_Font* font(FontStyle style, int pixel_size) {
+  static std::uint64_t uses = 0;
   if (pixel_size < 1) pixel_size = 1;
   auto& fonts = open_fonts();
   const auto key = std::make_pair(style, pixel_size);
-  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  if (auto it = fonts.find(key); it != fonts.end()) {
+    it->second.last_used = ++uses;
+    return it->second.font;
+  }
   TTF_Font* f = nullptr;
   const std::string& path = font_path(style);
   if (!path.empty() && ensure_ttf()) {
-    f = TTF_OpenFont(path.c_str(), pixel_size);
-    if (!f) {
-      log::error("ui: cannot open font ", path, ": ", TTF_GetError());
-    } else {
+    const std::vector<char>& bytes = font_bytes(style, path);
+    if (!bytes.empty()) {
+      if (fonts.size() >= kMaxOpenFonts) close_least_recent(fonts);
+      f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixel_size);
+      if (!f) log::error("ui: cannot open font ", path, ": ", TTF_GetError());
+    }
+    if (f) {
       // Strings arrive already shaped and in visual order: draw them left to right as given.
       TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
       TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     }
   }
-  fonts[key] = f;  // a failure is remembered too, so it is reported once
+  fonts[key] = {f, ++uses};  // a failure is remembered too, so it is reported once
   return f;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 
 #include "engine/services/arabic_shaper.h"
 #include "engine/ui/font.h"
@@ -38,6 +40,17 @@ TEST(Fonts, MeasureAndRenderWithoutAWindow) {
   for (std::size_t i = 3; i < bmp.rgba.size(); i += 4) inked += bmp.rgba[i] > 200;
   EXPECT_GT(inked, 50);
   EXPECT_TRUE(engine::ui::render_text("", FontStyle::regular, 32).empty());
+
+  // A window dragged through hundreds of sizes: fonts keep opening without holding a file each,
+  // and measure the same after.
+  const auto open_files = [] {
+    std::error_code ec;
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd", ec), std::filesystem::directory_iterator());
+  };
+  const auto files_before = open_files();
+  for (int px = 6; px < 400; ++px) ASSERT_GT(measure_text("Hello", FontStyle::bold, px).x, 0) << px;
+  EXPECT_LT(open_files() - files_before, 4);
+  EXPECT_EQ(measure_text("Hello", FontStyle::regular, 32), hello);
 }
 
 TEST(Fonts, CoverEveryPresentationFormTheShaperMakes) {
