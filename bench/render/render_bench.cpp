@@ -4,73 +4,20 @@
 //
 //   render_bench [--screenshot FILE] [--theme 0..3] [benchmark flags]
 // With --screenshot it saves one drawn frame of the scene and exits (to look at it).
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include "bench/render/course_scene.h"
-#include "engine/core/clock.h"
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/core/scene_manager.h"
-#include "engine/platform/screenshot.h"
-#include "engine/platform/virtual_display.h"
-#include "engine/platform/window.h"
-#include "engine/render/renderer.h"
+#include "bench/render/gl_stage.h"
 
 namespace {
 
-constexpr glm::ivec2 kSize{1280, 720};
-constexpr double kDt = 1.0 / 60.0;
-
-struct Stage {
-  std::unique_ptr<engine::VirtualDisplay> display;
-  std::unique_ptr<engine::Window> window;
-  engine::ManualClock clock;
-  std::unique_ptr<engine::Runtime> runtime;
-  std::unique_ptr<engine::Renderer> renderer;
-
-  bool open(engine::SkyTheme theme) {
-    display = engine::VirtualDisplay::start(kSize);
-    if (!display) return false;
-    engine::WindowDef def;
-    def.width = kSize.x;
-    def.height = kSize.y;
-    def.vsync = false;
-    def.max_fps = 0;
-    window = engine::Window::create(def);
-    if (!window) return false;
-    runtime = std::make_unique<engine::Runtime>(&clock);
-    const render_bench::CourseDef course{.theme = theme};
-    runtime->scenes().load(runtime->scenes().add("course", [course](engine::Scene& s) { build_course(s, course); }));
-    renderer = std::make_unique<engine::Renderer>();
-    // Warm up: shaders compiled, meshes uploaded, particles flowing.
-    for (int i = 0; i < 30; ++i) frame(true);
-    return renderer->ready();
-  }
-  void logic() {
-    clock.advance(kDt);
-    runtime->frame(kDt);
-  }
-  void frame(bool finish) {
-    logic();
-    renderer->render(*runtime->active_scene(), window->drawable_size());
-    if (finish) glFinish();
-  }
-  void close() {
-    renderer.reset();
-    runtime.reset();
-    window.reset();
-    display.reset();
-  }
-};
-
-Stage* stage = nullptr;
+render_bench::Stage* stage = nullptr;
 
 void BM_GameFrame(benchmark::State& state) {
   for (auto _ : state) stage->logic();
@@ -78,7 +25,7 @@ void BM_GameFrame(benchmark::State& state) {
 
 void BM_RenderSubmission(benchmark::State& state) {
   for (auto _ : state) {
-    stage->renderer->render(*stage->runtime->active_scene(), kSize);
+    stage->render();
     state.PauseTiming();
     glFinish();  // the software rasteriser's work is not submission
     state.ResumeTiming();
@@ -102,16 +49,17 @@ BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetiti
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string screenshot;
-  int theme = 0;
-  std::vector<char*> rest{argv[0]};
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) screenshot = argv[++i];
-    else if (!std::strcmp(argv[i], "--theme") && i + 1 < argc) theme = std::atoi(argv[++i]);
-    else rest.push_back(argv[i]);
-  }
-  Stage s;
-  if (!s.open(engine::sky_theme_for_mode(theme))) {
+  const std::string screenshot = render_bench::take_screenshot_flag(argc, argv);
+  render_bench::CourseDef course;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (!std::strcmp(argv[i], "--theme")) {
+      course.theme = engine::sky_theme_for_mode(std::atoi(argv[i + 1]));
+      for (int j = i; j + 2 <= argc; ++j) argv[j] = argv[j + 2];
+      argc -= 2;
+      break;
+    }
+  render_bench::Stage s;
+  if (!s.open([course](engine::Scene& scene) { render_bench::build_course(scene, course); })) {
     std::cerr << "render_bench: needs Xvfb and a GL 3.3 context\n";
     return 1;
   }
@@ -119,10 +67,9 @@ int main(int argc, char** argv) {
   int code = 0;
   if (!screenshot.empty()) {
     s.frame(false);
-    code = engine::save_png(screenshot, engine::read_back_buffer(s.window->drawable_size())) ? 0 : 1;
+    code = s.screenshot(screenshot) ? 0 : 1;
   } else {
-    int count = static_cast<int>(rest.size());
-    benchmark::Initialize(&count, rest.data());
+    benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
   }
