@@ -43,7 +43,7 @@ ui::Button& steering_choice(MenuBuild& b, GameObject& box, float x, const std::s
   b.dispatch(choice);
   // The chosen way stays bright with its check; the other is the one to press.
   choice.disabled_alpha = 1.0f;
-  check = &icon(b.scene, "ControlImage", choice.game_object(), {{1.0f, 1.0f}, {-8.0f, -8.0f}, {40.0f, 40.0f}},
+  check = &icon(b.scene, "ControlImage", choice.game_object(), {{1.0f, 1.0f}, {-22.0f, -22.0f}, {30.0f, 30.0f}},
                 Shape::check, ui::rgb(kGreen)).game_object();
   return choice;
 }

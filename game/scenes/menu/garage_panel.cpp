@@ -94,8 +94,11 @@ void build_garage_panel(MenuBuild& b) {
                     {kGreen, Shape::cart, "BUY", "garage.buy", 38}));
   buy.set_active(false);
 
-  b.dispatch(button(b.scene, "select", store, {{1.0f, 0.0f}, {-220.0f, 100.0f}, {380.0f, 104.0f}},
-                    {kGreen, Shape::check, "SELECT", "garage.select", 32}));
+  ui::Button& select = button(b.scene, "select", store, {{1.0f, 0.0f}, {-220.0f, 100.0f}, {380.0f, 104.0f}},
+                              {kGreen, Shape::check, "SELECT", "garage.select", 32});
+  b.dispatch(select);
+  // The mode selection replaces the whole garage screen.
+  switch_on_click(select, {}, {b.menu.garagePanel.get()});
   label(b.scene, "balanceCaption", store, {{1.0f, 1.0f}, {-150.0f, -100.0f}, {230.0f, 30.0f}}, "Your coins", 20,
         "garage.balance", ui::TextAlign::middle_center, false);
   GameObject& notice = menu_scene::panel(b.scene, "noCoinsNotice", store, {{0.5f, 0.5f}, {0.0f, -160.0f}, {520.0f, 80.0f}},

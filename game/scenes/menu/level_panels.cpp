@@ -32,9 +32,11 @@ void screen_background(MenuBuild& b, GameObject& screen, const std::string& titl
   GameObject& back = fill(b.scene, "background", screen);
   auto& image = back.add_component<ui::Image>();
   image.shape = Shape::rect;
-  image.color = ui::rgb(0x141925, 0.82f);
+  image.color = ui::rgb(0x141925, 0.78f);
   image.gradient = 0.4f;
-  label(b.scene, "title", screen, {{0.5f, 1.0f}, {0.0f, -52.0f}, {700.0f, 70.0f}}, title, 44, key);
+  // Beside the back control: the banner takes the top centre.
+  label(b.scene, "title", screen, {{0.0f, 1.0f}, {330.0f, -52.0f}, {400.0f, 70.0f}}, title, 40, key,
+        ui::TextAlign::middle_left);
 }
 
 void pulse_highlight(GameObject& button) {
@@ -94,7 +96,7 @@ void build_mode_panel(MenuBuild& b) {
                             {kBlue, Shape::arrow_left, "", ""});
   b.call(back, [](MainMenu& m) { m.modeSelectionBack(); });
   // Back to the bike selection.
-  switch_on_click(back, {b.menu.StoreUpgradePanel.get()}, {b.menu.ModeSelctionPanel.get()});
+  switch_on_click(back, {b.menu.garagePanel.get(), b.menu.StoreUpgradePanel.get()}, {b.menu.ModeSelctionPanel.get()});
 
   constexpr std::array<const char*, 4> kRanges{"1-10", "11-15", "16-20", "21-25"};
   for (int m = 0; m < 4; ++m) {
@@ -107,7 +109,7 @@ void build_mode_panel(MenuBuild& b) {
     icon(b.scene, "icon", object, {{0.5f, 0.5f}, {0.0f, 60.0f}, {120.0f, 120.0f}}, look.icon, ui::rgb(kWhite, 0.9f));
     ui::Text& name = label(b.scene, "name", object, {{0.5f, 0.5f}, {0.0f, -60.0f}, {240.0f, 80.0f}}, look.name, 30, look.key);
     name.wrap = true;
-    label(b.scene, "levels", object, {{0.5f, 0.0f}, {-40.0f, 40.0f}, {120.0f, 40.0f}}, "Levels", 22, "modes.levels",
+    label(b.scene, "levels", object, {{0.5f, 0.0f}, {-65.0f, 40.0f}, {120.0f, 40.0f}}, "Levels", 22, "modes.levels",
           ui::TextAlign::middle_right, false);
     label(b.scene, "range", object, {{0.5f, 0.0f}, {50.0f, 40.0f}, {90.0f, 40.0f}}, kRanges[m], 22, "",
           ui::TextAlign::middle_left);

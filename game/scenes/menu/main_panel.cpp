@@ -35,7 +35,8 @@ void coin_display(MenuBuild& b, GameObject& bar) {
 void top_bar(MenuBuild& b, GameObject& panel) {
   GameObject& bar = fill(b.scene, "TopBar", panel);
   coin_display(b, bar);
-  GameObject& lives = menu_scene::panel(b.scene, "livesPill", bar, {{1.0f, 1.0f}, {-430.0f, -48.0f}, {220.0f, 64.0f}},
+  // Below the coins: the banner takes the top centre.
+  GameObject& lives = menu_scene::panel(b.scene, "livesPill", bar, {{1.0f, 1.0f}, {-190.0f, -122.0f}, {230.0f, 64.0f}},
                                         ui::rgb(0x11141C, 0.85f), 32.0f);
   icon(b.scene, "heart", lives, {{0.0f, 0.5f}, {34.0f, 0.0f}, {44.0f, 44.0f}}, Shape::heart, ui::rgb(kRed));
   b.menu.LivesText = &label(b.scene, "LivesText", lives, {{0.5f, 0.5f}, {22.0f, 0.0f}, {150.0f, 64.0f}}, "0 Lives", 28,
@@ -57,7 +58,7 @@ void title(MenuBuild& b, GameObject& panel) {
 }
 
 void link_column(MenuBuild& b, GameObject& panel) {
-  GameObject& column = node(b.scene, "links", panel, {{1.0f, 0.5f}, {-56.0f, -40.0f}, {80.0f, 330.0f}});
+  GameObject& column = node(b.scene, "links", panel, {{1.0f, 0.5f}, {-48.0f, -139.0f}, {80.0f, 330.0f}});
   const auto at = [](int row) { return Place{{0.5f, 1.0f}, {0.0f, -36.0f - 82.0f * row}, {72.0f, 72.0f}}; };
   b.call(button(b.scene, "moreBtnClicked", column, at(0), {kBlue, Shape::cart, "", ""}),
          [](MainMenu& m) { m.moreBtnClicked(); });
@@ -107,7 +108,7 @@ void build_main_panel(MenuBuild& b) {
                     {kBlue, Shape::gear, "SETTINGS", "menu.settings", 24}));
   b.dispatch(button(b.scene, "reward", panel, {{0.0f, 0.5f}, {387.0f, -174.0f}, {206.0f, 88.0f}},
                     {0xF29D38, Shape::video, "+100", "", 34}));
-  b.dispatch(button(b.scene, "rateUs", panel, {{1.0f, 0.5f}, {-56.0f, 210.0f}, {72.0f, 72.0f}},
+  b.dispatch(button(b.scene, "rateUs", panel, {{1.0f, 0.5f}, {-48.0f, 154.0f}, {72.0f, 72.0f}},
                     {kGold, Shape::star, "", ""}));
 
   GameObject& hints = menu_scene::panel(b.scene, "hintBar", panel, {{0.5f, 0.0f}, {-40.0f, 46.0f}, {980.0f, 60.0f}},
@@ -118,7 +119,7 @@ void build_main_panel(MenuBuild& b) {
   b.menu.hintsText = &hint;
   b.menu.temp = menu_hints();
 
-  ui::Button& language = button(b.scene, "language", panel, {{1.0f, 0.5f}, {-56.0f, 128.0f}, {72.0f, 72.0f}},
+  ui::Button& language = button(b.scene, "language", panel, {{1.0f, 0.5f}, {-48.0f, 72.0f}, {72.0f, 72.0f}},
                                 {kBlue, Shape::count, "Aa", "", 30});
   switch_on_click(language, {b.menu.languageSelectionPanel.get()}, {});
   link_column(b, panel);

@@ -93,8 +93,9 @@ GameObject& build_showroom(Scene& scene) {
 
   solid(scene, "floor", room, engine::make_box({60.0f, 0.2f, 30.0f}), 0x252A36, {0.0f, -1.4f, 8.0f});
   solid(scene, "podium", room, engine::make_cylinder(1.9f, 0.55f, engine::Axis::y, 48), 0x323846, {0.0f, -1.02f, 0.0f});
-  solid(scene, "podium ring", room, engine::make_cylinder(1.96f, 0.08f, engine::Axis::y, 48), 0x38E1FF,
-        {0.0f, -0.78f, 0.0f}, 0.9f);
+  // The glowing band sits just below the podium's top, so only its edge shows.
+  solid(scene, "podium ring", room, engine::make_cylinder(1.98f, 0.1f, engine::Axis::y, 48), 0x38E1FF,
+        {0.0f, -0.81f, 0.0f}, 0.9f);
   GameObject& table = turntable(scene, room, {0.0f, -0.74f, 0.0f}, 14.0f);
   for (int i = 0; i < 5; ++i) {
     GameObject& bike = build_display_bike(scene, i, &table, {0.0f, 0.72f, 0.0f});
@@ -123,8 +124,8 @@ GameObject& build_garage(Scene& scene, std::vector<GameObject*>& bikes) {
     solid(scene, "wall stripe", garage, engine::make_box({1.2f, 0.25f, 0.05f}), i % 2 ? 0xF2C230 : 0x1B1D22,
           {i * 1.2f, 0.2f, 6.82f});
   solid(scene, "platform", garage, engine::make_cylinder(2.1f, 0.5f, engine::Axis::y, 48), 0x4B5262, {0.0f, -1.05f, 0.0f});
-  solid(scene, "platform ring", garage, engine::make_cylinder(2.16f, 0.07f, engine::Axis::y, 48), 0xFFC83D,
-        {0.0f, -0.8f, 0.0f}, 0.8f);
+  solid(scene, "platform ring", garage, engine::make_cylinder(2.18f, 0.1f, engine::Axis::y, 48), 0xFFC83D,
+        {0.0f, -0.86f, 0.0f}, 0.8f);
   solid(scene, "ceiling lamp", garage, engine::make_box({3.0f, 0.12f, 0.6f}), 0xFFF4D6, {0.0f, 3.2f, 1.5f}, 1.0f);
   GameObject& table = turntable(scene, garage, {0.0f, -0.76f, 0.0f}, 18.0f);
   for (int i = 0; i < 5; ++i) {

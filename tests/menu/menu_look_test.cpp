@@ -1,0 +1,106 @@
+// The menu as drawn under a private X server: the main screen, the garage and the level list show
+// their key controls in their colours over a lit 3D backdrop. With SWITCHBACK_MENU_SHOTS set to a
+// folder, each screen is also saved there as a PNG for a look by eye.
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/platform/screenshot.h"
+#include "engine/platform/virtual_display.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw.h"
+#include "tests/menu/menu_fixture.h"
+
+namespace menu_test {
+namespace {
+
+using game::MainMenu;
+
+class MenuLookTest : public MenuFixture {
+ protected:
+  static void SetUpTestSuite() {
+    if (engine::VirtualDisplay::available()) display_ = engine::VirtualDisplay::start({1280, 720});
+  }
+  static void TearDownTestSuite() { display_.reset(); }
+
+  void SetUp() override {
+    if (!engine::VirtualDisplay::available()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_NE(display_, nullptr);
+    engine::WindowDef def;
+    def.hidden = true;
+    def.vsync = false;
+    def.max_fps = 0;
+    def.msaa_samples = 0;
+    window = engine::Window::create(def);
+    ASSERT_NE(window, nullptr);
+    engine::ui::set_screen_size(1280, 720);
+  }
+  void TearDown() override {
+    if (window) engine::ui::release_gl();
+    renderer.reset();
+    window.reset();
+  }
+
+  engine::Image draw(const std::string& name) {
+    if (!renderer) renderer = std::make_unique<engine::Renderer>();
+    const glm::ivec2 size = window->drawable_size();
+    renderer->render(scene(), size);
+    engine::ui::draw(scene(), size);
+    engine::Image image = engine::read_back_buffer(size);
+    if (const char* folder = std::getenv("SWITCHBACK_MENU_SHOTS"))
+      engine::save_png(std::string(folder) + "/" + name + ".png", image);
+    return image;
+  }
+  /// The colour at a 1280×720 canvas point (y up).
+  static glm::ivec3 at(const engine::Image& image, glm::vec2 point) {
+    const glm::u8vec4 p = image.pixel(static_cast<int>(point.x), image.height - 1 - static_cast<int>(point.y));
+    return {p.r, p.g, p.b};
+  }
+  static bool greenish(glm::ivec3 c) { return c.g > c.r + 40 && c.g > c.b + 20; }
+  static bool goldish(glm::ivec3 c) { return c.r > 180 && c.g > 130 && c.b < 120; }
+
+  static inline std::unique_ptr<engine::VirtualDisplay> display_;
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::Renderer> renderer;
+};
+
+TEST_F(MenuLookTest, ScreensShowTheirControlsOverTheBackdrop) {
+  store->set_int("coins", 4250);
+  store->set_int("levels", 6);
+  store->set_int("star0", 3);
+  if (std::getenv("SWITCHBACK_MENU_ARABIC")) store->set_string("currentLanguage", "Arabic");
+  start_menu();
+  frames(10);
+  const engine::Image main = draw("main");
+  EXPECT_TRUE(greenish(at(main, {150.0f, 430.0f}))) << "the play button";
+  EXPECT_TRUE(goldish(at(main, {1280.0f - 190.0f - 115.0f + 32.0f, 720.0f - 48.0f}))) << "the coin";
+  click("setting");
+  draw("settings");
+  click("closeSetting");
+  game::MainMenu::Instance()->ShowCongratulationDialog("Congratulations..!!!");
+  frames(20);
+  draw("congratulation");
+  const glm::ivec3 sky = at(main, {900.0f, 690.0f});
+  const glm::ivec3 podium = at(main, {900.0f, 230.0f});
+  EXPECT_NE(sky, podium) << "the showroom draws behind the panel";
+
+  click("career");
+  frames(30);
+  const engine::Image garage = draw("garage");
+  EXPECT_TRUE(greenish(at(garage, {1280.0f - 220.0f - 150.0f, 100.0f}))) << "the select button";
+
+  click("select");
+  frames(2);
+  draw("modes");
+  click("modeSelected 0");
+  frames(5);
+  const engine::Image levels = draw("levels");
+  // More than four levels done: the list sits at its second position, 20 units up.
+  EXPECT_TRUE(goldish(at(levels, {640.0f - 360.0f - 40.0f, 360.0f - 10.0f + 95.0f - 75.0f + 30.0f})))
+      << "level 1's first earned star";
+}
+
+}  // namespace
+}  // namespace menu_test
