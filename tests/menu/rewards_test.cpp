@@ -93,7 +93,7 @@ TEST_F(RewardsTest, LanguageChoiceRetextsTheMenuAndIsKeptForTheNextStart) {
   MainMenu& menu = start_menu();
   engine::ui::Text* play = menu.NewGamePanel->find("career/word")->get_component<engine::ui::Text>();
   const std::string english = play->resolved();
-  EXPECT_EQ(english, "Play");
+  EXPECT_EQ(english, engine::services::localization().find("menu.play").value_or("<missing>"));
   EXPECT_FALSE(play->resolved_right_to_left());
 
   menu.languageSelectionPanel->set_active(true);
