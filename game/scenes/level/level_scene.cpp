@@ -1,0 +1,260 @@
+#include "game/scenes/level/level_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh/shapes.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/sky/backdrop.h"
+#include "game/audio/play_sound.h"
+#include "game/audio/sound_files.h"
+#include "game/bike/bike_def.h"
+#include "game/bike/bike_prefab.h"
+#include "game/bike/bike_tags.h"
+#include "game/bike/play_on_show.h"
+#include "game/camera/smooth_follow.h"
+#include "game/level/body_trigger.h"
+#include "game/level/game_play_design.h"
+#include "game/level/level_layout.h"
+#include "game/menu/main_menu.h"
+#include "game/scenes/level/hud_builder.h"
+#include "game/scenes/level/layout_builder.h"
+#include "game/scenes/level/level_ui.h"
+#include "game/scenes/level/panels_builder.h"
+#include "game/state/keys.h"
+#include "game/state/store.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+
+engine::MaterialPtr flat(unsigned color, float emission = 0.0f) {
+  auto m = engine::Material::make(engine::rgb_hex(color));
+  m->emission = emission;
+  return m;
+}
+
+GameObject& mesh_object(engine::Scene& scene, GameObject* parent, std::string name, engine::MeshPtr mesh,
+                        engine::MaterialPtr material, glm::vec3 position) {
+  GameObject& o = scene.create(std::move(name), parent);
+  o.transform().set_local_position(position);
+  o.add_component<engine::MeshRenderer>(std::move(mesh), std::move(material));
+  return o;
+}
+
+// A course that always loads: used when a level file is missing or broken, so the level still
+// has its place in the list and can be ridden.
+LevelLayout fallback_layout(int level) {
+  LevelLayout l;
+  l.level = level;
+  l.mode = mode_of_level(level);
+  l.theme = std::string(theme_of_mode(l.mode));
+  l.start = {0.0f, 1.0f};
+  l.finish = {150.0f, 0.0f};
+  l.ground = {{-40.0f, 0.0f}, {200.0f, 0.0f}, {202.0f, 6.0f}};
+  l.checkpoints = {{75.0f, 0.0f}};
+  return l;
+}
+
+void build_sound_manager(engine::Scene& scene) {
+  GameObject& manager = scene.create("SoundManager");
+  manager.add_component<engine::AudioSource>();
+  GameObject& voice = scene.create("voiceOvers", &manager);
+  voice.add_component<engine::AudioSource>();
+  manager.add_component<PlaySound>().LoadDefaultClips();
+}
+
+engine::AudioSource& audio_object(engine::Scene& scene, const char* name, const char* clip, bool loop, bool enabled) {
+  GameObject& o = scene.create(name);
+  auto& source = o.add_component<engine::AudioSource>();
+  if (clip) source.set_clip(engine::AudioClip::load_sound(clip));
+  source.set_loop(loop);
+  source.play_on_awake = true;
+  source.set_enabled(enabled);
+  return source;
+}
+
+void build_effects(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l) {
+  // "AudioSources": the star pickup sound on its first child.
+  GameObject& sounds = scene.create("AudioSources");
+  auto& pickup = scene.create("starPickup", &sounds).add_component<engine::AudioSource>();
+  pickup.set_clip(engine::AudioClip::load_sound(sounds::kStarPickup));
+  scene.create("CoinSmoke").add_component<engine::ParticleSystem>(engine::ParticlePreset::coin_smoke);
+
+  GameObject& fireworks = scene.create("Firewoks");
+  fireworks.transform().set_position({l.finish.x + 6.0f, ground_height_at(l, l.finish.x) + 8.0f, 6.0f});
+  auto& burst = fireworks.add_component<engine::ParticleSystem>(engine::ParticlePreset::fireworks);
+  burst.settings.looping = true;
+  fireworks.add_component<PlayOnShow>();
+  c.Firewoks = fireworks;
+
+  c.crowdCheeringAudio = audio_object(scene, "crowdCheeringAudio", sounds::kCrowdCheer, true, false);
+  c.gameplayAudio = audio_object(scene, "gameplayAudio", nullptr, true, false);
+}
+
+void build_world(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& current) {
+  GameObject& sky = scene.create("Sky");
+  sky.add_component<engine::Backdrop>(engine::sky_theme_for_mode(current.mode));
+  auto& light = sky.add_component<engine::Light>();
+  light.color = engine::sky_style(engine::sky_theme_for_mode(current.mode)).key_light;
+  sky.transform().set_euler_angles({35.0f, -30.0f, 0.0f});
+
+  GameObject& levels = scene.create("LevelsToEnable");
+  for (int level = 1; level <= kLevelCount; ++level) {
+    std::optional<LevelLayout> layout = load_level(level);
+    GameObject& built = build_layout(scene, levels, layout ? *layout : fallback_layout(level));
+    built.set_active(false);
+  }
+  c.LevelsToEnable = levels;
+
+  // Floors: long bases under the course that several levels share (see the floor table).
+  GameObject& floors = scene.create("floors");
+  static constexpr unsigned kFloorColors[] = {0x6F747C, 0x8E4A31, 0xD8B77E, 0x9C7A52, 0x2A2D35};
+  for (int i = 0; i < 5; ++i) {
+    GameObject& floor = mesh_object(scene, &floors, "floor " + std::to_string(i), engine::make_box({2000.0f, 1.0f, 60.0f}),
+                                    flat(kFloorColors[i]), {800.0f, -3.5f, 28.0f});
+    // The scene shows the mountain floor; the table switches per level (22 keeps it).
+    floor.set_active(i == 1);
+    c.floors[static_cast<std::size_t>(i)] = floor;
+  }
+
+  GameObject& flag = scene.create("OriginalFlag");
+  flag.transform().set_position({current.finish.x + 1.5f, ground_height_at(current, current.finish.x), 3.4f});
+  mesh_object(scene, &flag, "pole", engine::make_box({0.12f, 6.0f, 0.12f}), flat(0xDDDDDD), {0.0f, 3.0f, 0.0f});
+  for (int i = 0; i < 4; ++i)
+    mesh_object(scene, &flag, "cloth", engine::make_box({0.45f, 0.45f, 0.05f}), flat(i % 3 ? 0x111111 : 0xFFFFFF),
+                {0.3f + 0.45f * static_cast<float>(i % 2), 5.6f - 0.45f * static_cast<float>(i / 2), 0.0f});
+  c.OriginalFlag = flag;
+  c.SignalLightGreen = flat(0x3CC46A, 0.9f);
+}
+
+void build_cameras(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l) {
+  GameObject& cam = scene.create("mainCam");
+  cam.set_tag(bike_names::kMainCameraTag);
+  cam.transform().set_position({l.start.x, l.start.y + 5.0f, -10.0f});
+  cam.add_component<engine::Camera>();
+  cam.add_component<SmoothFollow>();
+  c.mainCam = cam;
+
+  GameObject& complete = scene.create("LevelCompleteCam");
+  complete.transform().set_position({l.finish.x - 6.0f, ground_height_at(l, l.finish.x) + 3.0f, -12.0f});
+  complete.add_component<engine::Camera>().depth = 5.0f;
+  c.LevelCompleteCam = complete;
+}
+
+// Level 14 opens with a transporter bringing the bike to the start line; its camera watches.
+void build_cut_scene(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l, bool playing) {
+  GameObject& rig = scene.create("cutscene14");
+  rig.transform().set_position({l.start.x, ground_height_at(l, l.start.x), 0.0f});
+  GameObject& truck = scene.create("transporter", &rig);
+  truck.transform().set_local_position({-40.0f, 0.0f, 0.0f});
+  mesh_object(scene, &truck, "deck", engine::make_box({5.0f, 0.5f, 2.2f}), flat(0x3A8DDE), {0.0f, 0.9f, 0.0f});
+  mesh_object(scene, &truck, "cab", engine::make_box({1.8f, 1.8f, 2.2f}), flat(0xE5484D), {3.2f, 1.5f, 0.0f});
+  for (float x : {-1.6f, 1.6f, 3.2f})
+    mesh_object(scene, &truck, "wheel", engine::make_cylinder(0.45f, 2.4f, engine::Axis::z), flat(0x1A1A1A), {x, 0.45f, 0.0f});
+  mesh_object(scene, &truck, "bike", engine::make_box({1.6f, 0.6f, 0.4f}), flat(0xF28C28), {0.0f, 1.5f, 0.0f});
+
+  auto& animator = rig.add_component<engine::anim::Animator>();
+  engine::anim::Clip drive;
+  drive.name = "drive in";
+  drive.duration = 4.5f;
+  drive.add_key("transporter", engine::anim::Channel::position, 0.0f, {-40.0f, 0.0f, 0.0f});
+  drive.add_key("transporter", engine::anim::Channel::position, 4.0f, {-6.0f, 0.0f, 0.0f});
+  animator.add_clip(std::move(drive));
+  animator.set_enabled(false);
+  c.cutscene14 = rig;
+
+  GameObject& camera = scene.create("cutSceneCamera", &rig);
+  camera.transform().set_local_position({-12.0f, 3.0f, -16.0f});
+  camera.add_component<engine::Camera>().depth = 10.0f;
+  c.cutSceneCamera = camera;
+  // The rig belongs to level 14 only.
+  rig.set_active(playing);
+}
+
+void build_bikes(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l) {
+  GameObject& bikes = scene.create("BikesToEnable");
+  bikes.set_active(false);
+  const glm::vec3 start{l.start.x, l.start.y, 0.0f};
+  const auto crash = engine::AudioClip::load_sound(sounds::kBonesCrack);
+  const auto hit = engine::AudioClip::load_sound(sounds::kHit);
+  const auto ooh = engine::AudioClip::load_sound(sounds::kCrowdOoh);
+  for (int i = 0; i < kBikeCount; ++i) {
+    GameObject& bike = build_bike(scene, i, &bikes, start);
+    GameObject* rider = bike.find(bike_names::kRider);
+    GameObject* torso = rider ? rider->find(bike_names::kTorso) : nullptr;
+    if (!torso) {
+      engine::log::error("level scene: bike ", i, " has no rider body");
+      continue;
+    }
+    auto& body = torso->add_component<BodyTrigger>();
+    body.bonesCrackSound = crash;
+    body.hitSound = hit;
+    body.oohCrowdSound = ooh;
+    body.BikeCamera = c.mainCam;
+  }
+  c.BikesToEnable = bikes;
+}
+
+void build_interface(engine::Scene& scene, GamePlayDesign& c, int level) {
+  GameObject& hud_canvas = level_ui::canvas(scene, "HUD canvas", 0);
+  engine::ui::Text* clock = nullptr;
+  engine::ui::Text* score = nullptr;
+  engine::ui::Text* badge = nullptr;
+  engine::ui::Image* nitro = nullptr;
+  GameObject& hud = build_hud(scene, hud_canvas, c, {&clock, &score, &badge, &nitro});
+  badge->text = "LEVEL " + std::to_string(level);
+  hud.set_active(false);  // shown after "GO!"
+  c.HUD = hud;
+  c.GameTimerText = clock;
+
+  GameObject& panels = level_ui::canvas(scene, "Panels", 10);
+  build_panels(scene, panels, c);
+}
+
+}  // namespace
+
+void build_level_scene(engine::Scene& scene) {
+  const int level = std::clamp(MainMenu::CurrentLevel, 1, kLevelCount);
+  if (level != MainMenu::CurrentLevel)
+    engine::log::error("level scene: level ", MainMenu::CurrentLevel, " does not exist; showing level ", level);
+  std::optional<LevelLayout> loaded = load_level(level);
+  const LevelLayout current = loaded ? *loaded : fallback_layout(level);
+
+  // The sound manager wakes before the controller, which takes its clips at creation.
+  build_sound_manager(scene);
+  GameObject& scripts = scene.create("GamePlayDesign");
+  scripts.set_tag(bike_names::kScriptsTag);
+  GamePlayDesign& c = scripts.add_component<GamePlayDesign>();
+
+  build_world(scene, c, current);
+  build_cameras(scene, c, current);
+  build_cut_scene(scene, c, current, level == 14 && !GamePlayDesign::isCheckPointCollected);
+  build_effects(scene, c, current);
+  build_bikes(scene, c, current);
+  build_interface(scene, c, level);
+}
+
+bool enter_level(engine::Runtime& runtime, int level, int bike) {
+  if (level < 1 || level > kLevelCount || bike < 0 || bike >= kBikeCount) {
+    engine::log::error("enter_level: no level ", level, " with bike ", bike, " (levels 1 to ", kLevelCount,
+                       ", bikes 0 to ", kBikeCount - 1, ")");
+    return false;
+  }
+  MainMenu::CurrentLevel = level;
+  MainMenu::CurrentBike = bike;
+  MainMenu::Currentlives = load_bike(bike).lives + state::keys::get(state::store(), state::keys::lives);
+  return runtime.scenes().load(kLevelSceneIndex);
+}
+
+}  // namespace game

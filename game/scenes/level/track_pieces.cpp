@@ -1,0 +1,32 @@
+#include "game/scenes/level/track_pieces.h"
+
+#include <map>
+
+#include "engine/core/log.h"
+
+namespace game {
+
+namespace {
+
+std::map<std::string, TrackPieceBuilder, std::less<>>& builders() {
+  static std::map<std::string, TrackPieceBuilder, std::less<>> table;
+  return table;
+}
+
+}  // namespace
+
+void register_track_piece(std::string type, TrackPieceBuilder builder) { builders()[std::move(type)] = std::move(builder); }
+
+bool has_track_piece(std::string_view type) { return builders().find(type) != builders().end(); }
+
+bool build_track_piece(engine::Scene& scene, engine::GameObject& layout, int level, const TrackPiece& piece) {
+  auto it = builders().find(piece.type);
+  if (it == builders().end()) {
+    engine::log::warning("level ", level, ": unknown track piece type \"", piece.type, "\" left out");
+    return false;
+  }
+  it->second(scene, layout, piece);
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// The seam where track pieces (ramps, see-saws, fans, ships ...) join a layout: each piece type
+// has a builder that makes its objects under the layout. A layout that names a type nobody has
+// registered still loads; the piece is left out with a warning.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "game/level/level_layout.h"
+
+namespace game {
+
+using TrackPieceBuilder = std::function<void(engine::Scene&, engine::GameObject& layout, const TrackPiece&)>;
+
+/// Registers (or replaces) the builder of piece type `type`.
+void register_track_piece(std::string type, TrackPieceBuilder builder);
+/// True when `type` has a builder.
+bool has_track_piece(std::string_view type);
+/// Builds `piece` under `layout`. False, with a warning naming the level and the type, when its
+/// type has no builder.
+bool build_track_piece(engine::Scene& scene, engine::GameObject& layout, int level, const TrackPiece& piece);
+
+}  // namespace game
