@@ -18,20 +18,33 @@ void expect_rect_near(const Rect& got, const Rect& want, float tolerance = 0.01f
   EXPECT_NEAR(got.max.y, want.max.y, tolerance);
 }
 
-TEST(CanvasScale, FollowsTheWindowByTheGeometricMeanOfBothRatios) {
+// Expand keeps the whole 1280×720 area on screen at any aspect; match follows one side or a mix.
+TEST(CanvasScale, ExpandFitsTheReferenceAreaAndMatchBlendsTheSides) {
   struct Case {
     glm::vec2 screen;
-    float match;
-    float scale;
+    float expand;
+    float match_half;
   };
   const Case cases[] = {
-      {{1280, 720}, 0.5f, 1.0f},   {{1920, 1080}, 0.5f, 1.5f},         {{640, 360}, 0.5f, 0.5f},
-      {{2560, 720}, 0.5f, 1.41421f}, {{2560, 720}, 0.0f, 2.0f},       {{2560, 720}, 1.0f, 1.0f},
-      {{0, 720}, 0.5f, 1.0f},      {{1280, 720}, 7.0f, 1.0f},
+      {{1280, 720}, 1.0f, 1.0f},   {{1920, 1080}, 1.5f, 1.5f}, {{640, 360}, 0.5f, 0.5f},
+      {{2560, 720}, 1.0f, 1.41421f}, {{800, 600}, 0.625f, 0.72169f}, {{0, 720}, 1.0f, 1.0f},
   };
-  for (const Case& c : cases)
-    EXPECT_NEAR(engine::ui::canvas_scale(c.screen, engine::ui::kReferenceSize, c.match), c.scale, 1e-4f)
-        << c.screen.x << "x" << c.screen.y << " match " << c.match;
+  for (const Case& c : cases) {
+    EXPECT_NEAR(engine::ui::canvas_scale(c.screen), c.expand, 1e-4f) << c.screen.x << "x" << c.screen.y;
+    EXPECT_NEAR(engine::ui::matched_canvas_scale(c.screen, engine::ui::kReferenceSize, 0.5f), c.match_half, 1e-4f)
+        << c.screen.x << "x" << c.screen.y;
+  }
+  EXPECT_NEAR(engine::ui::matched_canvas_scale({2560, 720}, engine::ui::kReferenceSize, 0.0f), 2.0f, 1e-4f);
+  EXPECT_NEAR(engine::ui::matched_canvas_scale({2560, 720}, engine::ui::kReferenceSize, 1.0f), 1.0f, 1e-4f);
+  EXPECT_NEAR(engine::ui::matched_canvas_scale({2560, 720}, engine::ui::kReferenceSize, 7.0f), 1.0f, 1e-4f);
+
+  // Laid out for 1280×720, a 4:3 window still shows everything.
+  ui_test::UiFixture ui({800, 600});
+  auto& side = ui.element("SideButton", {0.5f, 0.5f}, {-540, 0}, {200, 88});
+  const engine::ui::Rect r = engine::ui::rect_transform(side).screen_rect();
+  EXPECT_GE(r.min.x, 0.0f);
+  ui.canvas->scaling = engine::ui::CanvasScaling::match;
+  EXPECT_LT(engine::ui::rect_transform(side).screen_rect().min.x, 0.0f) << "matching cuts it off";
 }
 
 class Layout : public ::testing::TestWithParam<glm::ivec2> {};
