@@ -394,7 +394,23 @@ void PhysicsWorld::fixed_step(double dt) {
   report_contacts();
 }
 
+bool PhysicsWorld::has_riders(const Rigidbody& platform) const {
+  for (const Rigidbody* rb : bodies_)
+    if (rb != &platform && !rb->settings_.kinematic && rb->game_object().is_descendant_of(platform.game_object()))
+      return true;
+  return false;
+}
+
 void PhysicsWorld::sync_in(float dt) {
+  // A kinematic body sent somewhere by move_position that carries bodies parented under it moves
+  // its object now, so they go along in the pass below (see there).
+  for (Rigidbody* rb : bodies_) {
+    if (!rb->driven_ || !has_riders(*rb)) continue;
+    rb->driven_ = false;
+    Transform& t = rb->game_object().transform();
+    t.set_position({rb->drive_position_.x, rb->drive_position_.y, rb->plane_z_});
+    t.set_rotation(about_z(rb->drive_angle_) * rb->base_rotation_);
+  }
   for (Rigidbody* rb : bodies_) {
     GameObject& o = rb->game_object();
     b2Body* b = rb->body_;
@@ -407,11 +423,15 @@ void PhysicsWorld::sync_in(float dt) {
       const float a = z_turn(q);
       rb->base_rotation_ = about_z(-a) * q;
       rb->plane_z_ = p.z;
-      if (rb->settings_.kinematic) {
+      // A kinematic body goes by velocity so that what stands on it is carried, unless bodies are
+      // parented under it: those already follow it as children, and carrying them by friction
+      // as well would move them twice.
+      if (rb->settings_.kinematic && !has_riders(*rb)) {
         rb->driven_ = true;
         rb->drive_position_ = {p.x, p.y};
         rb->drive_angle_ = b->GetAngle() + wrap_angle(a - b->GetAngle());
       } else {
+        rb->driven_ = false;
         b->SetTransform(b2Vec2(p.x, p.y), a);
         b->SetAwake(true);
       }

@@ -99,6 +99,7 @@ class PhysicsWorld final : public SceneSystem {
   void make_joint(Joint& j);
   void unmake_joint(Joint& j);
   void sync_in(float dt);
+  bool has_riders(const Rigidbody& platform) const;
   void sync_out();
   void break_joints(float dt);
   void report_contacts();

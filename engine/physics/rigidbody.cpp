@@ -16,8 +16,9 @@ using physics_detail::to_vec3;
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other), max_angular_velocity(other.max_angular_velocity), settings_(other.settings_) {
-  settings_.velocity = other.velocity();
-  settings_.spin = other.angular_velocity().z;
+  // A copy starts at rest.
+  settings_.velocity = glm::vec3(0.0f);
+  settings_.spin = 0.0f;
 }
 
 Rigidbody::~Rigidbody() = default;

@@ -2,8 +2,11 @@
 // Rigidbody: hands its object's pose to the physics world. While its object is active it owns
 // one Box2D body (made on activation, destroyed on deactivation); the colliders of its object and
 // of the children without a body of their own are its shapes. After every step the body's pose
-// is written back to the transform (x, y and the turn about z); a script that moves the object
-// (or a parent that carries it) teleports the body. Settings may be given before the body exists.
+// is written back to the transform (x, y and the turn about z); a script or animation that moves
+// the object, or one of its parents, teleports the body (keeping its velocity), so a body parented
+// under a moving object rides along with it. A kinematic body moved that way goes by velocity and
+// carries what stands on it, except when bodies are parented under it: then it is teleported and
+// they go with it as children. Settings may be given before the body exists.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

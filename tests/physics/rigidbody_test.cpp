@@ -114,6 +114,29 @@ TEST_F(PhysicsFixture, AKinematicPlatformMovedByItsTransformCarriesABox) {
   EXPECT_NEAR(prb.velocity().x, 0.0f, 1e-6f) << "it stops when the animation does";
 }
 
+TEST_F(PhysicsFixture, ABoxParentedUnderAMovingShipGoesWithItOnceNotTwice) {
+  auto& ship = scene->create("ship");
+  ship.add_component<engine::BoxCollider>().size = {6.0f, 0.5f, 1.0f};
+  ship.add_component<Rigidbody>().set_kinematic(true);
+  auto& b = box({0.0f, 0.76f, 0.0f}, "cargo", 1.0f, 1.0f, &ship);
+  steps(30);
+  const glm::vec3 start = b.transform().local_position();
+  // Moved by its transform (an animation) and by its body (a mover): the cargo keeps its place.
+  for (int i = 1; i <= 60; ++i) {
+    ship.transform().set_position({0.05f * static_cast<float>(i), 0.02f * static_cast<float>(i), 0.0f});
+    steps(1);
+  }
+  auto& ship_body = *ship.get_component<Rigidbody>();
+  for (int i = 1; i <= 60; ++i) {
+    ship_body.move_position({3.0f + 0.05f * static_cast<float>(i), 1.2f, 0.0f});
+    steps(1);
+  }
+  EXPECT_NEAR(ship.transform().position().x, 6.0f, 1e-3f);
+  EXPECT_NEAR(b.transform().local_position().x, start.x, 0.02f);
+  EXPECT_NEAR(b.transform().local_position().y, start.y, 0.02f);
+  EXPECT_NEAR(b.get_component<Rigidbody>()->velocity().x, 0.0f, 0.05f) << "friction did not carry it as well";
+}
+
 TEST_F(PhysicsFixture, AKinematicBodyWithAVelocityPushesWhatItMeets) {
   world().set_gravity({0.0f, 0.0f, 0.0f});
   auto& pusher = box({-3.0f, 0.0f, 0.0f}, "pusher");
