@@ -81,8 +81,8 @@ void AdOverlay::build() {
   GameObject& root = game_object();
 
   GameObject& banner = box(s, root, "AdBanner", ui::rgb(0x1d3557, 0.95f), ui::Shape::rounded_rect);
-  ui::rect_transform(banner).place({0.5f, 1.0f}, {0.0f, -38.0f}, {468.0f, 60.0f});
-  label(s, banner, "AdBannerText", "Advertisement", 24, ui::rgb(0xf1faee));
+  ui::rect_transform(banner).place({0.5f, 1.0f}, {0.0f, -AdOverlay::kBannerSize.y / 2.0f - 6.0f}, AdOverlay::kBannerSize);
+  label(s, banner, "AdBannerText", "Advertisement", 22, ui::rgb(0xf1faee));
   // Banners never swallow a tap meant for the game's controls beneath them.
   banner.get_component<ui::Image>()->raycast_target = false;
   banner_ = banner;
@@ -99,6 +99,12 @@ void AdOverlay::build() {
   GameObject& play = box(s, screen, "AdPlay", ui::rgb(0xe9c46a), ui::Shape::video);
   ui::rect_transform(play).place({0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 160.0f});
   play.get_component<ui::Image>()->raycast_target = false;
+  GameObject& track = box(s, panel, "AdProgressTrack", ui::rgb(0x3a3f4b), ui::Shape::rect);
+  ui::rect_transform(track).place({0.5f, 0.5f}, {0.0f, -205.0f}, {720.0f, 10.0f});
+  GameObject& progress = box(s, track, "AdProgress", ui::rgb(0xe9c46a), ui::Shape::rect);
+  ui::rect_transform(progress).stretch();
+  progress.get_component<ui::Image>()->fill_method = ui::FillMethod::horizontal;
+  progress_ = progress;
   GameObject& title = label(s, panel, "AdTitle", "Advertisement", 40);
   ui::rect_transform(title).place({0.5f, 1.0f}, {0.0f, -70.0f}, {900.0f, 70.0f});
   title_ = title;
@@ -110,8 +116,8 @@ void AdOverlay::build() {
 
   GameObject& notice = box(s, root, "AdNotice", ui::rgb(0x1d3557, 0.97f), ui::Shape::rounded_rect);
   ui::rect_transform(notice).place({0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 240.0f});
-  GameObject& notice_text = label(s, notice, "AdNoticeText", "", 30, ui::rgb(0xf1faee));
-  ui::rect_transform(notice_text).stretch({40.0f, 30.0f}, {80.0f, 30.0f});
+  GameObject& notice_text = label(s, notice, "AdNoticeText", "", 28, ui::rgb(0xf1faee));
+  ui::rect_transform(notice_text).stretch({60.0f, 30.0f}, {60.0f, 30.0f});
   notice_text_ = notice_text;
   close_control(s, notice, {40.0f, 40.0f});
   notice_ = notice;
@@ -129,6 +135,8 @@ void AdOverlay::refresh(const AdService& ads) {
   show(panel_, full);
   show(notice_, what == AdShowing::notice);
   const int seconds = static_cast<int>(std::ceil(ads.remaining()));
+  if (progress_ && full && ads.duration() > 0.0)
+    progress_->get_component<ui::Image>()->set_fill_amount(static_cast<float>(1.0 - ads.remaining() / ads.duration()));
   switch (what) {
     case AdShowing::rewarded:
       set_text(title_, "Rewarded video");

@@ -13,6 +13,8 @@ class AdOverlay : public Component {
  public:
   /// Canvas order of the overlay: above every game canvas.
   static constexpr int kSortOrder = 1000;
+  /// The banner's box, centred at the top edge (canvas units): layouts keep it free.
+  static constexpr glm::vec2 kBannerSize{320.0f, 50.0f};
 
   /// Shows the service's state in `scene`, building the overlay first when something is to be shown.
   static void sync(Scene& scene, const AdService& ads);
@@ -24,7 +26,7 @@ class AdOverlay : public Component {
   void build();
   void refresh(const AdService& ads);
 
-  Ref<GameObject> banner_, big_banner_, panel_, title_, countdown_, notice_, notice_text_;
+  Ref<GameObject> banner_, big_banner_, panel_, title_, countdown_, progress_, notice_, notice_text_;
 };
 
 }  // namespace engine::services

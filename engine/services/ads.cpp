@@ -105,6 +105,7 @@ bool AdService::rewarded_ready() const {
 void AdService::begin(AdShowing what, double seconds) {
   showing_ = what;
   remaining_ = seconds;
+  duration_ = seconds;
   sync_display();
 }
 
@@ -209,7 +210,7 @@ void AdService::finish_rewarded(bool complete) {
   }
   ++counts_.rewarded_closed;
   log::info("ads: the video was closed before its end: no reward");
-  notice_ = "The video was closed before the end.\nNo reward this time.";
+  notice_ = "The video was closed early.\nNo reward this time.";
   begin(AdShowing::notice, kNoticeSeconds);
 }
 

@@ -98,8 +98,9 @@ class AdService {
   /// Closes whatever the overlay shows (the "CloseAd" control).
   void close();
   AdShowing showing() const { return showing_; }
-  /// Seconds left on the overlay's countdown.
+  /// Seconds left on the overlay's countdown, and its full length.
   double remaining() const { return remaining_; }
+  double duration() const { return duration_; }
   /// The notice shown when no video could be played (or was closed early).
   const std::string& notice_text() const { return notice_; }
 
@@ -155,6 +156,7 @@ class AdService {
   BannerSide big_banner_side_ = BannerSide::right;
   AdShowing showing_ = AdShowing::none;
   double remaining_ = 0.0;
+  double duration_ = 0.0;
   std::string notice_;
   std::vector<Subscriber> subscribers_;
   std::uint64_t next_id_ = 1;

@@ -137,7 +137,7 @@ TEST_F(AdsTest, InterstitialsBannersAndTheExitAdShowAndGo) {
   EXPECT_TRUE(shown("AdBigBanner"));
   ads->hide_big_banner();
   EXPECT_FALSE(shown("AdBigBanner"));
-  EXPECT_FALSE(engine::ui::is_over_ui(*scene, {640.0f, 38.0f})) << "a banner lets taps through";
+  EXPECT_FALSE(engine::ui::is_over_ui(*scene, {640.0f, 30.0f})) << "a banner lets taps through";
   ads->show_interstitial(5);
   EXPECT_EQ(ads->showing(), AdShowing::interstitial);
   EXPECT_TRUE(engine::ui::is_over_ui(*scene, {100.0f, 600.0f})) << "a full-screen ad takes every tap";
