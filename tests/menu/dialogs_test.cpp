@@ -112,6 +112,17 @@ TEST_F(DialogsTest, DialogWithoutDelayStaysUp) {
   EXPECT_TRUE(dialog.active_self());
 }
 
+TEST_F(DialogsTest, AnimationSwitchesItsObjectOffWhenItHasPlayed) {
+  MainMenu& menu = start_menu();
+  engine::GameObject* glint = menu.NewGamePanel->find("Title/glint");
+  ASSERT_NE(glint, nullptr);
+  EXPECT_TRUE(glint->active_self());
+  seconds(1.5);
+  EXPECT_TRUE(glint->active_self());
+  seconds(0.2);
+  EXPECT_FALSE(glint->active_self());
+}
+
 TEST_F(DialogsTest, ArrowKeysStepThroughTheShowroomBikes) {
   start_menu();
   auto* keys = scene().find_component<game::GUIManager>();

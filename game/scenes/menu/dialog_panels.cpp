@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/rect_transform.h"
 #include "game/dialogs/disable_dialog_after_delay.h"
+#include "game/scenes/menu/pop_in.h"
 #include "game/scenes/menu/menu_panels.h"
 
 namespace game::menu_scene {
@@ -19,6 +20,7 @@ GameObject& dialog_box(MenuBuild& b, GameObject& screen, glm::vec2 size, const s
                        const std::string& key) {
   dimmer(b.scene, "dim", screen);
   GameObject& box = panel(b.scene, "box", screen, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
+  box.add_component<PopIn>();
   label(b.scene, "title", box, {{0.5f, 1.0f}, {0.0f, -48.0f}, {size.x - 40.0f, 60.0f}}, title, 40, key);
   return box;
 }
@@ -161,6 +163,7 @@ void build_congratulation(MenuBuild& b) {
   text.wrap = true;
   b.menu.congoratText = &text;
   dialog.add_component<DisableDialogAfterDelay>().delay = 3.0f;
+  dialog.add_component<PopIn>();
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // column, coins and lives, the hint line, and (child 10) the reward-unavailable notice.
 #include "engine/anim/animator.h"
 #include "engine/ui/rect_transform.h"
+#include "game/dialogs/anim_stop.h"
 #include "game/dialogs/coins_animation.h"
+#include "game/scenes/menu/pop_in.h"
 #include "game/scenes/menu/menu_panels.h"
 
 namespace game::menu_scene {
@@ -55,6 +57,27 @@ void title(MenuBuild& b, GameObject& panel) {
   bar.shape = Shape::rounded_rect;
   bar.corner_radius = 4.0f;
   bar.color = ui::rgb(kGold);
+
+  // A glint sweeps across the name once per visit, then switches itself off.
+  GameObject& glint = node(b.scene, "glint", block, {{0.0f, 1.0f}, {-60.0f, -50.0f}, {40.0f, 110.0f}});
+  glint.transform().set_local_euler_angles({0.0f, 0.0f, -18.0f});
+  auto& shine = glint.add_component<ui::Image>();
+  shine.shape = Shape::rounded_rect;
+  shine.corner_radius = 12.0f;
+  shine.color = glm::vec4(1.0f, 1.0f, 1.0f, 0.35f);
+  shine.raycast_target = false;
+  auto& stop = glint.add_component<animStop>();
+  auto& sweep = glint.add_component<engine::anim::Animator>();
+  engine::anim::Clip pass;
+  pass.name = "glint";
+  pass.duration = 1.6f;
+  pass.add_key("", engine::anim::Channel::position, 0.0f, {-60.0f, -50.0f, 0.0f});
+  pass.add_key("", engine::anim::Channel::position, 0.6f, {-60.0f, -50.0f, 0.0f});
+  pass.add_key("", engine::anim::Channel::position, 1.6f, {580.0f, -50.0f, 0.0f});
+  pass.add_event(1.6f, [done = engine::Ref<animStop>(&stop)] {
+    if (done) done->StopAnimation();
+  });
+  sweep.add_clip(std::move(pass));
 }
 
 void link_column(MenuBuild& b, GameObject& panel) {
@@ -75,6 +98,7 @@ void reward_notice(MenuBuild& b, GameObject& panel) {
   ui::rect_transform(notice).stretch();
   dimmer(b.scene, "dim", notice, 0.55f);
   GameObject& box = menu_scene::panel(b.scene, "box", notice, {{0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 300.0f}});
+  box.add_component<PopIn>();
   icon(b.scene, "video", box, {{0.5f, 1.0f}, {0.0f, -60.0f}, {72.0f, 72.0f}}, Shape::video, ui::rgb(kGold));
   ui::Text& text = label(b.scene, "message", box, {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 90.0f}},
                          "No reward this time. Please try again later.", 28, "menu.reward_unavailable");
