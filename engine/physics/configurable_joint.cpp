@@ -29,10 +29,11 @@ b2Joint* ConfigurableJoint::create(b2World& world, const JointFrame& frame) {
   // The rest place: where this body's origin sits in the connected body's frame right now.
   const b2Vec2 rest = frame.connected->GetLocalPoint(frame.own->GetPosition());
   rest_offset_ = physics_detail::to_vec2(rest);
-  def.linearOffset = rest + physics_detail::to_b2(target_position);
+  def.linearOffset = rest;
+  if (physics_detail::finite(target_position)) def.linearOffset += physics_detail::to_b2(target_position);
   def.angularOffset = frame.reference_angle;
-  def.maxForce = std::max(0.0f, drive_.max_force);
-  def.maxTorque = std::max(0.0f, drive_.max_torque);
+  def.maxForce = physics_detail::limit(drive_.max_force);
+  def.maxTorque = physics_detail::limit(drive_.max_torque);
   def.correctionFactor = correction(drive_.frequency_hz);
   applied_target_ = target_position;
   return world.CreateJoint(&def);
@@ -48,8 +49,8 @@ void ConfigurableJoint::before_step() {
 void ConfigurableJoint::set_drive(const JointDrive& drive) {
   drive_ = drive;
   if (b2Joint* j = box2d_joint()) {
-    motor(j)->SetMaxForce(std::max(0.0f, drive.max_force));
-    motor(j)->SetMaxTorque(std::max(0.0f, drive.max_torque));
+    motor(j)->SetMaxForce(physics_detail::limit(drive.max_force));
+    motor(j)->SetMaxTorque(physics_detail::limit(drive.max_torque));
     motor(j)->SetCorrectionFactor(correction(drive.frequency_hz));
   }
 }

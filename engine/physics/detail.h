@@ -1,6 +1,7 @@
 #pragma once
 // Internals of the physics layer shared by its sources: conversions between the engine's vectors
 // and Box2D's, the process-wide layer table, and the list of live worlds.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -29,6 +30,16 @@ inline float z_turn(const glm::quat& q) {
 inline glm::quat about_z(float radians) { return glm::angleAxis(radians, glm::vec3(0.0f, 0.0f, 1.0f)); }
 
 inline bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+/// A limit Box2D accepts: not negative, never NaN, infinity as a very large number.
+inline float limit(float v) {
+  if (std::isnan(v) || v < 0.0f) return 0.0f;
+  return std::isfinite(v) ? v : 1.0e9f;
+}
+/// A number Box2D accepts: NaN as 0, infinities clamped.
+inline float number(float v) {
+  if (std::isnan(v)) return 0.0f;
+  return std::clamp(v, -1.0e9f, 1.0e9f);
+}
 
 struct LayerTable {
   std::array<std::string, 32> names;

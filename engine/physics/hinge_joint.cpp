@@ -21,11 +21,11 @@ b2Joint* HingeJoint::create(b2World& world, const JointFrame& frame) {
   def.referenceAngle = frame.reference_angle;
   def.collideConnected = enable_collision;
   def.enableLimit = use_limits_;
-  def.lowerAngle = glm::radians(std::min(limits_.min, limits_.max));
-  def.upperAngle = glm::radians(std::max(limits_.min, limits_.max));
+  def.lowerAngle = glm::radians(std::min(physics_detail::number(limits_.min), physics_detail::number(limits_.max)));
+  def.upperAngle = glm::radians(std::max(physics_detail::number(limits_.min), physics_detail::number(limits_.max)));
   def.enableMotor = use_motor_;
-  def.motorSpeed = glm::radians(motor_.target_velocity);
-  def.maxMotorTorque = std::max(0.0f, motor_.force);
+  def.motorSpeed = glm::radians(physics_detail::number(motor_.target_velocity));
+  def.maxMotorTorque = physics_detail::limit(motor_.force);
   return world.CreateJoint(&def);
 }
 
@@ -37,7 +37,8 @@ void HingeJoint::set_use_limits(bool use) {
 void HingeJoint::set_limits(const JointLimits& limits) {
   limits_ = limits;
   if (b2Joint* j = box2d_joint())
-    revolute(j)->SetLimits(glm::radians(std::min(limits.min, limits.max)), glm::radians(std::max(limits.min, limits.max)));
+    revolute(j)->SetLimits(glm::radians(std::min(physics_detail::number(limits.min), physics_detail::number(limits.max))),
+                           glm::radians(std::max(physics_detail::number(limits.min), physics_detail::number(limits.max))));
 }
 
 void HingeJoint::set_use_motor(bool use) {
@@ -48,8 +49,8 @@ void HingeJoint::set_use_motor(bool use) {
 void HingeJoint::set_motor(const JointMotor& motor) {
   motor_ = motor;
   if (b2Joint* j = box2d_joint()) {
-    revolute(j)->SetMotorSpeed(glm::radians(motor.target_velocity));
-    revolute(j)->SetMaxMotorTorque(std::max(0.0f, motor.force));
+    revolute(j)->SetMotorSpeed(glm::radians(physics_detail::number(motor.target_velocity)));
+    revolute(j)->SetMaxMotorTorque(physics_detail::limit(motor.force));
   }
 }
 

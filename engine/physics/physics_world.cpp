@@ -135,8 +135,13 @@ std::size_t PhysicsWorld::joint_count() const { return made_joints_; }
 void PhysicsWorld::add_body(Rigidbody& rb) {
   if (rb.world_) return;
   GameObject& o = rb.game_object();
-  const glm::vec3 p = o.transform().position();
-  const glm::quat q = o.transform().rotation();
+  glm::vec3 p = o.transform().position();
+  glm::quat q = o.transform().rotation();
+  if (!finite(p) || !std::isfinite(q.w + q.x + q.y + q.z)) {
+    log::error("Rigidbody on \"", o.name(), "\": its object's pose is not a number; the body starts at the origin");
+    p = glm::vec3(0.0f);
+    q = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  }
   const float angle = z_turn(q);
   rb.base_rotation_ = about_z(-angle) * q;
   rb.plane_z_ = p.z;
@@ -342,14 +347,16 @@ void PhysicsWorld::make_joint(Joint& j) {
   if (other && other->world_ != this) return;  // made when that body arrives
   b2Body* a = other ? other->body_ : ground_;
   b2Body* b = own->body_;
-  const glm::vec3 grip = j.game_object().transform().transform_point(j.anchor);
+  const glm::vec3 grip = j.game_object().transform().transform_point(finite(j.anchor) ? j.anchor : glm::vec3(0.0f));
   JointFrame frame;
   frame.connected = a;
   frame.own = b;
   frame.own_anchor = to_vec2(b->GetLocalPoint(to_b2(grip)));
   glm::vec3 connected_grip = grip;
   if (!j.auto_configure_connected_anchor)
-    connected_grip = other ? other->game_object().transform().transform_point(j.connected_anchor) : j.connected_anchor;
+    connected_grip = !finite(j.connected_anchor) ? grip
+                     : other ? other->game_object().transform().transform_point(j.connected_anchor)
+                             : j.connected_anchor;
   frame.connected_anchor = to_vec2(a->GetLocalPoint(to_b2(connected_grip)));
   frame.reference_angle = b->GetAngle() - a->GetAngle();
   j.joint_ = j.create(*world_, frame);
@@ -421,6 +428,10 @@ void PhysicsWorld::sync_in(float dt) {
       const glm::vec3 p = o.transform().position();
       const glm::quat q = o.transform().rotation();
       const float a = z_turn(q);
+      if (!finite(p) || !std::isfinite(a)) {
+        log::error("physics: \"", o.name(), "\" was moved to a pose that is not a number; its body stays put");
+        continue;
+      }
       rb->base_rotation_ = about_z(-a) * q;
       rb->plane_z_ = p.z;
       // A kinematic body goes by velocity so that what stands on it is carried, unless bodies are

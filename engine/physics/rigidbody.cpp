@@ -45,12 +45,12 @@ void Rigidbody::set_mass(float kg) {
 }
 
 void Rigidbody::set_drag(float d) {
-  settings_.drag = std::max(0.0f, d);
+  settings_.drag = physics_detail::limit(d);
   if (body_) body_->SetLinearDamping(settings_.drag);
 }
 
 void Rigidbody::set_angular_drag(float d) {
-  settings_.angular_drag = std::max(0.0f, d);
+  settings_.angular_drag = physics_detail::limit(d);
   if (body_) body_->SetAngularDamping(settings_.angular_drag);
 }
 
@@ -80,6 +80,7 @@ glm::vec3 Rigidbody::center_of_mass() const {
 }
 
 void Rigidbody::set_center_of_mass(const glm::vec3& local) {
+  if (!physics_detail::finite(local)) return;
   settings_.custom_center = true;
   settings_.center = {local.x, local.y, 0.0f};
   apply_mass();

@@ -18,7 +18,7 @@ b2Joint* SliderJoint::create(b2World& world, const JointFrame& frame) {
   // The axis is given on this object; Box2D wants it fixed in the connected body's frame.
   glm::vec3 world_axis = game_object().transform().rotation() * axis;
   b2Vec2 a = physics_detail::to_b2(world_axis);
-  if (a.Normalize() < 1e-6f) a.Set(0.0f, 1.0f);
+  if (!physics_detail::finite(world_axis) || a.Normalize() < 1e-6f) a.Set(0.0f, 1.0f);
   b2PrismaticJointDef def;
   def.bodyA = frame.connected;
   def.bodyB = frame.own;
@@ -28,8 +28,8 @@ b2Joint* SliderJoint::create(b2World& world, const JointFrame& frame) {
   def.referenceAngle = frame.reference_angle;
   def.collideConnected = enable_collision;
   def.enableLimit = use_limits_;
-  def.lowerTranslation = std::min(lower_, upper_);
-  def.upperTranslation = std::max(lower_, upper_);
+  def.lowerTranslation = std::min(physics_detail::number(lower_), physics_detail::number(upper_));
+  def.upperTranslation = std::max(physics_detail::number(lower_), physics_detail::number(upper_));
   b2Joint* main = world.CreateJoint(&def);
 
   if (spring_.frequency_hz > 0.0f && std::isfinite(spring_.frequency_hz)) {
@@ -58,7 +58,8 @@ void SliderJoint::set_use_limits(bool use) {
 void SliderJoint::set_limits(float lower, float upper) {
   lower_ = lower;
   upper_ = upper;
-  if (b2Joint* j = box2d_joint()) prismatic(j)->SetLimits(std::min(lower, upper), std::max(lower, upper));
+  const float lo = physics_detail::number(lower), hi = physics_detail::number(upper);
+  if (b2Joint* j = box2d_joint()) prismatic(j)->SetLimits(std::min(lo, hi), std::max(lo, hi));
 }
 
 float SliderJoint::translation() const {
