@@ -1,0 +1,91 @@
+// The HUD's driving controls set the bike's input flags while held, and a ride through the real
+// physics from near the finish line to the complete panel.
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_query.h"
+#include "game/level/level_layout.h"
+#include "game/level/level_report.h"
+#include "tests/level/level_fixture.h"
+
+using namespace level_test;
+
+namespace {
+
+class DrivingTest : public ::testing::Test, public LevelFixture {};
+
+TEST_F(DrivingTest, HeldControlsFollowTheFinger) {
+  enter_riding(1);
+  Motorcycle_Controller* moto = bike();
+  ASSERT_NE(moto, nullptr);
+  const std::pair<const char*, bool Motorcycle_Controller::*> held[] = {
+      {"AccButton", &Motorcycle_Controller::isAccBtn},
+      {"BrakeingButton", &Motorcycle_Controller::isBrakeBtn},
+      {"LeftButton", &Motorcycle_Controller::isLeftBtn},
+      {"RightButton", &Motorcycle_Controller::isRightBtn},
+  };
+  for (auto [name, flag] : held) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(engine::ui::hold(scene(), name, 0.3));
+    EXPECT_TRUE(moto->*flag);
+    seconds(0.2);
+    EXPECT_TRUE(moto->*flag);
+    seconds(0.2);
+    EXPECT_FALSE(moto->*flag) << "released";
+  }
+  // Throttle and brake together set both.
+  controller().AccButton(true);
+  controller().BrakeingButton(true);
+  EXPECT_TRUE(moto->isAccBtn && moto->isBrakeBtn);
+  controller().AccButton(false);
+  controller().BrakeingButton(false);
+
+  ASSERT_TRUE(engine::ui::click(scene(), "NosButton"));
+  EXPECT_TRUE(moto->isNos);
+  ASSERT_TRUE(engine::ui::click(scene(), "JumpButton"));
+  EXPECT_TRUE(moto->isJump);
+}
+
+TEST_F(DrivingTest, ControlPressedBeforeTheBikeIsThereLeavesNothingPending) {
+  enter(14);
+  ASSERT_EQ(bike_object(), nullptr);
+  controller().AccButton(true);
+  controller().NosButton();
+  seconds(6.2);
+  ASSERT_NE(bike(), nullptr);
+  EXPECT_FALSE(bike()->isAccBtn);
+  EXPECT_FALSE(bike()->isNos);
+}
+
+TEST_F(DrivingTest, SteeringChoiceShowsItsControls) {
+  for (bool tilt : {false, true}) {
+    MainMenu::isAcceleormeter = tilt;
+    enter_riding(1);
+    EXPECT_EQ(controller().HUD->child(0)->active_self(), !tilt) << tilt;
+    EXPECT_EQ(controller().HUD->child(1)->active_self(), tilt) << tilt;
+  }
+}
+
+TEST_F(DrivingTest, RideOverTheFinishLineToTheCompletePanel) {
+  set(state::keys::coins, 100);
+  enter_riding(1);
+  auto layout = game::load_level(1);
+  ASSERT_TRUE(layout);
+  // Set down a short run before the line and give it throttle.
+  bike_object()->transform().set_position({layout->finish.x - 10.0f, layout->start.y, 0.0f});
+  controller().AccButton(true);
+  for (int i = 0; i < 600 && !state::BodyTriggerStatics::finish; ++i) frames(1);
+  ASSERT_TRUE(state::BodyTriggerStatics::finish) << "the rider crossed the line";
+  EXPECT_FALSE(Motorcycle_Controller::crash);
+  const float time_s = GamePlayDesign::timeS;
+  seconds(5.0);
+  EXPECT_EQ(GamePlayDesign::timeS, time_s) << "the clock stopped at the line";
+  EXPECT_TRUE(controller().LevelCompletePanel->active_self());
+  EXPECT_EQ(get(state::keys::levels), 1);
+  EXPECT_EQ(get(state::keys::coins), 100 + 50 + 100);
+  auto report = game::read_level_run(scene());
+  ASSERT_TRUE(report);
+  EXPECT_EQ((*report)["state"], "complete");
+  EXPECT_EQ((*report)["completePanel"]["totalScore"], "150");
+}
+
+}  // namespace
