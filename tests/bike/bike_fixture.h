@@ -1,7 +1,9 @@
 #pragma once
 // Rides on the test track, stepped by hand at 60 frames a second with scripted input.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +46,13 @@ class BikeFixture : public core_test::CoreFixture {
   BikeFixture() {
     reset_bike_statics();
     input = &runtime.set_service(std::make_shared<engine::Input>());
-    runtime.set_input_hook([this] { input->begin_frame(); });
+    runtime.set_input_hook([this] {
+      input->begin_frame();
+      // Presses and taps land inside the frame, after the input has aged, as from a device.
+      auto due = std::move(next_frame);
+      next_frame.clear();
+      for (auto& fn : due) fn();
+    });
   }
   ~BikeFixture() {
     runtime.scenes().unload_all();
@@ -69,7 +77,22 @@ class BikeFixture : public core_test::CoreFixture {
     return z > 180.0f ? z - 360.0f : z;
   }
 
+  /// Presses `key` for one frame, starting with the next one.
+  void press(const char* key) {
+    next_frame.push_back([this, key] { input->key_press(key); });
+  }
+  /// Fingers `1..n` go down at the reference points in the next frame.
+  void touch(std::vector<glm::vec2> points) {
+    next_frame.push_back([this, points] {
+      for (std::size_t i = 0; i < points.size(); ++i) input->touch_down(static_cast<int>(i) + 1, points[i]);
+    });
+  }
+  void lift_fingers(int count) {
+    for (int i = 1; i <= count; ++i) input->touch_up(i);
+  }
+
   engine::Input* input = nullptr;
+  std::vector<std::function<void()>> next_frame;
 };
 
 }  // namespace bike_test

@@ -69,19 +69,20 @@ void camera_and_light(engine::Scene& scene) {
   light.add_component<engine::Light>();
 }
 
-// A checkpoint volume with a post behind the track whose lamp lights up when it is taken.
-void checkpoint(engine::Scene& scene, float x, engine::GameObject& bike_template) {
+// A checkpoint volume with a post behind the track whose lamp lights up when it is taken. It
+// stands at `height`, where a respawned bike's root belongs.
+void checkpoint(engine::Scene& scene, float x, float height, engine::GameObject& bike_template) {
   engine::GameObject& o = scene.create("checkpoint");
-  o.transform().set_position({x, 0.0f, 0.0f});
+  o.transform().set_position({x, height, 0.0f});
   auto& volume = o.add_component<engine::BoxCollider>();
   volume.size = {1.0f, 6.0f, 1.0f};
-  volume.center = {0.0f, 3.0f, 0.0f};
+  volume.center = {0.0f, 3.0f - height, 0.0f};
   volume.set_trigger(true);
   auto& post = scene.create("post", &o);
-  post.transform().set_local_position({0.0f, 1.75f, 2.2f});
+  post.transform().set_local_position({0.0f, 1.75f - height, 2.2f});
   post.add_component<engine::MeshRenderer>(engine::make_box({0.2f, 3.5f, 0.2f}), engine::Material::make(engine::rgb_hex(0x3A3D45)));
   auto& lamp = scene.create("lamp", &o);
-  lamp.transform().set_local_position({0.0f, 3.7f, 2.2f});
+  lamp.transform().set_local_position({0.0f, 3.7f - height, 2.2f});
   auto& lamp_look = lamp.add_component<engine::MeshRenderer>(engine::make_box({0.5f, 0.5f, 0.5f}),
                                                              engine::Material::make(engine::rgb_hex(0xE5484D)));
   auto& cp = o.add_component<Checkpoint>();
@@ -125,7 +126,7 @@ void build_test_track(engine::Scene& scene, int bike) {
   // The template a respawn copies, kept hidden.
   engine::GameObject& spare = build_bike(scene, def, nullptr, spawn, BikeOptions{.active = false});
   spare.set_name("bike template");
-  checkpoint(scene, kTestTrack.checkpoint_x, spare);
+  checkpoint(scene, kTestTrack.checkpoint_x, spawn.y, spare);
 }
 
 }  // namespace game
