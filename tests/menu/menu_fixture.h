@@ -26,7 +26,8 @@ namespace menu_test {
 
 class MenuFixture : public ::testing::Test, public core_test::CoreFixture {
  public:
-  MenuFixture() {
+  /// `level` builds the scene at position 2 (a bare stand-in unless a test plays the real one).
+  explicit MenuFixture(engine::SceneBuilder level = [](engine::Scene& s) { s.create("level"); }) {
     store = std::shared_ptr<engine::Store>(engine::Store::in_memory());
     runtime.set_service(store);
     input = std::make_shared<engine::Input>();
@@ -52,7 +53,7 @@ class MenuFixture : public ::testing::Test, public core_test::CoreFixture {
     auto& scenes = runtime.scenes();
     scenes.add("Splash", [](engine::Scene&) {});
     scenes.add("MainMenu", game::build_menu_scene);
-    scenes.add("scene2", [](engine::Scene& s) { s.create("level"); });
+    scenes.add("scene2", std::move(level));
   }
   ~MenuFixture() override {
     runtime.scenes().unload_all();

@@ -1,0 +1,46 @@
+// The whole loop with the real level scene: from a fresh install through the garage, the mode and
+// the level list into level 1, then back with the next button to a menu where level 2 is open.
+#include "engine/ui/button.h"
+#include "game/level/game_play_design.h"
+#include "game/scenes/level/level_scene.h"
+#include "tests/menu/menu_fixture.h"
+
+namespace menu_test {
+namespace {
+
+using game::MainMenu;
+
+class MenuLoopTest : public MenuFixture {
+ public:
+  MenuLoopTest() : MenuFixture(game::build_level_scene) {}
+};
+
+TEST_F(MenuLoopTest, FreshInstallToLevelTwoOpen) {
+  MainMenu& menu = start_menu();
+  click("career");
+  click("select");
+  click("modeSelected 0");
+  EXPECT_FALSE(can_click("LevelSelection 2"));
+  click("LevelSelection 1");
+  EXPECT_EQ(MainMenu::CurrentLevel, 1);
+  EXPECT_EQ(MainMenu::Currentlives, 2);
+  EXPECT_TRUE(shown(menu.LoadingPanel));
+  frames(5);
+  ASSERT_EQ(runtime.scenes().active_index(), 2);
+  ASSERT_TRUE(game::GamePlayDesign::Instance()) << "the level scene runs";
+
+  // The finish raises the progress; the complete panel's next button hands back to the menu.
+  store->set_int("levels", 1);
+  game::GamePlayDesign::Instance()->GameButtonDesign("next");
+  frames(3);
+  ASSERT_EQ(runtime.scenes().active_index(), 1);
+  MainMenu* back = scene().find_component<MainMenu>(true);
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(shown(back->LevelSelctionPanel));
+  EXPECT_TRUE(shown(back->modes[0]));
+  EXPECT_TRUE(can_click("LevelSelection 2"));
+  EXPECT_FALSE(can_click("LevelSelection 3"));
+}
+
+}  // namespace
+}  // namespace menu_test
