@@ -28,13 +28,20 @@ TEST_F(DialogsTest, CoinCountUpRisesTenPerFrameThenRewardsWithSoundAndDialog) {
 
   counter.GetCoins(550);
   EXPECT_TRUE(counter.anim->get_bool("bar"));
-  seconds(1.0);
-  const int at_one_second = counter.count;
-  frames(30);
-  EXPECT_GT(counter.count, at_one_second);
-  EXPECT_LT(counter.count, 1550);
-  EXPECT_EQ(counter.count % 10, 0);
-  frames(30);
+  seconds(0.95);
+  EXPECT_EQ(counter.count, 1000) << "the bar shows for a second first";
+  // Then one step of 10 a frame: 55 frames from the first step to 1550.
+  int first_step = -1, last_step = -1;
+  for (int frame = 0; frame < 120 && (counter.count < 1550 || frame < last_step + 3); ++frame) {
+    const int before = counter.count;
+    frames(1);
+    if (counter.count != before) {
+      EXPECT_EQ(counter.count, before + 10);
+      if (first_step < 0) first_step = frame;
+      last_step = frame;
+    }
+  }
+  EXPECT_EQ(last_step - first_step + 1, 55);
   EXPECT_EQ(counter.count, 1550);
   EXPECT_EQ(counter.txt->text, "1550");
   EXPECT_TRUE(counter.anim->get_bool("go"));
@@ -44,8 +51,10 @@ TEST_F(DialogsTest, CoinCountUpRisesTenPerFrameThenRewardsWithSoundAndDialog) {
   EXPECT_FALSE(wheel->loop());
   EXPECT_EQ(stored("coins"), 1000) << "the count-up only animates the display";
 
-  seconds(1.05);
-  EXPECT_EQ(wheel->clip, game::PlaySound::instance->menuSound);
+  seconds(0.9);
+  EXPECT_EQ(wheel->clip, game::PlaySound::instance->scrollSound);
+  seconds(0.15);
+  EXPECT_EQ(wheel->clip, game::PlaySound::instance->menuSound) << "the menu loop a second after the count-up";
   EXPECT_TRUE(wheel->loop());
   EXPECT_TRUE(wheel->is_playing());
 

@@ -1,6 +1,9 @@
 #include "game/scenes/menu/menu_widgets.h"
 
+#include <algorithm>
+
 #include "engine/ui/rect_transform.h"
+#include "game/audio/play_sound.h"
 
 namespace game::menu_scene {
 
@@ -76,6 +79,10 @@ ui::Button& button(Scene& scene, const std::string& name, GameObject& parent, co
   face.set_shadow(0.4f, 5.0f, 10.0f);
   auto& control = object.add_component<ui::Button>();
   control.pressed_tint = glm::vec4(0.78f, 0.78f, 0.78f, 1.0f);
+  // Every press ticks, when effects are on.
+  control.add_on_press([] {
+    if (PlaySound::instance) PlaySound::PlayEffect(PlaySound::audioEffect, PlaySound::instance->spinningSound, 0.5f);
+  });
 
   const bool has_icon = look.icon != ui::Shape::count;
   const bool has_word = !look.word.empty();
