@@ -27,8 +27,8 @@ struct LinkSettings {
 /// The build's link settings.
 const LinkSettings& link_settings();
 
-/// True when `address` may be opened: "https:" or "mailto:" (any case) followed by at least one
-/// character, and no spaces or control characters anywhere.
+/// True when `address` may be opened: "https://" or "mailto:" (scheme in any case) followed by at
+/// least one character, and no spaces or control characters anywhere.
 bool is_openable_address(std::string_view address);
 
 class Links {
