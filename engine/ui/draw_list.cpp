@@ -118,12 +118,11 @@ void add_text(DrawList& out, const Text& text, const Rect& rect, const Frame& f)
   glm::vec4 c = text.draw_color();
   c.a *= f.group_alpha;
   if (c.a <= 0.0f) return;
-  const int px = text.pixel_size(f.px_per_unit);
   for (const TextLine& line : text.layout(rect, f.px_per_unit)) {
     if (line.display.empty() || line.pixels.x <= 0) continue;
     DrawQuad q;
     q.kind = QuadKind::text;
-    q.text = {line.display, text.style, px};
+    q.text = {line.display, text.style, line.pixel_size};
     const glm::vec2 size = glm::vec2(line.pixels) / f.px_per_unit;
     const Rect r{{line.box.min.x, line.box.max.y - size.y}, {line.box.min.x + size.x, line.box.max.y}};
     add_shadow(out, q, text, r, f, c.a);

@@ -42,29 +42,40 @@ const std::vector<TextLine>& Text::layout(const Rect& rect, float scale) const {
   const bool flagged = flagged_right_to_left(*this);
   if (cache_valid_ && cache_.source == source && cache_.rect == rect && cache_.scale == scale &&
       cache_.font_size == font_size && cache_.style == style && cache_.alignment == alignment && cache_.wrap == wrap &&
-      cache_.rtl_flag == flagged && cache_.localizer == localizer_version())
+      cache_.rtl_flag == flagged && cache_.shrink == shrink_to_fit && cache_.min_share == min_font_share &&
+      cache_.localizer == localizer_version())
     return cache_.lines;
   const bool rtl = flagged || services::needs_shaping(source);
 
-  const int px = pixel_size(scale);
   const auto display = [rtl](std::string_view line) {
     return rtl ? services::shape_arabic_line(line) : std::string(line);
   };
   const float max_width = rect.size().x * scale + 0.5f;
-  const auto fits = [&](std::string_view line) {
-    return static_cast<float>(measure_text(display(line), style, px).x) <= max_width;
-  };
-
+  // A word (or an unwrapped line) wider than the rect steps the font down until it fits, to no
+  // less than min_font_share of its size; a rect of no width is left alone.
+  const int full_px = pixel_size(scale);
+  const int min_px = std::max(1, static_cast<int>(std::lround(static_cast<float>(full_px) * std::clamp(min_font_share, 0.1f, 1.0f))));
+  int px = full_px;
   std::vector<TextLine> lines;
-  const float lh = static_cast<float>(line_height(style, px)) / scale;
-  for (std::string& logical : break_lines(source, wrap, fits)) {
-    TextLine line;
-    line.display = display(logical);
-    const glm::ivec2 size = measure_text(line.display, style, px);
-    line.box.max = {static_cast<float>(size.x) / scale, lh};
-    line.pixels = size;
-    lines.push_back(std::move(line));
+  while (true) {
+    const auto fits = [&](std::string_view line) {
+      return static_cast<float>(measure_text(display(line), style, px).x) <= max_width;
+    };
+    lines.clear();
+    bool overflow = false;
+    for (std::string& logical : break_lines(source, wrap, fits)) {
+      TextLine line;
+      line.display = display(logical);
+      line.pixels = measure_text(line.display, style, px);
+      line.pixel_size = px;
+      overflow = overflow || static_cast<float>(line.pixels.x) > max_width;
+      lines.push_back(std::move(line));
+    }
+    if (!overflow || !shrink_to_fit || px <= min_px || max_width < 1.0f) break;
+    px = std::max(min_px, std::min(px - 1, static_cast<int>(static_cast<float>(px) * 0.92f)));
   }
+  const float lh = static_cast<float>(line_height(style, px)) / scale;
+  for (TextLine& line : lines) line.box.max = {static_cast<float>(line.pixels.x) / scale, lh};
 
   const auto a = static_cast<int>(alignment);
   const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
@@ -77,7 +88,8 @@ const std::vector<TextLine>& Text::layout(const Rect& rect, float scale) const {
     top -= lh;
   }
 
-  cache_ = {source, rect, scale, font_size, style, alignment, wrap, flagged, localizer_version(), std::move(lines)};
+  cache_ = {source, rect, scale, font_size, style, alignment, wrap, flagged, shrink_to_fit, min_font_share,
+            localizer_version(), std::move(lines)};
   cache_valid_ = true;
   return cache_.lines;
 }

@@ -24,6 +24,7 @@ struct TextLine {
   std::string display;
   Rect box;
   glm::ivec2 pixels{0};  ///< size of the rendered line in pixels at the layout's scale
+  int pixel_size = 0;    ///< the font's pixel size it is rendered at (smaller when shrunk to fit)
 };
 
 class Text : public Graphic {
@@ -36,6 +37,10 @@ class Text : public Graphic {
   TextAlign alignment = TextAlign::middle_center;
   /// Wrap at spaces to the rect's width; otherwise one line per '\n' that may overflow.
   bool wrap = true;
+  /// A word, or an unwrapped line, wider than the rect shrinks the font until it fits, down to
+  /// `min_font_share` of font_size; otherwise it overflows the rect.
+  bool shrink_to_fit = true;
+  float min_font_share = 0.6f;
   /// Shape as Arabic (right to left) before drawing.
   bool right_to_left = false;
   /// When set, the string shown comes from the localizer (see localizer.h).
@@ -66,6 +71,8 @@ class Text : public Graphic {
     TextAlign alignment = TextAlign::middle_center;
     bool wrap = false;
     bool rtl_flag = false;  // the flags' part of the direction; the string's own part follows the source
+    bool shrink = true;
+    float min_share = 0.0f;
     unsigned localizer = 0;
     std::vector<TextLine> lines;
   };

@@ -47,12 +47,17 @@ TEST(CanvasScale, ExpandFitsTheReferenceAreaAndMatchBlendsTheSides) {
   EXPECT_LT(engine::ui::rect_transform(side).screen_rect().min.x, 0.0f) << "matching cuts it off";
 }
 
-class Layout : public ::testing::TestWithParam<glm::ivec2> {};
+struct Window {
+  glm::ivec2 size;
+  friend void PrintTo(const Window& w, std::ostream* os) { *os << w.size.x << "x" << w.size.y; }
+};
+
+class Layout : public ::testing::TestWithParam<Window> {};
 
 // Corner-anchored elements stay on their corners and keep their inset in scaled pixels, whatever
 // the window; a stretched panel keeps its margins.
 TEST_P(Layout, AnchorsAndPivotsFollowTheWindowEdges) {
-  const glm::ivec2 screen = GetParam();
+  const glm::ivec2 screen = GetParam().size;
   ui_test::UiFixture ui(screen);
   const float s = ui.canvas->scale();
   const glm::vec2 w(screen);
@@ -84,10 +89,10 @@ TEST_P(Layout, AnchorsAndPivotsFollowTheWindowEdges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Layout,
-                         ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1920, 1080}, glm::ivec2{800, 600},
-                                           glm::ivec2{2560, 1080}, glm::ivec2{720, 1280}),
+                         ::testing::Values(Window{{1280, 720}}, Window{{1920, 1080}}, Window{{800, 600}},
+                                           Window{{2560, 1080}}, Window{{720, 1280}}),
                          [](const auto& info) {
-                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                           return std::to_string(info.param.size.x) + "x" + std::to_string(info.param.size.y);
                          });
 
 // Scale and rotation of the Transform act about the pivot and carry the children along.

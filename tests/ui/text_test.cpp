@@ -103,11 +103,31 @@ TEST_F(TextLayout, WrapsToTheRectAndAlignsEachLine) {
 
   t.alignment = engine::ui::TextAlign::middle_right;
   t.wrap = false;
+  t.shrink_to_fit = false;
   const auto one = t.layout();
   ASSERT_EQ(one.size(), 1u);
   EXPECT_FLOAT_EQ(one[0].box.max.x, rect.max.x);
   EXPECT_NEAR(one[0].box.center().y, rect.center().y, 0.01f);
   EXPECT_GT(one[0].box.size().x, 200.0f) << "unwrapped text overflows";
+}
+
+// A word too wide for its button shrinks until it fits, but never below its floor.
+TEST_F(TextLayout, WordsTooWideForTheRectShrinkToFit) {
+  auto& t = text("SETTINGS", {150, 60});
+  t.font_size = 40;
+  t.style = FontStyle::bold;
+  ASSERT_GT(measure_text("SETTINGS", FontStyle::bold, 40).x, 150) << "the case needs a word that overflows";
+  const auto& lines = t.layout();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_LT(lines[0].pixel_size, 40);
+  EXPECT_GE(lines[0].pixel_size, 24);
+  EXPECT_LE(lines[0].box.size().x, 150.5f);
+  EXPECT_EQ(lines[0].pixels, measure_text("SETTINGS", FontStyle::bold, lines[0].pixel_size));
+
+  t.text = "SUPERCALIFRAGILISTIC";
+  EXPECT_EQ(t.layout()[0].pixel_size, 24) << "stops at 60 % and overflows";
+  t.text = "OK";
+  EXPECT_EQ(t.layout()[0].pixel_size, 40) << "a word that fits keeps its size";
 }
 
 // Arabic is broken in logical order and each line reordered on its own: the first words of the
