@@ -13,13 +13,18 @@
 #include "engine/services/ads.h"
 #include "engine/services/services.h"
 #include "engine/store/store.h"
+#include "game/bike/bike_report.h"
+#include "game/level/level_report.h"
+#include "game/menu/main_menu.h"
 #include "game/menu/menu_report.h"
+#include "game/scenes/level/level_scene.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
 
 namespace app {
 
-Session::Session(const Options& options, engine::Clock* clock, bool headless) {
+Session::Session(const Options& options, engine::Clock* clock, bool headless)
+    : level_(options.level), bike_(options.bike) {
   data_dir_ = options.data_dir.empty() ? engine::Store::default_dir() : std::filesystem::path(options.data_dir);
   // Everything that keeps files (analytics, ...) asks the same place.
   setenv("SWITCHBACK_DATA_DIR", data_dir_.c_str(), 1);
@@ -38,6 +43,8 @@ Session::Session(const Options& options, engine::Clock* clock, bool headless) {
   wire_drivers(*input);
   register_scenes(runtime_->scenes());
   sections_.push_back({"menu", game::read_menu_state});
+  sections_.push_back({"level", game::read_level_run});
+  sections_.push_back({"bike", game::read_bike_report});
   if (auto* ads = runtime_->service<engine::services::AdService>())
     sections_.push_back({"ads", [ads](engine::Scene&) { return std::optional<nlohmann::json>(ads->report()); }});
 }
@@ -83,6 +90,13 @@ Session::~Session() {
 }
 
 bool Session::start(const std::string& scene, std::string& error) {
+  // --bike chooses the bike for every scene that rides one; --level rides a level straight away.
+  game::MainMenu::CurrentBike = bike_;
+  if (scene.empty() && level_ > 0) {
+    if (game::enter_level(*runtime_, level_, bike_)) return true;
+    error = "level " + std::to_string(level_) + " on bike " + std::to_string(bike_) + " could not start";
+    return false;
+  }
   auto& scenes = runtime_->scenes();
   int index = scene.empty() ? 0 : scenes.index_of(scene);
   if (index < 0) {

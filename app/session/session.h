@@ -37,6 +37,8 @@ class Session {
  private:
   void wire_drivers(engine::Input& input);
 
+  int level_ = 0;  // --level, 0 when not asked
+  int bike_ = 0;
   std::filesystem::path data_dir_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::shared_ptr<engine::Store> store_;
