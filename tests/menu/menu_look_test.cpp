@@ -1,6 +1,7 @@
 // The menu as drawn under a private X server: the main screen, the garage and the level list show
 // their key controls in their colours over a lit 3D backdrop. With SWITCHBACK_MENU_SHOTS set to a
 // folder, each screen is also saved there as a PNG for a look by eye.
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -100,6 +101,52 @@ TEST_F(MenuLookTest, ScreensShowTheirControlsOverTheBackdrop) {
   // More than four levels done: the list sits at its second position, 20 units up.
   EXPECT_TRUE(goldish(at(levels, {640.0f - 360.0f - 40.0f, 360.0f - 10.0f + 95.0f - 75.0f + 30.0f})))
       << "level 1's first earned star";
+}
+
+TEST_F(MenuLookTest, DialogsAndTheBuyGroupShowTheirColours) {
+  store->set_int("coins", 500);
+  MainMenu& menu = start_menu();
+  click("career");
+  click("nextB");
+  frames(30);
+  const engine::Image buy = draw("garage_buy");
+  EXPECT_TRUE(greenish(at(buy, {1280.0f - 220.0f + 100.0f, 130.0f - 90.0f + 50.0f}))) << "the buy button";
+
+  menu.MainMenuButtons("purchase");  // 500 coins do not cover it
+  frames(2);
+  draw("garage_short");
+
+  click("garageHome");
+  menu.BackPressOPerations();
+  frames(15);
+  ads->close();  // the exit ad over the quit panel
+  frames(1);
+  const engine::Image quit = draw("quit");
+  const glm::ivec3 yes = at(quit, {640.0f - 140.0f + 100.0f, 360.0f - 160.0f + 70.0f});
+  EXPECT_TRUE(yes.r > yes.g + 60) << "the red yes button";
+  click("back");
+
+  menu.languageSelectionPanel->set_active(true);
+  frames(15);
+  draw("language");
+  click("closeLanguage");
+  menu.dailyBonus->set_active(true);
+  frames(15);
+  draw("spin");
+  click("closeSpin");
+  menu.rewardFail();
+  frames(15);
+  draw("notice");
+  click("close");
+  menu.LoadingPanel->set_active(true);
+  frames(15);
+  const engine::Image loading = draw("loading");
+  int gold = 0;  // the ring turns: look around it
+  for (int k = 0; k < 8; ++k) {
+    const float a = glm::radians(45.0f * k);
+    gold += goldish(at(loading, {640.0f + 50.0f * std::cos(a), 400.0f + 50.0f * std::sin(a)}));
+  }
+  EXPECT_GE(gold, 3) << "the loading ring";
 }
 
 }  // namespace

@@ -62,10 +62,13 @@ void build_garage_panel(MenuBuild& b) {
   b.menu.coinsText_bikes = &coin_pill(b.scene, "coinPill", "coinsText_bikes", garage,
                                       {{1.0f, 1.0f}, {-150.0f, -48.0f}, {230.0f, 64.0f}});
 
-  GameObject& price_bar = menu_scene::panel(b.scene, "PriceBar", garage, {{0.5f, 1.0f}, {0.0f, -48.0f}, {300.0f, 60.0f}},
-                                            ui::rgb(0x11141C, 0.85f), 30.0f);
-  icon(b.scene, "lock", price_bar, {{0.0f, 0.5f}, {36.0f, 0.0f}, {36.0f, 36.0f}}, Shape::lock, ui::rgb(kGold));
-  label(b.scene, "text", price_bar, {{0.5f, 0.5f}, {18.0f, 0.0f}, {230.0f, 60.0f}}, "LOCKED", 28, "garage.locked");
+  // A tab over the buy group while the bike on show is still to be bought.
+  GameObject& price_bar = menu_scene::panel(b.scene, "PriceBar", garage, {{1.0f, 0.0f}, {-220.0f, 244.0f}, {220.0f, 48.0f}},
+                                            ui::rgb(kGold, 0.95f), 24.0f);
+  icon(b.scene, "lock", price_bar, {{0.0f, 0.5f}, {30.0f, 0.0f}, {28.0f, 28.0f}}, Shape::lock, ui::rgb(0x1B1F2A));
+  ui::Text& caption = label(b.scene, "text", price_bar, {{0.5f, 0.5f}, {14.0f, 0.0f}, {170.0f, 48.0f}}, "PRICE", 24,
+                            "garage.price");
+  caption.color = ui::rgb(0x1B1F2A);
   b.menu.PriceBar = &price_bar;
   GameObject& locked = menu_scene::panel(b.scene, "LockedText", garage, {{0.5f, 0.5f}, {0.0f, 150.0f}, {240.0f, 64.0f}},
                                          ui::rgb(kRed, 0.92f), 32.0f);
@@ -86,11 +89,11 @@ void build_garage_panel(MenuBuild& b) {
   b.dispatch(button(b.scene, "nextB", store, {{0.5f, 0.5f}, {250.0f, 0.0f}, {88.0f, 120.0f}},
                     {kBlue, Shape::arrow_right, "", ""}));
 
-  GameObject& buy = menu_scene::panel(b.scene, "buyGroup", store, {{1.0f, 0.0f}, {-220.0f, 120.0f}, {380.0f, 150.0f}});
-  ui::Text& price = label(b.scene, "price", buy, {{0.5f, 1.0f}, {24.0f, -34.0f}, {250.0f, 50.0f}}, "0", 36, "");
+  GameObject& buy = menu_scene::panel(b.scene, "buyGroup", store, {{1.0f, 0.0f}, {-220.0f, 130.0f}, {380.0f, 180.0f}});
+  ui::Text& price = label(b.scene, "price", buy, {{0.5f, 1.0f}, {24.0f, -36.0f}, {250.0f, 50.0f}}, "0", 36, "");
   price.color = ui::rgb(kGold);
-  icon(b.scene, "coin", buy, {{0.5f, 1.0f}, {-120.0f, -34.0f}, {40.0f, 40.0f}}, Shape::coin, ui::rgb(kGold));
-  b.dispatch(button(b.scene, "purchase", buy, {{0.5f, 0.0f}, {0.0f, 54.0f}, {330.0f, 88.0f}},
+  icon(b.scene, "coin", buy, {{0.5f, 1.0f}, {-120.0f, -36.0f}, {40.0f, 40.0f}}, Shape::coin, ui::rgb(kGold));
+  b.dispatch(button(b.scene, "purchase", buy, {{0.5f, 0.0f}, {0.0f, 50.0f}, {330.0f, 80.0f}},
                     {kGreen, Shape::cart, "BUY", "garage.buy", 38}));
   buy.set_active(false);
 
