@@ -57,6 +57,11 @@ bool covered(vec2 uv) {
   return swept / TAU <= a;
 }
 
+float text_alpha(vec2 uv) {
+  bool inside = all(greaterThanEqual(uv, vec2(0.0))) && all(lessThanEqual(uv, vec2(1.0)));
+  return inside ? texture(u_tex, vec2(uv.x, 1.0 - uv.y)).a : 0.0;
+}
+
 float box_distance(vec2 p, vec2 half_size, float r) {
   vec2 q = abs(p) - half_size + vec2(r);
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
@@ -69,8 +74,15 @@ void main() {
   if (!covered(uv)) discard;
   vec2 tex_uv = vec2(uv.x, 1.0 - uv.y);
   if (u_mode == 3) {
-    bool inside = all(greaterThanEqual(uv, vec2(0.0))) && all(lessThanEqual(uv, vec2(1.0)));
-    float a = inside ? texture(u_tex, tex_uv).a : 0.0;
+    float a = text_alpha(uv);
+    if (u_soft > 0.0) {
+      // A soft text shadow: the glyphs' coverage averaged over a square of the blur's size.
+      a = 0.0;
+      vec2 step_uv = vec2(u_soft * 0.5) / size;
+      for (int i = -2; i <= 2; ++i)
+        for (int j = -2; j <= 2; ++j) a += text_alpha(uv + vec2(float(i), float(j)) * step_uv);
+      a /= 25.0;
+    }
     frag = vec4(u_color.rgb, u_color.a * a);
     if (frag.a <= 0.0) discard;
     return;
