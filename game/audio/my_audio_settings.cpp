@@ -16,12 +16,14 @@ void load_or_write(engine::Store& store, const state::keys::IntKey& key, int& va
     store.set_int(key.name, value);
 }
 
-// Flips a switch, stores and saves it, and returns what the store now holds.
+// Flips a switch, stores and saves it, and returns what the store now holds. On is exactly 1, so
+// anything else a damaged store held counts as off and flips to on (1 − value never would).
 std::int32_t toggle(const state::keys::IntKey& key, int& value) {
+  const int flipped = value == 1 ? 0 : 1;
   engine::Store& store = state::store();
-  store.set_int(key.name, 1 - value);
+  store.set_int(key.name, flipped);
   store.save();
-  value = 1 - value;
+  value = flipped;
   return store.get_int(key.name);
 }
 

@@ -109,6 +109,17 @@ TEST_F(SoundFixture, TogglesReturnTheStoredValueAndSurviveARestart) {
   EXPECT_EQ(MyAudioSettings::ToggleSaveBackgroundSoundSettings(), 1);
 }
 
+// A switch stored as something other than 0 or 1 counts as off, and one toggle turns it on.
+TEST_F(SoundFixture, AToggleRecoversFromAStrayStoredValue) {
+  store->set_int("SFX", 5);
+  load_sound_scene();
+  PlaySound::PlayEffect(PlaySound::voicOvers, PlaySound::instance->Sound3, 1.0f);
+  EXPECT_EQ(voice_overs().one_shots_started(), 0);
+  EXPECT_EQ(MyAudioSettings::ToggleSaveSoundEffectsSettings(), 1);
+  PlaySound::PlayEffect(PlaySound::voicOvers, PlaySound::instance->Sound3, 1.0f);
+  EXPECT_EQ(voice_overs().one_shots_started(), 1);
+}
+
 TEST_F(SoundFixture, MusicCheckPauseAndStopFollowTheMusicSwitch) {
   PlaySound& manager = load_sound_scene();
   ASSERT_TRUE(music().is_playing());
