@@ -108,6 +108,22 @@ TEST_F(Render, SwappingAMaterialChangesTheColourFromTheNextFrame) {
   EXPECT_EQ(at_world(image, camera, {1, 0, 0}), (glm::ivec3{255, 255, 0}));
 }
 
+TEST_F(Render, ChangedGeometryIsDrawnFromTheNextFrame) {
+  auto& camera = ortho_camera();
+  const auto mesh = engine::make_box();
+  shape("Box", mesh, flat({1, 0, 0}));
+  EXPECT_EQ(at_world(draw(), camera, {0, 0, 0}), kRed);
+
+  // The same mesh object, now a box 2 m to the right: uploaded again and culled by its new bounds.
+  const auto moved = engine::make_box();
+  std::vector<engine::Vertex> vertices = moved->vertices();
+  for (engine::Vertex& v : vertices) v.position.x += 2.0f;
+  mesh->set(vertices, moved->indices());
+  const engine::Image image = draw();
+  EXPECT_EQ(at_world(image, camera, {0, 0, 0}), kBlack);
+  EXPECT_EQ(at_world(image, camera, {2, 0, 0}), kRed);
+}
+
 // A face square to the light shows the material's own colour; one turned away gets the fill
 // alone; the course's top face reads lighter than its front, with a darker lip between.
 TEST_F(Render, TheLightShadesFacesByHowTheyTurnToIt) {
