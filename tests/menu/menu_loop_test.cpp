@@ -1,6 +1,10 @@
 // The whole loop with the real level scene: from a fresh install through the garage, the mode and
 // the level list into level 1, then back with the next button to a menu where level 2 is open.
+#include <functional>
+
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "game/bike/bike_def.h"
 #include "game/level/game_play_design.h"
 #include "game/scenes/level/level_scene.h"
 #include "tests/menu/menu_fixture.h"
@@ -40,6 +44,32 @@ TEST_F(MenuLoopTest, FreshInstallToLevelTwoOpen) {
   EXPECT_TRUE(shown(back->modes[0]));
   EXPECT_TRUE(can_click("LevelSelection 2"));
   EXPECT_FALSE(can_click("LevelSelection 3"));
+}
+
+TEST_F(MenuLoopTest, SelectedBikeIsTheOneTheLevelEnables) {
+  store->set_int("coins", 9000);
+  start_menu();
+  click("career");
+  for (int i = 0; i < 3; ++i) click("nextB");
+  click("purchase");
+  frames(1);
+  click("select");
+  click("modeSelected 0");
+  click("LevelSelection 1");
+  frames(5);
+  ASSERT_EQ(runtime.scenes().active_index(), 2);
+  auto level = game::GamePlayDesign::Instance();
+  ASSERT_TRUE(level && level->Player);
+  // The bike in play wears bike 3's paint.
+  std::function<engine::GameObject*(engine::GameObject&)> tank = [&](engine::GameObject& o) -> engine::GameObject* {
+    if (o.name() == "tank") return &o;
+    for (engine::GameObject* c : o.children())
+      if (engine::GameObject* found = tank(*c)) return found;
+    return nullptr;
+  };
+  engine::GameObject* painted = tank(*level->Player);
+  ASSERT_NE(painted, nullptr);
+  EXPECT_EQ(painted->get_component<engine::MeshRenderer>()->shared_material()->color, game::load_bike(3).look.frame);
 }
 
 }  // namespace

@@ -218,6 +218,14 @@ TEST_F(MenuStartTest, BackKeyAndQuitFlowNeverLeaveTheMenuWithoutAPanel) {
   EXPECT_FALSE(shown(menu.QuitPanel));
   click("closeSetting");
   EXPECT_TRUE(shown(menu.NewGamePanel));
+  // In the garage neither: it hides the main panel too.
+  click("career");
+  press({"escape"});
+  EXPECT_TRUE(shown(menu.StoreUpgradePanel));
+  EXPECT_FALSE(shown(menu.QuitPanel));
+  EXPECT_FALSE(shown(menu.NewGamePanel));
+  click("garageHome");
+  EXPECT_TRUE(shown(menu.NewGamePanel));
 
   // The dispatcher's "quit" hides both, as it always did; no control sends it.
   menu.MainMenuButtons("quit");
