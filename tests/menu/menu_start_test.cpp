@@ -150,6 +150,27 @@ TEST_F(MenuStartTest, ComingBackFromALevelOpensTheRightScreen) {
   EXPECT_FALSE(shown(home.LevelSelctionPanel));
 }
 
+TEST_F(MenuStartTest, LbackPagesBetweenTheFirstTwoModesLists) {
+  store->set_int("levels", 12);
+  MainMenu& menu = start_menu();
+  menu.modeSelected(0);
+  click("Lback");
+  EXPECT_FALSE(menu.LevelChildSelctionPanel[0]->active_self());
+  EXPECT_TRUE(menu.LevelChildSelctionPanel[1]->active_self());
+  EXPECT_TRUE(shown(menu.modes[1]));
+  EXPECT_FALSE(shown(menu.modes[0]));
+  EXPECT_TRUE(can_click("LevelSelection 13"));
+  click("Lback");
+  EXPECT_TRUE(shown(menu.LevelChildSelctionPanel[0]));
+  EXPECT_FALSE(menu.LevelChildSelctionPanel[1]->active_self());
+  EXPECT_TRUE(can_click("LevelSelection 10"));
+  // With neither list shown, the dispatcher's entry does nothing.
+  menu.LevelChildSelctionPanel[0]->set_active(false);
+  menu.MainMenuButtons("Lback");
+  EXPECT_FALSE(menu.LevelChildSelctionPanel[0]->active_self());
+  EXPECT_FALSE(menu.LevelChildSelctionPanel[1]->active_self());
+}
+
 TEST_F(MenuStartTest, SteeringModeRestoresAndToggles) {
   store->set_string("control", "true");
   MainMenu& menu = start_menu();
