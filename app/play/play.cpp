@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-#include <SDL2/SDL.h>
-
 #include "app/cli/options.h"
 #include "app/play/event_router.h"
 #include "app/session/session.h"
@@ -52,8 +50,7 @@ int run_play(const Options& options) {
   std::string start_error;
   engine::DesktopOptions desktop = desktop_options(options);
   desktop.on_open = [&](engine::Window& window, engine::Renderer&) {
-    // Pads and their motion sensors are optional: without them the keyboard steers.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) == 0) input->open_gamepads();
+    input->open_gamepads();  // optional: without a pad the keyboard steers
     // Sound only once there is a window to play in; a real device when one opens, else silent.
     audio = engine::AudioSystem::open();
     runtime.set_service(audio);
@@ -63,7 +60,9 @@ int run_play(const Options& options) {
     if (!session.start(options.scene, start_error)) runtime.request_quit();
   };
   desktop.on_event = [&](const SDL_Event& e) { events.push(e); };
-  desktop.before_frame = [&] { events.apply(runtime.active_scene()); };
+  // The frame's events are applied where the runtime samples input, first in the frame, as the
+  // headless runner applies its steps.
+  runtime.set_input_hook([&] { events.apply(runtime.active_scene()); });
   desktop.after_frame = [&] {
     if (audio) audio->update();
   };
@@ -73,6 +72,7 @@ int run_play(const Options& options) {
   desktop.on_close = [] { engine::ui::release_gl(); };
 
   const int code = engine::run_desktop(runtime, desktop);
+  runtime.set_input_hook({});
   session.store().save();
   if (code == engine::desktop_no_display) {
     std::cerr << "switchback: no window could be opened (is there a display?); "
