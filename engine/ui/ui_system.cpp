@@ -95,11 +95,14 @@ bool UiSystem::handle(int pointer_id, PointerPhase phase, glm::vec2 window_px) {
     const Hit hit = hit_at(*scene_, window_px);
     if (!hit.graphic) return false;
     Selectable* control = handler_for(hit.graphic->game_object());
+    // Over UI the world never sees the pointer, down to its release, even when no control acts.
     if (control && control->can_interact()) {
       presses_.push_back({pointer_id, Ref<Selectable>(control)});
       control->pointer_down(to_canvas(*control, window_px));
+    } else {
+      presses_.push_back({pointer_id, Ref<Selectable>()});
     }
-    return true;  // over UI: the world never sees it, even when the control is disabled
+    return true;
   }
 
   Press* press = find_press(pointer_id);

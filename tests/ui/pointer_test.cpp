@@ -38,6 +38,10 @@ TEST(PointerRouting, TheUiTakesTouchesOverItsGraphicsEvenWhenNothingActs) {
   EXPECT_EQ(ui.journal.back(), "Play:click");
 
   EXPECT_TRUE(ui.tap({128, 648})) << "a plain image still blocks the world";
+  EXPECT_TRUE(ui.pointer(PointerPhase::down, {128, 648}));
+  EXPECT_TRUE(ui.pointer(PointerPhase::move, {300, 300})) << "the whole gesture stays with the UI";
+  EXPECT_TRUE(ui.pointer(PointerPhase::up, {300, 300}));
+  EXPECT_FALSE(ui.pointer(PointerPhase::up, {300, 300}));
   EXPECT_TRUE(engine::ui::is_over_ui(*ui.scene, {128, 648}));
   EXPECT_FALSE(engine::ui::is_over_ui(*ui.scene, {300, 300}));
 
