@@ -51,7 +51,8 @@ class MainMenu : public engine::Component, public state::MainMenuStatics<MainMen
   TextRef coinsText_levels;
   TextRef LivesText;
   TextRef hintsText;
-  std::vector<std::string> temp;  ///< the hint texts, at least one
+  /// The hint texts, at least one; entry i reads through the term "hints.<i + 1>" where it has one.
+  std::vector<std::string> temp;
   bool isMusic = false;
   std::array<Object, 2> MusicOnOffSprite;  ///< 0 shown while audio plays, 1 while muted
   engine::Ref<engine::ui::Button> Handle;
@@ -99,17 +100,27 @@ class MainMenu : public engine::Component, public state::MainMenuStatics<MainMen
   void showQuitAds();
 
   // Outside pages.
+  /// Opens the game's store page.
   void RateUS();
+  /// Opens the maker's page of games.
   void moreBtnClicked();
+  /// Opens the privacy policy.
   void privacy();
+  /// Opens another game's store page.
   void openDummyAd();
+  /// Does nothing: sharing is not offered on this platform.
   void shareBtnClicked();
 
   // Level and mode selection.
+  /// Opens the level buttons and star marks the stored progress allows.
   void levelCheck();
+  /// Opens the mode buttons up to "ModeUnlocked".
   void ModeCheck();
+  /// Opens mode `id`'s level list and remembers the mode.
   void modeSelected(int id);
+  /// The mode selection's back control: hides the main panel.
   void modeSelectionBack();
+  /// Starts level `levelNum` (1..25): lives, the interstitial rule, the level scene loading.
   void LevelSelection(int levelNum);
 
   // Garage.
@@ -117,12 +128,17 @@ class MainMenu : public engine::Component, public state::MainMenuStatics<MainMen
   void HideCoins();
 
   // Coins, lives and rewards.
+  /// The ad service's rewarded-video completion while the menu runs: 100 coins.
   void RewardedVideoCompleteMenu();
+  /// The same 100 coins as a completed video.
   void rewardCoins();
+  /// Shows the reward-unavailable notice.
   void rewardFail();
+  /// Re-reads the spare lives into the lives text and ReusableLives.
   void SetLives();
 
   // Language.
+  /// 1 English, 2 Arabic: stored, every text re-resolved, the panel closed; other ids do nothing.
   void SetLanguange(int langid);
 
   void awake() override;
