@@ -63,7 +63,8 @@ void PhysicsWorld::report_contacts() {
     b2Contact* contact;
     bool a_first;  // the contact's fixture A belongs to pair.a
   };
-  std::vector<Now> now;
+  static std::vector<Now> now;  // kept between steps for its capacity; reporting never nests
+  now.clear();
   for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
     Collider* a = collider_of(c->GetFixtureA());
@@ -128,8 +129,14 @@ void PhysicsWorld::report_contacts() {
   std::vector<std::uint64_t> unheard;  // enters nobody could hear: not touching as far as scripts know
 
   // Exits first, so a pair that parts and another that meets read in the order they happened.
-  std::stable_partition(events.begin(), events.end(), [](const Event& e) { return e.kind == Kind::exit; });
-  for (Event& e : events) {
+  std::vector<Event*> order;
+  order.reserve(events.size());
+  for (Event& e : events)
+    if (e.kind == Kind::exit) order.push_back(&e);
+  for (Event& e : events)
+    if (e.kind != Kind::exit) order.push_back(&e);
+  for (Event* ep : order) {
+    Event& e = *ep;
     Collider* a = e.pair.a.get();
     Collider* b = e.pair.b.get();
     if (!a || !b) continue;  // one of them was destroyed: there is no one to tell about

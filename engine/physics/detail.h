@@ -28,6 +28,15 @@ inline float z_turn(const glm::quat& q) {
   return std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
 }
 inline glm::quat about_z(float radians) { return glm::angleAxis(radians, glm::vec3(0.0f, 0.0f, 1.0f)); }
+/// The same from a rotation's cosine and sine, without trigonometry (half-angle formulas).
+inline glm::quat about_z(const b2Rot& r) {
+  if (r.c > -0.9f) {
+    const float ch = std::sqrt(0.5f * (1.0f + r.c));
+    return {ch, 0.0f, 0.0f, r.s / (2.0f * ch)};
+  }
+  const float sh = std::sqrt(0.5f * (1.0f - r.c));
+  return {r.s / (2.0f * sh), 0.0f, 0.0f, sh};
+}
 
 inline bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 /// A limit Box2D accepts: not negative, never NaN, infinity as a very large number.

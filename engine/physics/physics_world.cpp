@@ -477,7 +477,7 @@ void PhysicsWorld::sync_out() {
     }
     const b2Vec2 p = b->GetPosition();
     const glm::vec3 world_position(p.x, p.y, rb->plane_z_);
-    const glm::quat world_rotation = about_z(b->GetAngle()) * rb->base_rotation_;
+    const glm::quat world_rotation = about_z(b->GetTransform().q) * rb->base_rotation_;
     Transform& t = rb->game_object().transform();
     const GameObject* parent = rb->game_object().parent();
     if (!parent) {

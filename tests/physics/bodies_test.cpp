@@ -126,5 +126,23 @@ TEST_F(PhysicsFixture, TheBodysTurnIsTheObjectsTurnAboutZ) {
   EXPECT_NEAR(std::remainder(rb.rotation() - 201.5f, 360.0f), 0.0f, 0.1f);
 }
 
+TEST_F(PhysicsFixture, EachSceneHasItsOwnWorldAndTheLayerRulesOutliveIt) {
+  floor();
+  engine::Ref<Rigidbody> old_body = box({0.0f, 2.0f, 0.0f}).get_component<Rigidbody>();
+  engine::Physics::ignore_layer_collision("Motorcycle", "Ragdoll");
+  steps(5);
+  engine::Scene& next = load([](engine::Scene& s) {
+    auto& o = s.create("ball");
+    o.add_component<engine::CircleCollider>();
+    o.add_component<Rigidbody>();
+  }, "next");
+  EXPECT_FALSE(old_body) << "the old scene's parts are gone with it";
+  ASSERT_NE(engine::PhysicsWorld::find(next), nullptr);
+  EXPECT_EQ(engine::PhysicsWorld::find(next)->body_count(), 1u);
+  EXPECT_TRUE(engine::Physics::get_ignore_layer_collision(engine::Physics::layer("Ragdoll"),
+                                                          engine::Physics::layer("Motorcycle")));
+  steps(5);
+}
+
 }  // namespace
 }  // namespace physics_test
