@@ -107,8 +107,8 @@ float shape_sdf(Shape shape, vec2 p, float& shade) {
       return std::abs(sd_star(p, 0.9f, 0.38f)) - 0.07f;
     case Shape::coin: {
       const float r = glm::length(p);
-      // A lit face inside a darker rim, with a raised inner ring.
-      if (r > 0.76f || std::abs(r - 0.56f) < 0.05f) shade = 0.72f;
+      // A lit face inside a darker rim, with a raised inner ring and a star struck in the middle.
+      if (r > 0.76f || std::abs(r - 0.56f) < 0.05f || sd_star(p, 0.4f, 0.17f) < 0.0f) shade = 0.72f;
       return r - 0.96f;
     }
     case Shape::lock: {
