@@ -7,6 +7,7 @@
 #include "app/scenes/build_list.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
+#include "engine/anim/physics_mover.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -29,6 +30,8 @@ Session::Session(const Options& options, engine::Clock* clock, bool headless)
   // Everything that keeps files (analytics, ...) asks the same place.
   setenv("SWITCHBACK_DATA_DIR", data_dir_.c_str(), 1);
   runtime_ = std::make_unique<engine::Runtime>(clock);
+  // Animated platforms move through the physics world, so what stands on them rides along.
+  engine::anim::install_physics_body_mover();
   store_ = engine::Store::open(data_dir_);
   runtime_->set_service(store_);
   auto input = std::make_shared<engine::Input>();
