@@ -45,6 +45,13 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
       runtime.frame(dt);
       if (options.after_frame) options.after_frame();
 
+      // Minimised: the game goes on, but drawing what nobody sees would only burn a core.
+      if (!capture && (SDL_GetWindowFlags(window->sdl_window()) & SDL_WINDOW_MINIMIZED)) {
+        window->limiter().wait();
+        if (options.max_frames > 0 && frame >= options.max_frames) break;
+        continue;
+      }
+
       const glm::ivec2 size = window->drawable_size();
       if (Scene* scene = runtime.active_scene()) {
         renderer.render(*scene, size);
