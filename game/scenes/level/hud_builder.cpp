@@ -115,7 +115,7 @@ engine::GameObject& build_hud(engine::Scene& scene, engine::GameObject& canvas, 
   score_back.color = engine::ui::rgb(kPanel, 0.55f);
   score_back.raycast_target = false;
   *texts.score = &label(scene, score, "score text", "SCORE : 0", 26,
-                        {{0.0f, 1.0f}, {20.0f, -24.0f}, {300.0f, 36.0f}, {0.0f, 0.5f}}, kWhite, true,
+                        {{0.0f, 1.0f}, {20.0f, -24.0f}, {300.0f, 36.0f}, {0.0f, 0.5f}}, kGold, true,
                         engine::ui::TextAlign::middle_left);
   image(scene, score, "nos icon", Shape::flame, 0xF28C28, {{0.0f, 0.0f}, {34.0f, 26.0f}, {30.0f, 30.0f}});
   auto& gauge_back = image(scene, score, "nos back", Shape::rounded_rect, 0x000000,
@@ -126,7 +126,7 @@ engine::GameObject& build_hud(engine::Scene& scene, engine::GameObject& canvas, 
   gauge.corner_radius = 9.0f;
   gauge.gradient = 0.4f;
   gauge.fill_method = engine::ui::FillMethod::horizontal;
-  gauge.set_fill_amount(0.0f);
+  gauge.set_fill_amount(1.0f);
   *texts.nitro = &gauge;
 
   // 6: pause, top right.

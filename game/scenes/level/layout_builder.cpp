@@ -1,5 +1,6 @@
 #include "game/scenes/level/layout_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -148,9 +149,15 @@ void build_star(engine::Scene& scene, GameObject& root, glm::vec2 at, int index)
 void build_props(engine::Scene& scene, GameObject& root, const LevelLayout& l) {
   GameObject& props = scene.create("props", &root);
   const float from = l.ground.front().x + 10.0f, to = l.ground.back().x - 10.0f;
+  // The yard the props stand on, a little below the lowest point of the course.
+  float low = l.ground.front().y;
+  for (const glm::vec2& p : l.ground) low = std::min(low, p.y);
+  const float y = low - 2.5f;
+  const float length = l.ground.back().x - l.ground.front().x + 120.0f;
+  box(scene, props, "yard", {length, 0.4f, 60.0f}, course_colors(l.mode).floor,
+      {(l.ground.front().x + l.ground.back().x) / 2, y - 0.2f, 31.0f});
   int n = 0;
   for (float x = from; x < to; x += 23.0f, ++n) {
-    const float y = ground_height_at(l, x) - 1.0f;
     const float z = 8.0f + static_cast<float>(n % 3) * 2.5f;
     switch (l.mode) {
       case 0:  // crates and containers
@@ -184,7 +191,7 @@ CourseColors course_colors(int mode) {
     case 1: return {0xE3C48F, 0xD8B77E};
     case 2: return {0x3B3F4A, 0x2A2D35};
     case 3: return {0xB8603E, 0x8E4A31};
-    default: return {0x9EA3AB, 0x6F747C};
+    default: return {0x9EA3AB, 0x4A4E55};
   }
 }
 

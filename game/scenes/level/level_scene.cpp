@@ -18,6 +18,7 @@
 #include "game/audio/sound_files.h"
 #include "game/bike/bike_def.h"
 #include "game/bike/bike_prefab.h"
+#include "game/bike/motorcycle_controller.h"
 #include "game/bike/bike_tags.h"
 #include "game/bike/play_on_show.h"
 #include "game/camera/smooth_follow.h"
@@ -182,7 +183,14 @@ void build_cut_scene(engine::Scene& scene, GamePlayDesign& c, const LevelLayout&
   rig.set_active(playing);
 }
 
-void build_bikes(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l) {
+// The level's HUD carries the score and the nitro gauge, so each bike hands its own over: the
+// controller finds the HUD's "score text" by name once the bike's is gone.
+void use_level_hud(engine::Scene& scene, GameObject& bike, engine::ui::Image* gauge) {
+  if (GameObject* own = bike.find(bike_names::kHud)) scene.destroy_now(*own);
+  if (auto* controller = bike.get_component<Motorcycle_Controller>()) controller->nosFillImage = gauge;
+}
+
+void build_bikes(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l, engine::ui::Image* gauge) {
   GameObject& bikes = scene.create("BikesToEnable");
   bikes.set_active(false);
   const glm::vec3 start{l.start.x, l.start.y, 0.0f};
@@ -191,6 +199,7 @@ void build_bikes(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l) 
   const auto ooh = engine::AudioClip::load_sound(sounds::kCrowdOoh);
   for (int i = 0; i < kBikeCount; ++i) {
     GameObject& bike = build_bike(scene, i, &bikes, start);
+    use_level_hud(scene, bike, gauge);
     GameObject* rider = bike.find(bike_names::kRider);
     GameObject* torso = rider ? rider->find(bike_names::kTorso) : nullptr;
     if (!torso) {
@@ -206,7 +215,8 @@ void build_bikes(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l) 
   c.BikesToEnable = bikes;
 }
 
-void build_interface(engine::Scene& scene, GamePlayDesign& c, int level) {
+/// Returns the HUD's nitro gauge.
+engine::ui::Image* build_interface(engine::Scene& scene, GamePlayDesign& c, int level) {
   GameObject& hud_canvas = level_ui::canvas(scene, "HUD canvas", 0);
   engine::ui::Text* clock = nullptr;
   engine::ui::Text* score = nullptr;
@@ -220,6 +230,7 @@ void build_interface(engine::Scene& scene, GamePlayDesign& c, int level) {
 
   GameObject& panels = level_ui::canvas(scene, "Panels", 10);
   build_panels(scene, panels, c);
+  return nitro;
 }
 
 }  // namespace
@@ -241,8 +252,8 @@ void build_level_scene(engine::Scene& scene) {
   build_cameras(scene, c, current);
   build_cut_scene(scene, c, current, level == 14 && !GamePlayDesign::isCheckPointCollected);
   build_effects(scene, c, current);
-  build_bikes(scene, c, current);
-  build_interface(scene, c, level);
+  engine::ui::Image* gauge = build_interface(scene, c, level);
+  build_bikes(scene, c, current, gauge);
 }
 
 bool enter_level(engine::Runtime& runtime, int level, int bike) {

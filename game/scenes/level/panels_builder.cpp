@@ -121,22 +121,22 @@ void build_fail(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Con
   // Children by position: 0 shade, 1 card, 2 revive, 3 continue, 4 restart, 5 home, 6 no-lives
   // notice, 7 video notice.
   GameObject& root = screen(scene, canvas, "LevelFailPanel");
-  GameObject& card = panel(scene, root, "card", "CRASHED!", {{0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 520.0f}});
+  GameObject& card = panel(scene, root, "card", "CRASHED!", {{0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 470.0f}});
   intro(card);
   label(scene, card, "subtitle", "Keep going from where you were", 24, {{0.5f, 1.0f}, {0.0f, -96.0f}, {540.0f, 40.0f}},
         kMuted, false);
 
-  auto& revive = button(scene, root, "ReviveFromLives", "REVIVE", Shape::heart, kRed, {{0.5f, 0.5f}, {-120.0f, 60.0f}, {250.0f, 96.0f}});
+  auto& revive = button(scene, root, "ReviveFromLives", "REVIVE", Shape::heart, kRed, {{0.5f, 0.5f}, {-130.0f, 30.0f}, {250.0f, 96.0f}});
   dispatch(revive, ref);
   label(scene, revive.game_object(), "lives", "x" + std::to_string(MainMenu::Currentlives), 22,
         {{1.0f, 1.0f}, {-26.0f, -18.0f}, {60.0f, 30.0f}}, kGold);
-  video_button(button(scene, root, "continue", "CONTINUE", Shape::video, kGreen, {{0.5f, 0.5f}, {140.0f, 60.0f}, {250.0f, 96.0f}}),
+  video_button(button(scene, root, "continue", "CONTINUE", Shape::video, kGreen, {{0.5f, 0.5f}, {130.0f, 30.0f}, {250.0f, 96.0f}}),
                ref);
-  dispatch(button(scene, root, "restart", "RESTART", Shape::restart, kBlue, {{0.5f, 0.5f}, {-120.0f, -70.0f}, {250.0f, 96.0f}}),
+  dispatch(button(scene, root, "restart", "RESTART", Shape::restart, kBlue, {{0.5f, 0.5f}, {-130.0f, -95.0f}, {250.0f, 96.0f}}),
            ref);
-  dispatch(button(scene, root, "home", "HOME", Shape::home, kBlue, {{0.5f, 0.5f}, {140.0f, -70.0f}, {250.0f, 96.0f}}), ref);
+  dispatch(button(scene, root, "home", "HOME", Shape::home, kBlue, {{0.5f, 0.5f}, {130.0f, -95.0f}, {250.0f, 96.0f}}), ref);
 
-  GameObject& no_lives = node(scene, root, "NotEnoughText", {{0.5f, 0.5f}, {0.0f, -170.0f}, {520.0f, 56.0f}});
+  GameObject& no_lives = node(scene, root, "NotEnoughText", {{0.5f, 0.5f}, {0.0f, -185.0f}, {520.0f, 56.0f}});
   auto& no_lives_back = no_lives.add_component<engine::ui::Image>();
   no_lives_back.shape = Shape::rounded_rect;
   no_lives_back.corner_radius = 28.0f;
@@ -158,13 +158,14 @@ void build_fail(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Con
 
 void build_complete(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Controller ref) {
   GameObject& root = screen(scene, canvas, "LevelCompletePanel");
-  GameObject& card = panel(scene, root, "card", "LEVEL COMPLETE", {{0.5f, 0.5f}, {-150.0f, 0.0f}, {620.0f, 660.0f}});
+  // The big banner takes the right-hand side; the card sits in the middle, the big choices left.
+  GameObject& card = panel(scene, root, "card", "LEVEL COMPLETE", {{0.5f, 0.5f}, {20.0f, 0.0f}, {600.0f, 660.0f}});
   intro(card);
 
   GameObject& badge = node(scene, card, "levelBadge", {{0.5f, 1.0f}, {0.0f, -96.0f}, {200.0f, 36.0f}});
-  label(scene, badge, "caption", "LEVEL", 24, {{0.5f, 0.5f}, {-30.0f, 0.0f}, {100.0f, 36.0f}}, kMuted, false,
+  label(scene, badge, "caption", "LEVEL", 24, {{0.5f, 0.5f}, {-46.0f, 0.0f}, {100.0f, 36.0f}}, kMuted, false,
         TextAlign::middle_right);
-  c.levelNo = &label(scene, badge, "levelNo", "1", 28, {{0.5f, 0.5f}, {40.0f, 0.0f}, {80.0f, 36.0f}}, kWhite, true,
+  c.levelNo = &label(scene, badge, "levelNo", "1", 28, {{0.5f, 0.5f}, {50.0f, 0.0f}, {80.0f, 36.0f}}, kWhite, true,
                      TextAlign::middle_left);
 
   // The star reveal: outlines, with the earned stars coming up over them one by one.
@@ -204,9 +205,9 @@ void build_complete(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c,
            &GamePlayDesign::RateUS);
 
   // Beside the card: the big choices.
-  auto& next = button(scene, root, "next", "NEXT", Shape::arrow_right, kGreen, {{0.5f, 0.5f}, {330.0f, 70.0f}, {300.0f, 110.0f}});
+  auto& next = button(scene, root, "next", "NEXT", Shape::arrow_right, kGreen, {{0.5f, 0.5f}, {-465.0f, 70.0f}, {290.0f, 110.0f}});
   dispatch(next, ref);
-  auto& twice = button(scene, root, "double", "x2 COINS", Shape::video, 0xF28C28, {{0.5f, 0.5f}, {330.0f, -70.0f}, {300.0f, 110.0f}});
+  auto& twice = button(scene, root, "double", "x2 COINS", Shape::video, 0xF28C28, {{0.5f, 0.5f}, {-465.0f, -70.0f}, {290.0f, 110.0f}});
   video_button(twice, ref);
 
   c.LevelCompletePanel = root;
