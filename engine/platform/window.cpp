@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -88,6 +89,15 @@ std::unique_ptr<Window> Window::create(const WindowDef& def) {
   std::unique_ptr<Window> out(new Window(window, context, def));
   out->vsync_ = def.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!def.vsync) SDL_GL_SetSwapInterval(0);
+  if (out->vsync_ && def.max_fps > 0.0) {
+    // With vsync the display paces the frames; the limiter stays a little above its rate so the
+    // two never fight (a limiter at exactly the refresh rate drifts against it and drops frames),
+    // and only steps in when a driver claims vsync but does not wait.
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const double refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0.0;
+    out->limiter_.set_max_fps(std::max(def.max_fps, refresh) * 1.05);
+  }
   log::info("window: ", out->drawable_size().x, "x", out->drawable_size().y, " px, OpenGL ",
             reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)), out->vsync_ ? ", vsync" : ", no vsync");
