@@ -115,8 +115,9 @@ void BM_SixtySecondRide(benchmark::State& state) {
 }
 BENCHMARK(BM_SixtySecondRide)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// A layout of 200 boxes standing on the course, hidden and shown again (each switch destroys or
-// makes every body and shape), and the step after it.
+// A layout of 200 boxes standing on the course, hidden and shown again: each switch destroys or
+// makes every body and shape (shapes are made at the flush that starts the next step). The step
+// between switches is not timed.
 void BM_LayoutSwitch200Bodies(benchmark::State& state) {
   engine::ManualClock clock;
   engine::Runtime runtime(&clock);
@@ -137,7 +138,10 @@ void BM_LayoutSwitch200Bodies(benchmark::State& state) {
   for (auto _ : state) {
     shown = !shown;
     layout->set_active(shown);
+    world->flush_pending();
+    state.PauseTiming();
     world->fixed_step(kStep);
+    state.ResumeTiming();
   }
   state.counters["bodies"] = static_cast<double>(world->body_count());
 }

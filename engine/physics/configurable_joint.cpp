@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 #include <glm/glm.hpp>
 
+#include "engine/core/time.h"
 #include "engine/physics/detail.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ b2MotorJoint* motor(b2Joint* j) { return static_cast<b2MotorJoint*>(j); }
 // The share of the gap to the target closed in one step, from the drive's frequency.
 float correction(float frequency_hz) {
   const float f = std::isfinite(frequency_hz) ? std::max(0.0f, frequency_hz) : 0.0f;
-  return std::clamp(1.0f - std::exp(-2.0f * glm::pi<float>() * f / 60.0f), 0.0f, 1.0f);
+  const float dt = static_cast<float>(Time::fixed_delta_time);
+  return std::clamp(1.0f - std::exp(-2.0f * glm::pi<float>() * f * dt), 0.0f, 1.0f);
 }
 
 }  // namespace

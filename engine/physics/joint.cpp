@@ -5,6 +5,7 @@
 #include "engine/core/clone_map.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/physics/detail.h"
 #include "engine/physics/physics_world.h"
 
@@ -33,16 +34,20 @@ void Joint::on_disable() {
 
 void Joint::remap_refs(const CloneMap& map) { connected_body = map.map(connected_body); }
 
+namespace {
+const float kStepsPerSecond = static_cast<float>(1.0 / Time::fixed_delta_time);
+}  // namespace
+
 glm::vec3 Joint::reaction_force() const {
   if (!joint_) return glm::vec3(0.0f);
-  b2Vec2 f = joint_->GetReactionForce(60.0f);
-  if (extra_) f += extra_->GetReactionForce(60.0f);
+  b2Vec2 f = joint_->GetReactionForce(kStepsPerSecond);
+  if (extra_) f += extra_->GetReactionForce(kStepsPerSecond);
   return physics_detail::to_vec3(f);
 }
 
 float Joint::reaction_torque() const {
   if (!joint_) return 0.0f;
-  return joint_->GetReactionTorque(60.0f) + (extra_ ? extra_->GetReactionTorque(60.0f) : 0.0f);
+  return joint_->GetReactionTorque(kStepsPerSecond) + (extra_ ? extra_->GetReactionTorque(kStepsPerSecond) : 0.0f);
 }
 
 }  // namespace engine

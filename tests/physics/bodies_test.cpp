@@ -1,6 +1,7 @@
 // Bodies entering and leaving the world with their objects, colliders finding their body, and
 // poses flowing both ways between bodies and transforms.
 #include <cmath>
+#include <functional>
 
 #include "engine/core/ref.h"
 #include "tests/physics/physics_fixture.h"
@@ -18,6 +19,60 @@ TEST_F(PhysicsFixture, ABoxFallsOntoTheFloorAndRestsOnIt) {
   steps(180);
   EXPECT_NEAR(b.transform().position().y, 0.5f, 0.02f);
   EXPECT_NEAR(b.get_component<Rigidbody>()->velocity().y, 0.0f, 0.05f);
+}
+
+TEST_F(PhysicsFixture, EveryShapeRestsOnItsLowestPointAndScalesWithItsObject) {
+  floor();
+  struct Case {
+    const char* name;
+    std::function<void(engine::GameObject&)> make;
+    float rest_height;  // of the object's origin above the floor
+  };
+  const std::vector<Case> cases = {
+      {"box", [](auto& o) { o.template add_component<BoxCollider>().size = {1.0f, 0.4f, 1.0f}; }, 0.2f},
+      {"scaled box",
+       [](auto& o) {
+         o.transform().set_local_scale({2.0f, 3.0f, 1.0f});
+         o.template add_component<BoxCollider>().size = {1.0f, 0.4f, 1.0f};
+       },
+       0.6f},
+      {"offset circle",
+       [](auto& o) {
+         auto& c = o.template add_component<engine::CircleCollider>();
+         c.radius = 0.3f;
+         c.center = {0.0f, 0.5f, 0.0f};
+       },
+       -0.2f},
+      {"upright capsule",
+       [](auto& o) {
+         auto& c = o.template add_component<engine::CapsuleCollider>();
+         c.radius = 0.2f;
+         c.height = 1.2f;
+       },
+       0.6f},
+      {"lying capsule",
+       [](auto& o) {
+         auto& c = o.template add_component<engine::CapsuleCollider>();
+         c.radius = 0.2f;
+         c.height = 1.2f;
+         c.direction = 0;
+       },
+       0.2f},
+      {"triangle", [](auto& o) { o.template add_component<engine::PolygonCollider>().points = {{-1, -0.3f}, {1, -0.3f}, {0, 0.5f}}; },
+       0.3f},
+  };
+  float x = -40.0f;
+  std::vector<engine::GameObject*> made;
+  for (const Case& c : cases) {
+    auto& o = scene->create(c.name);
+    o.transform().set_position({x += 6.0f, 2.0f, 0.0f});
+    c.make(o);
+    o.add_component<Rigidbody>().set_freeze_rotation(true);
+    made.push_back(&o);
+  }
+  steps(120);
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_NEAR(made[i]->transform().position().y, cases[i].rest_height, 0.02f) << cases[i].name;
 }
 
 TEST_F(PhysicsFixture, InactiveObjectsHaveNoBodyAndComeBackWhereTheyWere) {
