@@ -1,6 +1,7 @@
 #pragma once
 // Joint: binds its object's Rigidbody to `connected_body` (or to a fixed point in the world when
-// that is empty). It exists in the world while both bodies do, and comes back when they return.
+// that is empty). It is made at the start of the next step once both bodies are in the world, at
+// the poses they have then; it leaves with either body and is made again when both are back.
 // Destroying the component (Scene::destroy_now) frees the bodies at once. Settings are read when
 // the joint is made; the setters of the derived joints also change a live one.
 #include <limits>

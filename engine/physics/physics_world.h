@@ -1,10 +1,16 @@
 #pragma once
 // PhysicsWorld: the Box2D world of one scene, made on first use and destroyed with the scene.
-// Each fixed step (after every fixed_update) it moves bodies whose objects were moved by script,
-// steps Box2D, enforces the bodies' spin caps, writes poses back to the transforms, and then
-// reports contacts: the touching pairs of colliders are compared with the previous step's, so
-// every enter, stay and exit is delivered exactly once. No script runs inside Box2D's step, so
-// scripts may change the world freely from contact hooks.
+// Each fixed step (after every fixed_update) it
+//   1. moves bodies whose objects (or their parents) were moved by script or animation,
+//   2. makes the shapes and joints added since the last step,
+//   3. applies the driven joints' targets and steps Box2D (gravity -9.81 m/s² along y),
+//   4. enforces the bodies' spin caps and writes their poses back to the transforms,
+//   5. breaks joints pulled past their limits,
+//   6. reports contacts: the touching pairs of colliders are compared with the previous step's,
+//      so every enter, stay and exit is delivered exactly once (exits first), to the components of
+//      the collider's object and, when different, of its body's object.
+// No script runs inside Box2D's step, so scripts may change the world freely from contact hooks;
+// a collider switched off by a hook hears no more enters in that step.
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
