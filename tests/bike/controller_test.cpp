@@ -221,6 +221,28 @@ TEST_F(ControllerTest, ASpeedChangeAltersThrottleAtOnceAndTheCapWhenNitroEnds) {
   EXPECT_FLOAT_EQ(ctl->frontWheel->max_angular_velocity, 60.0f);
 }
 
+TEST_F(ControllerTest, TouchSteeringTakesTiltOnlyInLandscape) {
+  using O = engine::ScreenOrientation;
+  struct Case {
+    O orientation;
+    float x;  // device acceleration across the screen, g
+    bool left, right;
+  };
+  const Case cases[] = {{O::LandscapeLeft, 0.2f, true, false}, {O::LandscapeRight, -0.2f, false, true},
+                        {O::LandscapeLeft, 0.05f, false, false}, {O::Portrait, 0.5f, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    rig(false, true);
+    ctl->forMobile = true;
+    input->set_orientation(c.orientation);
+    input->set_sensor_acceleration({c.x, 0.0f, -1.0f});
+    frames(1);
+    EXPECT_EQ(ctl->left, c.left);
+    EXPECT_EQ(ctl->right, c.right);
+    EXPECT_EQ(ctl->leftORright, c.left || c.right);
+  }
+}
+
 TEST_F(ControllerTest, SetUpPicksTheHudSetForTheSteeringChoice) {
   for (bool tilt : {false, true}) {
     SCOPED_TRACE(tilt ? "tilt" : "buttons");
