@@ -19,26 +19,34 @@ class ControllerTest : public ::testing::Test, public LevelFixture {};
 
 std::string timer_text(GamePlayDesign& c) { return c.TimerText ? c.TimerText->text : ""; }
 
-TEST_F(ControllerTest, EveryLevelStartsWithItsLayoutAndTheBikeAtTheStart) {
-  for (int level = 1; level <= game::kLevelCount; ++level) {
-    SCOPED_TRACE("level " + std::to_string(level));
-    engine::Scene& s = enter(level, level % 5);
-    GamePlayDesign& c = controller();
-    ASSERT_EQ(c.LevelsToEnable->child_count(), static_cast<std::size_t>(game::kLevelCount));
-    for (int i = 0; i < game::kLevelCount; ++i)
-      EXPECT_EQ(c.LevelsToEnable->child(static_cast<std::size_t>(i))->active_self(), i == level - 1);
-    EXPECT_TRUE(c.startUpdate);
-    EXPECT_TRUE(logged("User_Started_" + std::to_string(level)));
-    if (level == 14) {
-      EXPECT_EQ(bike_object(), nullptr) << "the cut-scene brings the bike in later";
-    } else {
-      ASSERT_NE(bike_object(), nullptr);
-      EXPECT_EQ(bike_object()->parent(), nullptr) << "the bike is detached from BikesToEnable";
-      EXPECT_EQ(c.Player.get(), bike_object());
-      EXPECT_EQ(game::level_run_state(s), "countdown");
-    }
+// Every level number starts with its own layout and can be ridden to the finish on the throttle.
+class EveryLevelTest : public ::testing::TestWithParam<int>, public LevelFixture {};
+
+TEST_P(EveryLevelTest, StartsAndIsFinishableOnTheThrottle) {
+  const int level = GetParam();
+  engine::Scene& s = enter(level, level % 5);
+  GamePlayDesign& c = controller();
+  ASSERT_EQ(c.LevelsToEnable->child_count(), static_cast<std::size_t>(game::kLevelCount));
+  for (int i = 0; i < game::kLevelCount; ++i)
+    EXPECT_EQ(c.LevelsToEnable->child(static_cast<std::size_t>(i))->active_self(), i == level - 1);
+  EXPECT_TRUE(logged("User_Started_" + std::to_string(level)));
+  EXPECT_EQ(game::level_run_state(s), "countdown");
+  if (level == 14) {
+    EXPECT_EQ(bike_object(), nullptr) << "the cut-scene brings the bike in later";
+    seconds(6.5);
   }
+  ASSERT_NE(bike_object(), nullptr);
+  EXPECT_EQ(bike_object()->parent(), nullptr) << "the bike is detached from BikesToEnable";
+  EXPECT_EQ(c.Player.get(), bike_object());
+
+  frames(kCountdownFrames);
+  c.AccButton(true);
+  for (int i = 0; i < 60 * 40 && !state::BodyTriggerStatics::finish && !Motorcycle_Controller::crash; ++i) frames(1);
+  EXPECT_TRUE(state::BodyTriggerStatics::finish);
+  EXPECT_FALSE(Motorcycle_Controller::crash);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, ::testing::Range(1, game::kLevelCount + 1));
 
 TEST_F(ControllerTest, CountdownRunsOnTheRealClockThenTheRaceStarts) {
   enter(5);
@@ -187,11 +195,14 @@ TEST_F(ControllerTest, LevelFourteenBringsTheBikeInWithTheCutScene) {
   EXPECT_EQ(game::BodyTrigger::playerBike.get(), bike_object()) << "the rider body sees the bike";
 }
 
-TEST_F(ControllerTest, CheckpointStartsOneUnitBeforeTheSignal) {
+TEST_F(ControllerTest, CheckpointStartsOneUnitBeforeTheSignalWithoutTheStarsTaken) {
   GamePlayDesign::isCheckPointCollected = true;
   GamePlayDesign::checkPointsPosition = {106.0f, 0.5f, 3.0f};
+  GamePlayDesign::isStar[0] = true;
   for (int level : {1, 14}) {
     enter(level);
+    EXPECT_EQ(scene().find_with_tag("star1"), nullptr) << "taken before the checkpoint";
+    EXPECT_NE(scene().find_with_tag("star2"), nullptr);
     ASSERT_NE(bike_object(), nullptr) << level << ": with a checkpoint the bike is there at once";
     EXPECT_EQ(bike_object()->transform().position(), glm::vec3(105.0f, 0.5f, 0.0f)) << level;
     if (level == 14) {

@@ -103,16 +103,19 @@ void build_finish(engine::Scene& scene, GameObject& root, const LevelLayout& l) 
 }
 
 // A signal post: child 0 the post, child 1 the red lamp (lit), child 2 the green lamp (dark).
+// A run resumed here puts the bike where the signal stands, so the signal's own point is at the
+// height the bike rides at; the post reaches down to the ground.
 void build_signal(engine::Scene& scene, GameObject& root, const LevelLayout& l, glm::vec2 at, int index) {
+  const float ride = std::max(0.5f, l.start.y - ground_height_at(l, l.start.x));
   GameObject& signal = scene.create("signal " + std::to_string(index + 1), &root);
   signal.set_tag("signal");
-  signal.transform().set_local_position({at.x, ground_height_at(l, at.x), 0.0f});
-  trigger_box(signal, {0.6f, 8.0f}, {0.0f, 3.0f});
-  box(scene, signal, "post", {0.2f, 4.2f, 0.2f}, 0x3A3F4B, {0.0f, 2.1f, kBehind});
+  signal.transform().set_local_position({at.x, ground_height_at(l, at.x) + ride, 0.0f});
+  trigger_box(signal, {0.6f, 8.0f}, {0.0f, 3.0f - ride});
+  box(scene, signal, "post", {0.2f, 4.2f, 0.2f}, 0x3A3F4B, {0.0f, 2.1f - ride, kBehind});
   part(scene, signal, "red lamp", engine::make_cylinder(0.28f, 0.25f, engine::Axis::z), material(0xE5484D, 0.9f),
-       {0.0f, 4.5f, kBehind - 0.2f});
+       {0.0f, 4.5f - ride, kBehind - 0.2f});
   part(scene, signal, "green lamp", engine::make_cylinder(0.28f, 0.25f, engine::Axis::z), material(0x3CC46A, 0.9f),
-       {0.0f, 4.5f, kBehind - 0.2f})
+       {0.0f, 4.5f - ride, kBehind - 0.2f})
       .set_active(false);
 }
 

@@ -229,6 +229,11 @@ void build_panels(engine::Scene& scene, engine::GameObject& canvas, GamePlayDesi
   countdown.set_shadow(0.5f, 6.0f, 10.0f);
   controller.TimerText = countdown;
   controller.loading_text = &label(scene, canvas, "loading_text", "", 30, {{0.5f, 1.0f}, {0.0f, -160.0f}, {600.0f, 50.0f}});
+  // The rider body's own win and crash captions; it keeps them hidden.
+  for (const char* name : {"win text", "crash text"})
+    label(scene, canvas, name, name[0] == 'w' ? "FINISH!" : "CRASH!", 90, {{0.5f, 0.5f}, {0.0f, 160.0f}, {700.0f, 120.0f}})
+        .game_object()
+        .set_active(false);
 }
 
 }  // namespace game
