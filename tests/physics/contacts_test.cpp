@@ -158,5 +158,17 @@ TEST_F(Contacts, IgnoredPairsPassThroughEachOtherButNotTheRest) {
   EXPECT_EQ(count(box_log, "collision_enter:low"), 1) << "un-ignored while overlapping, they meet";
 }
 
+TEST_F(Contacts, FrictionChangesReachTouchesUnderWay) {
+  auto& f = floor();
+  auto& b = box({0.0f, 0.5f, 0.0f});
+  auto& rb = *b.get_component<Rigidbody>();
+  steps(10);
+  rb.set_velocity({3.0f, 0.0f, 0.0f});
+  b.get_component<engine::Collider>()->set_friction(0.0f);  // ice under a box already sliding
+  f.get_component<engine::Collider>()->set_friction(0.0f);
+  steps(30);
+  EXPECT_NEAR(rb.velocity().x, 3.0f, 0.01f);
+}
+
 }  // namespace
 }  // namespace physics_test
