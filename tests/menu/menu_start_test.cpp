@@ -50,6 +50,12 @@ TEST_F(MenuStartTest, FreshInstallOpensTheMainPanelWithFirstLevelAndModeOnly) {
   EXPECT_EQ(open_count(menu.MiamiLevels) + open_count(menu.MegaCityLevels) + open_count(menu.RockyMountainLevels), 3);
   EXPECT_TRUE(interactable(menu.modesImages[0]));
   EXPECT_FALSE(interactable(menu.modesImages[1]));
+  const auto lock_drawn = [](const MainMenu::Object& button) {
+    return button->find("lock")->get_component<engine::ui::Image>()->enabled();
+  };
+  EXPECT_FALSE(lock_drawn(menu.WareHouseLevels[0]));
+  EXPECT_TRUE(lock_drawn(menu.WareHouseLevels[1]));
+  EXPECT_TRUE(lock_drawn(menu.modesImages[1]));
   // The run state of a previous level is cleared.
   EXPECT_EQ(LevelFlags::isStar, (std::array<bool, 3>{false, false, false}));
   EXPECT_EQ(state::BodyTriggerStatics::Star, 0);

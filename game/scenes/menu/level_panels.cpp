@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/rect_transform.h"
 #include "game/menu/level_scroller.h"
+#include "game/scenes/menu/lock_badge.h"
 #include "game/scenes/menu/menu_panels.h"
 
 namespace game::menu_scene {
@@ -64,6 +65,9 @@ GameObject& level_button(MenuBuild& b, GameObject& list, int level, glm::vec2 at
     icon(b.scene, "star" + std::to_string(s + 1), object, {{0.5f, 0.0f}, {-40.0f + 40.0f * s, 30.0f}, {36.0f, 36.0f}},
          empty.shape, empty.color);
   label(b.scene, "number", object, {{0.5f, 0.5f}, {0.0f, 18.0f}, {140.0f, 80.0f}}, std::to_string(level), 60);
+  icon(b.scene, "lock", object, {{1.0f, 1.0f}, {-26.0f, -26.0f}, {36.0f, 36.0f}}, Shape::lock, ui::rgb(kGold))
+      .game_object()
+      .add_component<LockBadge>();
   pulse_highlight(object);
   return object;
 }
@@ -113,6 +117,9 @@ void build_mode_panel(MenuBuild& b) {
           ui::TextAlign::middle_right, false);
     label(b.scene, "range", object, {{0.5f, 0.0f}, {50.0f, 40.0f}, {90.0f, 40.0f}}, kRanges[m], 22, "",
           ui::TextAlign::middle_left);
+    icon(b.scene, "lock", object, {{0.5f, 0.5f}, {0.0f, 60.0f}, {90.0f, 90.0f}}, Shape::lock, ui::rgb(kGold))
+        .game_object()
+        .add_component<LockBadge>();
     b.menu.modesImages.push_back(&object);
   }
 }
