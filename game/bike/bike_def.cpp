@@ -73,12 +73,18 @@ class Reader {
   }
 
   void vec3(const json& obj, const std::string& path, const char* key, glm::vec3& out, float limit) {
+    list(obj, path, key, out, 3, limit);
+  }
+
+  // A list of `n` (2 or 3) numbers within ±limit into the first n entries of out.
+  void list(const json& obj, const std::string& path, const char* key, glm::vec3& out, int n, float limit) {
     const std::string where = join(path, key);
     auto it = obj.find(key);
     if (it == obj.end()) return fail(where, "missing");
-    if (!it->is_array() || it->size() != 3) return fail(where, "must be a list of 3 numbers");
-    glm::vec3 v;
-    for (int i = 0; i < 3; ++i) {
+    if (!it->is_array() || static_cast<int>(it->size()) != n)
+      return fail(where, "must be a list of " + std::to_string(n) + " numbers");
+    glm::vec3 v = out;
+    for (int i = 0; i < n; ++i) {
       const json& e = (*it)[i];
       if (!e.is_number() || !std::isfinite(e.get<double>()) || std::abs(e.get<double>()) > limit) {
         std::ostringstream msg;
@@ -88,6 +94,11 @@ class Reader {
       v[i] = e.get<float>();
     }
     out = v;
+  }
+
+  // [x, y] into out.x, out.y.
+  void vec2(const json& obj, const std::string& path, const char* key, glm::vec3& out, float limit) {
+    list(obj, path, key, out, 2, limit);
   }
 
   // "#RRGGBB" or "#RRGGBBAA".
@@ -140,7 +151,7 @@ std::optional<BikeDef> parse_bike(std::string_view json_text, std::string_view s
   Reader r(src);
   r.expect_keys("", {"name", "speed", "lives", "price", "look", "frame", "wheels", "suspension", "rider"});
   r.expect_keys("look", {"frame", "trim", "tyre", "rim", "suit", "helmet", "visor"});
-  r.expect_keys("frame", {"length", "height", "mass", "inertia", "max_angular_velocity", "angular_drag"});
+  r.expect_keys("frame", {"length", "height", "mass", "inertia", "center_of_mass", "max_angular_velocity", "angular_drag"});
   r.expect_keys("wheels", {"base", "drop", "front_radius", "rear_radius", "mass", "friction", "bounce"});
   r.expect_keys("suspension", {"fork_mass", "front_travel", "rear_travel", "spring_hz", "damping", "rake_deg"});
   r.expect_keys("rider", {"mass", "scale", "lean_backward", "lean_forward", "hips_spring_hz", "hips_damping"});
@@ -166,6 +177,9 @@ std::optional<BikeDef> parse_bike(std::string_view json_text, std::string_view s
     r.number(*g, "frame", "height", d.frame_height, 0.05f, 1.5f);
     r.number(*g, "frame", "mass", d.frame_mass, 0.1f, 1000.0f);
     r.number(*g, "frame", "inertia", d.frame_inertia, 0.01f, 1000.0f);
+    glm::vec3 com(d.frame_center_of_mass, 0.0f);
+    r.vec2(*g, "frame", "center_of_mass", com, 2.0f);
+    d.frame_center_of_mass = glm::vec2(com);
     r.number(*g, "frame", "max_angular_velocity", d.frame_max_angular_velocity, 0.1f, 90.0f);
     r.number(*g, "frame", "angular_drag", d.angular_drag, 0.0f, 100.0f);
   }

@@ -104,6 +104,7 @@ class BikeBuilder {
     motorcycle_part(o);
     o.add_component<engine::BoxCollider>().size = {L, H, 0.3f};
     engine::Rigidbody& rb = bike_parts::add_body(o, frame_settings_);
+    rb.set_center_of_mass(glm::vec3(def_.frame_center_of_mass, 0.0f));
     rb.set_inertia(def_.frame_inertia);
 
     // 0 engine block.

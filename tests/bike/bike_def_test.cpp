@@ -77,6 +77,7 @@ TEST_F(BikeDefTest, BadFieldsAreRefusedNamingFileAndField) {
       {"/look/rim", "#12345G", "look.rim: must be a colour"},
       {"/frame", 3, "frame: must be an object"},
       {"/frame/mass", -1, "frame.mass: must be between"},
+      {"/frame/center_of_mass", json::array({0.1, 0.2, 0.3}), "frame.center_of_mass: must be a list of 2 numbers"},
       {"/wheels", nullptr, "wheels: missing"},
       {"/wheels/base", 0.55, "wheels.base: must be longer than the two wheel radii"},
       {"/suspension/spring_hz", 0, "suspension.spring_hz: must be between"},

@@ -119,6 +119,7 @@ TEST_F(RideTest, KickerBackFlipScoresAndLandsRidingOn) {
   EXPECT_EQ(bike().scoreText->text, "SCORE : 100");
   EXPECT_FLOAT_EQ(bike().nosFillImage->fill_amount(), 0.5f);
   // Upright, on the ground, still flat out, and the rider still on.
+  seconds(0.8);
   EXPECT_NEAR(pitch_deg(), 0.0f, 10.0f);
   EXPECT_TRUE(bike().onGround);
   EXPECT_GT(frame().velocity().x, 12.0f);

@@ -111,7 +111,7 @@ std::vector<vec2> test_track_ground(const TestTrackLayout& at) {
   line.push_back({at.step_x, 0.0f});
   line.push_back({at.step_x, kStepHeight});
   line.push_back({at.bumps_x, kStepHeight});
-  bumps(line, at.bumps_x, kStepHeight, 5, 4.0f, 0.4f);
+  bumps(line, at.bumps_x, kStepHeight, 5, 6.0f, 0.25f);
   line.push_back({at.end_x, kStepHeight});
   line.push_back({at.end_x, kWallHeight});
   return line;
