@@ -50,12 +50,6 @@ TEST_F(MenuStartTest, FreshInstallOpensTheMainPanelWithFirstLevelAndModeOnly) {
   EXPECT_EQ(open_count(menu.MiamiLevels) + open_count(menu.MegaCityLevels) + open_count(menu.RockyMountainLevels), 3);
   EXPECT_TRUE(interactable(menu.modesImages[0]));
   EXPECT_FALSE(interactable(menu.modesImages[1]));
-  const auto lock_drawn = [](const MainMenu::Object& button) {
-    return button->find("lock")->get_component<engine::ui::Image>()->enabled();
-  };
-  EXPECT_FALSE(lock_drawn(menu.WareHouseLevels[0]));
-  EXPECT_TRUE(lock_drawn(menu.WareHouseLevels[1]));
-  EXPECT_TRUE(lock_drawn(menu.modesImages[1]));
   // The run state of a previous level is cleared.
   EXPECT_EQ(LevelFlags::isStar, (std::array<bool, 3>{false, false, false}));
   EXPECT_EQ(state::BodyTriggerStatics::Star, 0);
@@ -72,6 +66,16 @@ TEST_F(MenuStartTest, FreshInstallOpensTheMainPanelWithFirstLevelAndModeOnly) {
   EXPECT_EQ((*report)["panels"], nlohmann::json::array({"NewGamePanel"}));
   EXPECT_EQ((*report)["levels"][0][0]["interactable"], true);
   EXPECT_EQ((*report)["levels"][0][1]["interactable"], false);
+
+  // Closed buttons show their lock once their screen is up.
+  const auto lock_drawn = [](const MainMenu::Object& button) {
+    return button->find("lock")->get_component<engine::ui::Image>()->enabled();
+  };
+  menu.ModeSelctionPanel->set_active(true);
+  menu.modeSelected(0);
+  EXPECT_FALSE(lock_drawn(menu.WareHouseLevels[0]));
+  EXPECT_TRUE(lock_drawn(menu.WareHouseLevels[1]));
+  EXPECT_TRUE(lock_drawn(menu.modesImages[1]));
 }
 
 struct ProgressCase {

@@ -6,7 +6,7 @@
 
 namespace game::menu_scene {
 
-void LockBadge::late_update() {
+void LockBadge::refresh() {
   engine::GameObject* owner = game_object().parent();
   auto* button = owner ? owner->get_component<engine::ui::Button>() : nullptr;
   auto* image = game_object().get_component<engine::ui::Image>();

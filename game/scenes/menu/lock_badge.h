@@ -6,7 +6,11 @@ namespace game::menu_scene {
 
 class LockBadge : public engine::Component {
  public:
-  void late_update() override;
+  void on_enable() override { refresh(); }
+  void late_update() override { refresh(); }
+
+ private:
+  void refresh();
 };
 
 }  // namespace game::menu_scene
