@@ -56,7 +56,7 @@ void Motorcycle_Controller::start() {
   engine::Scene& sc = scene();
   engine::Input* input = runtime().service<engine::Input>();
 
-  // 1. Steering mode and the HUD control set that goes with it.
+  // Steering mode and the HUD control set that goes with it.
   const bool tilt = tilt_chosen();
   if (engine::GameObject* scripts = sc.find_with_tag(names::kScriptsTag, true)) {
     engine::GameObject* hud = find_below(*scripts, "HUD");
@@ -67,17 +67,15 @@ void Motorcycle_Controller::start() {
     }
   }
   usingAccelerometer = tilt;
-  // 2.
   if (input) input->set_multi_touch_enabled(true);
-  // 3. The score carries over; the rest of the run's status starts afresh.
+  // The score carries over; the rest of the run's status starts afresh.
   crash = false;
   crashed = false;
   isControllable = true;
   bFlip = 0;
   fFlip = 0;
-  // 4.
   isJump = isAccBtn = isBrakeBtn = isLeftBtn = isRightBtn = false;
-  // 5.
+  // The touch buttons, by name.
   if (mobileButtons) {
     auto texture = [&](const char* name) -> engine::ui::OverlayTexture* {
       engine::GameObject* o = mobileButtons->find(name);
@@ -88,7 +86,7 @@ void Motorcycle_Controller::start() {
     leftTexture = texture("left");
     rightTexture = texture("right");
   }
-  // 6.
+  // Flip effects and the score text, by name.
   engine::GameObject& self = game_object();
   if (engine::GameObject* o = find_named(self, names::kBackflipParticle))
     backflipParticle = o->get_component<engine::ParticleSystem>();
@@ -97,18 +95,16 @@ void Motorcycle_Controller::start() {
   if (engine::GameObject* o = find_named(self, names::kScoreText)) scoreText = o->get_component<engine::ui::Text>();
   refresh_score_text();
   if (scoreText) scoreText->color = scoreTextColor;
-  // 7.
   if (body) follow(body->game_object());
-  // 8. The wheels sit inside the frame's outline, and the rider rides inside the bike.
+  // The wheels sit inside the frame's outline, and the rider rides inside the bike.
   if (engine::Collider* frame = collider_of(body)) {
     if (engine::Collider* c = collider_of(frontWheel)) engine::Physics::ignore_collision(*c, *frame, true);
     if (engine::Collider* c = collider_of(rearWheel)) engine::Physics::ignore_collision(*c, *frame, true);
   }
   engine::Physics::ignore_layer_collision(names::kMotorcycleLayer, names::kRagdollLayer, true);
   engine::Physics::ignore_layer_collision(names::kMotorcycleLayer, names::kMotorcycleLayer, true);
-  // 9.
   if (body) audioSource = body->game_object().get_component<engine::AudioSource>();
-  // 10.
+  // Neither wheel spins faster than the drive allows.
   if (rearWheel) rearWheel->max_angular_velocity = speed;
   if (frontWheel) frontWheel->max_angular_velocity = speed;
 }
@@ -117,18 +113,18 @@ void Motorcycle_Controller::fixed_update() {
   const float dt = static_cast<float>(engine::Time::fixed_delta_time);
   engine::Input* input = runtime().service<engine::Input>();
 
-  // 1. Jump: also after the finish line, from the last ground result.
+  // Jump: also after the finish line, from the last ground result.
   const bool space = input && input->get_key_down("space");
   if ((isJump || space) && onGround && body) {
     body->add_force(accelerate ? glm::vec3(2, 20, 0) : glm::vec3(1, 30, 0), engine::ForceMode::impulse);
     invoke(&Motorcycle_Controller::SetFalse, 0.1);
   }
-  // 2.
+  // Past the finish or crashed: no drive, no lean, no ground test.
   if (!isControllable) {
     if (dirt) dirt->stop();
     return;
   }
-  // 3. Nitro.
+  // Nitro.
   if (isNos) {
     NOS = 85.0f;
     if (rearWheel) {
@@ -151,14 +147,14 @@ void Motorcycle_Controller::fixed_update() {
     if (Particle1) Particle1->set_active(false);
     NOS = 1.0f;
   }
-  // 4. Throttle, on top of any nitro.
+  // Throttle, on top of any nitro.
   if (accelerate && rearWheel) {
     rearWheel->set_freeze_rotation(false);
     rearWheel->add_torque({0, 0, -speed * dt}, engine::ForceMode::impulse);
   }
-  // 5. A locked rear wheel is the brake.
+  // A locked rear wheel is the brake.
   if (rearWheel) rearWheel->set_freeze_rotation(brake);
-  // 6. Attitude.
+  // Attitude: lean torques on the frame, from tilt or from the lean input.
   if (body) {
     if (usingAccelerometer) {
       const glm::vec3 a = input ? input->acceleration() : glm::vec3(0.0f);
@@ -179,7 +175,7 @@ void Motorcycle_Controller::fixed_update() {
       }
     }
   }
-  // 7. Ground test under the rear wheel, along the frame's down.
+  // Ground test under the rear wheel, along the frame's down.
   if (rearWheel && body) {
     const glm::vec3 from = rearWheel->game_object().transform().position();
     const glm::vec3 down = -body->game_object().transform().up();
@@ -208,8 +204,11 @@ void Motorcycle_Controller::update() {
     detect_flips();
     if (leftORright) lean_rider(dt);
     if (accelerate && rearWheel) {
-      const glm::vec3 w = rearWheel->angular_velocity();
-      pitch = clamp_pitch(glm::dot(w, w) / speed * 2.0f * dt + 1.0f);
+      const float w2 = glm::dot(rearWheel->angular_velocity(), rearWheel->angular_velocity());
+      // With the drive cut to 0 (on a ship) a spinning wheel revs flat out and a still one idles,
+      // rather than the pitch turning into NaN for good.
+      const float revs = speed > 0.0f ? w2 / speed : (w2 > 0.0f ? 1e9f : 0.0f);
+      pitch = clamp_pitch(revs * 2.0f * dt + 1.0f);
     } else {
       pitch = clamp_pitch(pitch - 2.0f * dt);
     }
@@ -321,21 +320,20 @@ void Motorcycle_Controller::follow(engine::GameObject& what) {
 }
 
 void Motorcycle_Controller::react_to_crash() {
-  // 1. Watch the rider tumble rather than the bike.
+  // Watch the rider tumble rather than the bike.
   if (leftHand) follow(leftHand->game_object());
-  // 2. Let go of the rider.
+  // Let go of the rider.
   engine::Scene& sc = scene();
   for (engine::Joint* j : {static_cast<engine::Joint*>(leftHand.get()), static_cast<engine::Joint*>(rightHand.get()),
                            static_cast<engine::Joint*>(leftFoot.get()), static_cast<engine::Joint*>(rightFoot.get()),
                            static_cast<engine::Joint*>(hips.get())})
     if (j) sc.destroy_now(*j);
-  // 3. Bike and rider bump into each other from now on.
+  // Bike and rider bump into each other from now on.
   engine::Physics::ignore_layer_collision(names::kMotorcycleLayer, names::kRagdollLayer, false);
-  // 4. A 3D bike may now fall out of the course plane.
+  // A 3D bike may now fall out of the course plane.
   if (!is2D)
     for (auto* rb : {body.get(), frontFork.get(), rearFork.get(), frontWheel.get(), rearWheel.get()})
       if (rb) rb->clear_constraints();
-  // 5.
   isControllable = false;
   crashed = true;
 }

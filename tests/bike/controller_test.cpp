@@ -243,6 +243,22 @@ TEST_F(ControllerTest, TouchSteeringTakesTiltOnlyInLandscape) {
   }
 }
 
+TEST_F(ControllerTest, EnginePitchStaysARealNumberWithTheDriveCut) {
+  for (bool spinning : {false, true}) {
+    SCOPED_TRACE(spinning ? "wheel spinning" : "wheel still");
+    rig(false);
+    ctl->speed = 0.0f;  // a ship ride cuts the drive
+    if (spinning) ctl->rearWheel->set_angular_velocity({0.0f, 0.0f, -20.0f});
+    ctl->isAccBtn = true;
+    frames(3);
+    EXPECT_TRUE(std::isfinite(ctl->pitch));
+    EXPECT_NEAR(ctl->pitch, spinning ? 1.8f - 2.0f * kDt : 1.0f - 2.0f * kDt, 1e-5f);
+    ctl->isAccBtn = false;
+    frames(60);
+    EXPECT_FLOAT_EQ(ctl->pitch, 0.5f);
+  }
+}
+
 TEST_F(ControllerTest, SetUpPicksTheHudSetForTheSteeringChoice) {
   for (bool tilt : {false, true}) {
     SCOPED_TRACE(tilt ? "tilt" : "buttons");
