@@ -229,10 +229,8 @@ void Motorcycle_Controller::update() {
   // Respawn at the last checkpoint volume: C or a tap.
   if (Checkpoint::lastPoint) {
     if (input->get_key_down("c") || first_touch_began(1)) {
-      if (crashed) {
-        Checkpoint::Reset();
-        scene().destroy(game_object());
-      }
+      // Without a template to copy, the wreck stays: better than no bike at all.
+      if (crashed && Checkpoint::Reset()) scene().destroy(game_object());
     }
   }
 }

@@ -4,14 +4,15 @@
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 
-void Checkpoint::Reset() {
-  if (!moto || !lastPoint) return;
+bool Checkpoint::Reset() {
+  if (!moto || !lastPoint) return false;
   engine::Scene& scene = lastPoint->scene();
   engine::GameObject& bike =
       scene.instantiate(*moto, lastPoint->transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   // The template is kept hidden; its copy is the bike in play.
   bike.set_active(true);
   state::Motorcycle_ControllerStatics::score = scoreAtLastPoint;
+  return true;
 }
 
 void Checkpoint::start() {

@@ -23,8 +23,9 @@ class Checkpoint : public engine::Component, public state::CheckpointStatics {
   engine::Ref<engine::AudioSource> audioSource;
 
   /// Makes a new bike from the template at `lastPoint`'s position, unrotated, and puts the score
-  /// back to what it was when that checkpoint was taken. Does nothing without both.
-  static void Reset();
+  /// back to what it was when that checkpoint was taken. Does nothing without both, and then
+  /// returns false, so the caller keeps the bike it has.
+  static bool Reset();
 
   void start() override;
   void on_trigger_enter(engine::Collider& other) override;

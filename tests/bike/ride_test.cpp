@@ -215,10 +215,13 @@ TEST_F(RideTest, RespawnAtTheLastCheckpointWithItsScore) {
     const char* what;
     bool passed_checkpoint;
     bool respawns;
+    bool template_gone = false;
   };
-  const Case cases[] = {{"c", true, true}, {"tap", true, true}, {"c", false, false}, {"tap", false, false}};
+  const Case cases[] = {{"c", true, true},   {"tap", true, true},         {"c", false, false},
+                        {"tap", false, false}, {"c", true, false, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.what) + (c.passed_checkpoint ? " past the checkpoint" : " before it"));
+    SCOPED_TRACE(std::string(c.what) + (c.passed_checkpoint ? " past the checkpoint" : " before it") +
+                 (c.template_gone ? " with no template" : ""));
     ride(0);
     Motorcycle_Controller::score = 250;
     input->key_down("up");
@@ -229,6 +232,7 @@ TEST_F(RideTest, RespawnAtTheLastCheckpointWithItsScore) {
     Motorcycle_Controller::crash = true;
     frames(1);
     engine::Ref<engine::GameObject> wreck = &bike().game_object();
+    if (c.template_gone) scene().destroy_now(*scene().find("bike template", true));
     if (std::string(c.what) == "c")
       press("c");
     else
