@@ -1,5 +1,6 @@
 // The bike on the test track: one frame with its physics step, the same Box2D step on its own
 // (what the engine and the game add is the difference), and a whole minute's ride headless.
+#include <cmath>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "game/bike/motorcycle_controller.h"
 #include "game/scenes/test_track/test_track.h"
 
 namespace {
@@ -57,17 +59,25 @@ void BM_BikeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BikeFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Box2D's own step of the same world, with the bike rolling at speed.
+// Box2D's own step of the same world, with the same throttle given straight to the rear wheel's
+// Box2D body and its spin capped the same way.
 void BM_Box2DStepAlone(benchmark::State& state) {
   Ride ride;
+  b2Body* wheel = nullptr;
+  float speed = 0.0f;
   auto restart = [&] {
     ride.start();
     for (int i = 0; i < 120; ++i) ride.frame();  // up to speed under the game's own throttle
+    Motorcycle_Controller* bike = ride.runtime.active_scene()->find_component<Motorcycle_Controller>();
+    wheel = bike->rearWheel->box2d_body();
+    speed = bike->speed;
   };
   restart();
   int ridden = 0;
   for (auto _ : state) {
+    wheel->ApplyAngularImpulse(-speed * static_cast<float>(kStep), true);
     ride.world().box2d().Step(static_cast<float>(kStep), 8, 3);
+    if (std::fabs(wheel->GetAngularVelocity()) > speed) wheel->SetAngularVelocity(-speed);
     if (++ridden == kRideFrames / 2) {
       state.PauseTiming();
       restart();
