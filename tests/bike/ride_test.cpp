@@ -38,11 +38,10 @@ struct RideTest : ::testing::Test, BikeFixture {
       }
     }
   }
-  /// Lifts the whole bike `height` metres (its bodies follow the moved root), turned by `turn_deg`.
-  void lift(float height, float turn_deg = 0.0f) {
+  /// Lifts the whole bike `height` metres (its bodies follow the moved root).
+  void lift(float height) {
     engine::Transform& root = bike().game_object().transform();
     root.set_position(root.position() + glm::vec3(0.0f, height, 0.0f));
-    if (turn_deg != 0.0f) root.set_euler_angles({0.0f, 0.0f, turn_deg});
   }
 };
 
@@ -143,12 +142,15 @@ TEST_F(RideTest, OnlyALandingOnTheHeadReachesTheRiderTrigger) {
   flip_off_the_kicker();
   EXPECT_FALSE(probe.touched(names::kGroundTag)) << "a clean landing must not count as a crash";
 
+  // Back lean held at full throttle from a standstill loops the bike over onto its rider.
   ride(0);
-  auto& upside_down = bike().game_object().find(names::kRider)->find(names::kTorso)->add_component<TriggerProbe>();
-  seconds(0.5);
-  lift(1.5f, 180.0f);
+  auto& looped = bike().game_object().find(names::kRider)->find(names::kTorso)->add_component<TriggerProbe>();
+  seconds(0.3);
+  input->key_down("up");
+  input->key_down("left");
   seconds(1.5);
-  EXPECT_TRUE(upside_down.touched(names::kGroundTag));
+  EXPECT_TRUE(looped.touched(names::kGroundTag));
+  EXPECT_GT(std::fabs(pitch_deg()), 90.0f);
 }
 
 TEST_F(RideTest, CrashLetsTheRiderGoAsARagdoll) {
