@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "game/bike/bike_def.h"
+#include "game/bike/bike_report.h"
 #include "tests/bike/bike_fixture.h"
 
 namespace {
@@ -332,6 +333,32 @@ TEST_F(RideTest, TouchButtonsDriveATouchSteeredBike) {
   input->touch_up(1);
   frames(2);
   EXPECT_FALSE(b.accelerate);
+}
+
+TEST_F(RideTest, TheReportShowsTheBikeAsItIs) {
+  empty_scene();
+  EXPECT_FALSE(game::read_bike_report(scene()));
+
+  ride(0);
+  input->key_down("up");
+  seconds(2.0);
+  Motorcycle_Controller::score = 150;
+  Motorcycle_Controller::fFlip = 1;
+  const auto report = game::read_bike_report(scene());
+  ASSERT_TRUE(report);
+  const nlohmann::json& r = *report;
+  EXPECT_FLOAT_EQ(r["position"][0].get<float>(), frame_position().x);
+  EXPECT_FLOAT_EQ(r["speed"].get<float>(), glm::length(frame().velocity()));
+  EXPECT_GT(r["speed"].get<float>(), 10.0f);
+  EXPECT_EQ(r["onGround"], true);
+  EXPECT_EQ(r["inAir"], false);
+  EXPECT_EQ(r["crashed"], false);
+  EXPECT_EQ(r["isControllable"], true);
+  EXPECT_EQ(r["score"], 150);
+  EXPECT_EQ(r["fFlip"], 1);
+  EXPECT_EQ(r["nitro"], 1.0f);
+  // The hidden respawn template is not the bike in play.
+  EXPECT_GT(r["position"][0].get<float>(), 10.0f);
 }
 
 TEST_F(RideTest, TheSameRideTwiceEndsInTheSameState) {
