@@ -1,5 +1,5 @@
-// Physics costs: one step of a bike on a 500 m course, through the engine's frame loop and as
-// Box2D alone on the very same world; and switching a 200-body layout off and on.
+// Physics costs: one step of a bike on a 500 m course through the engine's frame loop, with the
+// part Box2D's own step takes in the same run; a 60 s ride; switching a 200-body layout.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -60,6 +60,7 @@ struct Ride {
 void report_box2d_share(benchmark::State& state, double box2d_ms) {
   const double n = static_cast<double>(state.iterations());
   state.counters["box2d_us"] = benchmark::Counter(box2d_ms * 1e-3 / n * 1e6);
+  state.counters["box2d_x_real_time"] = benchmark::Counter(kStep * 1e3 * n / box2d_ms);
   state.counters["x_real_time"] = benchmark::Counter(n * kStep, benchmark::Counter::kIsRate);
 }
 
@@ -77,24 +78,6 @@ void BM_BikeStepThroughEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_BikeStepThroughEngine)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_BikeStepBox2dAlone(benchmark::State& state) {
-  Ride ride;
-  b2World& w = ride.world().box2d();
-  b2Body* rear = ride.rig.rear_wheel->box2d_body();
-  for (auto _ : state) {
-    rear->ApplyAngularImpulse(-60.0f * static_cast<float>(kStep), true);
-    w.Step(static_cast<float>(kStep), 8, 3);
-    if (rear->GetPosition().x > 450.0f) {
-      benchmark::DoNotOptimize(rear);
-      ride.rewind_if_far();
-      ride.frames(1);
-    }
-  }
-  state.counters["x_real_time"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kStep, benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_BikeStepBox2dAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
 // A 60 s ride from a standing start, all of it headless: how many times faster than real time.
 void BM_SixtySecondRide(benchmark::State& state) {
   double box2d_ms = 0.0;
@@ -110,6 +93,7 @@ void BM_SixtySecondRide(benchmark::State& state) {
     benchmark::DoNotOptimize(ride.rig.frame->position());
   }
   state.counters["box2d_ms"] = benchmark::Counter(box2d_ms / static_cast<double>(state.iterations()));
+  state.counters["box2d_x_real_time"] = benchmark::Counter(60.0e3 * static_cast<double>(state.iterations()) / box2d_ms);
   state.counters["x_real_time"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 60.0, benchmark::Counter::kIsRate);
 }
