@@ -62,7 +62,14 @@ bool is_star(std::string_view tag, int& index) {
 }  // namespace
 
 void BodyTrigger::start() {
-  if (GamePlayDesign::instance) playerBike = GamePlayDesign::instance->Player;
+  touching_.clear();
+  if (GamePlayDesign::instance) {
+    GamePlayDesign& controller = *GamePlayDesign::instance;
+    // A bike made afresh at a checkpoint volume replaces the one the controller knew.
+    if (!controller.Player)
+      if (auto* own = game_object().get_component_in_parent<Motorcycle_Controller>()) controller.Player = own->game_object();
+    playerBike = controller.Player;
+  }
   if (auto* bike = bike_of(playerBike)) bikesSpeed = bike->speed;
 
   GreenLight = scene().find_with_tag("greenlight");
