@@ -89,3 +89,20 @@ TEST_F(DrivingTest, RideOverTheFinishLineToTheCompletePanel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrivingTest, LandingOnTheRiderIsACrashThatOffersAContinue) {
+  enter_riding(1);
+  // Upside down over the flat start: the rider meets the ground first.
+  bike_object()->transform().set_position({5.0f, 2.5f, 0.0f});
+  bike_object()->transform().set_euler_angles({0.0f, 0.0f, 180.0f});
+  for (int i = 0; i < 180 && !Motorcycle_Controller::crash; ++i) frames(1);
+  ASSERT_TRUE(Motorcycle_Controller::crash);
+  EXPECT_FALSE(state::BodyTriggerStatics::finish);
+  seconds(0.2);
+  EXPECT_TRUE(controller().SaveMePanel->active_self());
+  EXPECT_EQ(game::level_run_state(scene()), "continue");
+}
+
+}  // namespace
