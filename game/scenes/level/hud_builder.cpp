@@ -42,7 +42,8 @@ void build_checkpoint_notice(engine::Scene& scene, GameObject& hud) {
   back.raycast_target = false;
   back.set_shadow(0.35f, 5.0f, 10.0f);
   image(scene, notice, "flag", Shape::check, kWhite, {{0.0f, 0.5f}, {44.0f, 0.0f}, {40.0f, 40.0f}});
-  label(scene, notice, "caption", "CHECKPOINT", 32, {{0.5f, 0.5f}, {22.0f, 0.0f}, {320.0f, 60.0f}});
+  label(scene, notice, "caption", "CHECKPOINT!", 32, {{0.5f, 0.5f}, {22.0f, 0.0f}, {320.0f, 60.0f}}).localization_key =
+      "level.checkpoint";
   notice.transform().set_local_scale(glm::vec3(0.0f));
 
   auto& animator = notice.add_component<engine::anim::Animator>();

@@ -51,7 +51,8 @@ engine::ui::Text& label(engine::Scene& scene, GameObject& parent, std::string na
   return t;
 }
 
-GameObject& panel(engine::Scene& scene, GameObject& parent, std::string name, std::string title, const Place& place) {
+GameObject& panel(engine::Scene& scene, GameObject& parent, std::string name, std::string title, const Place& place,
+                  std::string title_key) {
   GameObject& o = node(scene, parent, name, place);
   auto& back = o.add_component<engine::ui::Image>();
   back.shape = Shape::rounded_rect;
@@ -62,7 +63,8 @@ GameObject& panel(engine::Scene& scene, GameObject& parent, std::string name, st
   back.outline_width = 2.0f;
   back.outline_color = rgb(kWhite, 0.08f);
   if (!title.empty())
-    label(scene, o, "title", std::move(title), 40, {{0.5f, 1.0f}, {0.0f, -46.0f}, {place.size.x - 40.0f, 56.0f}});
+    label(scene, o, "title", std::move(title), 40, {{0.5f, 1.0f}, {0.0f, -46.0f}, {place.size.x - 40.0f, 56.0f}})
+        .localization_key = std::move(title_key);
   return o;
 }
 
@@ -87,7 +89,7 @@ engine::ui::Button& make_button(GameObject& o) {
 }  // namespace
 
 engine::ui::Button& button(engine::Scene& scene, GameObject& parent, std::string name, std::string word, Shape icon,
-                           unsigned color, const Place& place) {
+                           unsigned color, const Place& place, std::string word_key) {
   GameObject& o = node(scene, parent, std::move(name), place);
   auto& back = o.add_component<engine::ui::Image>();
   back.shape = Shape::rounded_rect;
@@ -104,7 +106,8 @@ engine::ui::Button& button(engine::Scene& scene, GameObject& parent, std::string
          {icon_size, icon_size}});
   if (has_word)
     label(scene, o, "word", std::move(word), static_cast<int>(place.size.y * 0.36f),
-          {{0.5f, 0.5f}, {place.size.y * 0.28f, 0.0f}, {place.size.x - place.size.y, place.size.y}});
+          {{0.5f, 0.5f}, {place.size.y * 0.28f, 0.0f}, {place.size.x - place.size.y, place.size.y}})
+        .localization_key = std::move(word_key);
   return make_button(o);
 }
 
@@ -121,14 +124,15 @@ engine::ui::Button& round_button(engine::Scene& scene, GameObject& parent, std::
   return make_button(o);
 }
 
-engine::ui::Text& stat_row(engine::Scene& scene, GameObject& parent, std::string caption, std::string value_name,
-                           float y, engine::ui::Text** count, std::string count_name) {
+engine::ui::Text& stat_row(engine::Scene& scene, GameObject& parent, std::string caption, std::string caption_key,
+                           std::string value_name, float y, engine::ui::Text** count, std::string count_name) {
   using engine::ui::TextAlign;
-  GameObject& row = node(scene, parent, caption + " row", {{0.5f, 1.0f}, {0.0f, y}, {520.0f, 40.0f}});
+  GameObject& row = node(scene, parent, value_name + " row", {{0.5f, 1.0f}, {0.0f, y}, {520.0f, 40.0f}});
   image(scene, row, "stripe", Shape::rounded_rect, kWhite, {{0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 40.0f}}, 0.05f)
       .corner_radius = 10.0f;
   label(scene, row, "caption", std::move(caption), 24, {{0.0f, 0.5f}, {18.0f, 0.0f}, {260.0f, 40.0f}, {0.0f, 0.5f}},
-        kMuted, false, TextAlign::middle_left);
+        kMuted, false, TextAlign::middle_left)
+      .localization_key = std::move(caption_key);
   if (count)
     *count = &label(scene, row, std::move(count_name), "0", 24, {{0.5f, 0.5f}, {70.0f, 0.0f}, {90.0f, 40.0f}}, kWhite,
                     true, TextAlign::middle_right);

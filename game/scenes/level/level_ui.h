@@ -43,7 +43,8 @@ engine::GameObject& canvas(engine::Scene& scene, std::string name, int sort_orde
 /// A tinted sprite.
 engine::ui::Image& image(engine::Scene& scene, engine::GameObject& parent, std::string name, engine::ui::Shape shape,
                          unsigned color, const Place& place, float alpha = 1.0f);
-/// A line of text; numbers use the bold face.
+/// A line of text; numbers use the bold face. Texts with a localization key show the current
+/// language's term, with `text` as the fallback.
 engine::ui::Text& label(engine::Scene& scene, engine::GameObject& parent, std::string name, std::string text,
                         int font_size, const Place& place, unsigned color = kWhite, bool bold = true,
                         engine::ui::TextAlign align = engine::ui::TextAlign::middle_center);
@@ -51,14 +52,14 @@ engine::ui::Text& label(engine::Scene& scene, engine::GameObject& parent, std::s
 /// A dark rounded panel with a soft drop shadow, a light sheen along its top and a title in bold
 /// capitals. Its children go on top.
 engine::GameObject& panel(engine::Scene& scene, engine::GameObject& parent, std::string name, std::string title,
-                          const Place& place);
+                          const Place& place, std::string title_key = {});
 /// A screen-covering dim layer (panels sit on it so the course behind reads as paused).
 engine::GameObject& dimmer(engine::Scene& scene, engine::GameObject& parent, std::string name, float alpha = 0.55f);
 
-/// A rounded button with an icon and a word. The object is named `name`, which is what tests and
-/// the runner click.
+/// A rounded button with an icon and a word (localized by `word_key` when given). The object is
+/// named `name`, which is what tests and the runner click.
 engine::ui::Button& button(engine::Scene& scene, engine::GameObject& parent, std::string name, std::string word,
-                           engine::ui::Shape icon, unsigned color, const Place& place);
+                           engine::ui::Shape icon, unsigned color, const Place& place, std::string word_key = {});
 /// A round icon-only button (HUD controls).
 engine::ui::Button& round_button(engine::Scene& scene, engine::GameObject& parent, std::string name,
                                  engine::ui::Shape icon, unsigned color, const Place& place, float alpha = 0.55f);
@@ -66,7 +67,7 @@ engine::ui::Button& round_button(engine::Scene& scene, engine::GameObject& paren
 /// A stat row of the complete panel: a caption on the left, then an optional count and the value
 /// on the right. Returns the value text; `count` receives the count text when asked for.
 engine::ui::Text& stat_row(engine::Scene& scene, engine::GameObject& parent, std::string caption,
-                           std::string value_name, float y, engine::ui::Text** count = nullptr,
-                           std::string count_name = {});
+                           std::string caption_key, std::string value_name, float y,
+                           engine::ui::Text** count = nullptr, std::string count_name = {});
 
 }  // namespace game::level_ui

@@ -64,13 +64,13 @@ GameObject& screen(engine::Scene& scene, GameObject& canvas, const char* name) {
 
 void build_pause(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Controller ref) {
   GameObject& root = screen(scene, canvas, "LevelPausePanel");
-  GameObject& card = panel(scene, root, "card", "PAUSED", {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 440.0f}});
+  GameObject& card = panel(scene, root, "card", "PAUSED", {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 440.0f}}, "level.pause_title");
   intro(card);
-  on_click(button(scene, card, "LevelResume", "RESUME", Shape::play, kGreen, {{0.5f, 0.5f}, {0.0f, 60.0f}, {400.0f, 96.0f}}),
+  on_click(button(scene, card, "LevelResume", "RESUME", Shape::play, kGreen, {{0.5f, 0.5f}, {0.0f, 60.0f}, {400.0f, 96.0f}}, "level.resume"),
            ref, &GamePlayDesign::LevelResume);
-  dispatch(button(scene, card, "restart", "RESTART", Shape::restart, kBlue, {{0.5f, 0.5f}, {-105.0f, -70.0f}, {190.0f, 96.0f}}),
+  dispatch(button(scene, card, "restart", "RESTART", Shape::restart, kBlue, {{0.5f, 0.5f}, {-105.0f, -70.0f}, {190.0f, 96.0f}}, "level.restart"),
            ref);
-  dispatch(button(scene, card, "home", "HOME", Shape::home, kBlue, {{0.5f, 0.5f}, {105.0f, -70.0f}, {190.0f, 96.0f}}), ref);
+  dispatch(button(scene, card, "home", "HOME", Shape::home, kBlue, {{0.5f, 0.5f}, {105.0f, -70.0f}, {190.0f, 96.0f}}, "level.home"), ref);
   c.LevelPausePanel = root;
 }
 
@@ -78,7 +78,7 @@ void build_save_me(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, 
   GameObject& root = fill(scene, canvas, "SaveMePanel");
   root.set_active(false);
   // No shade: the crash stays in view under the offer.
-  GameObject& card = panel(scene, root, "card", "CONTINUE?", {{0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 500.0f}});
+  GameObject& card = panel(scene, root, "card", "SAVE ME!", {{0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 500.0f}}, "level.save_me");
   auto& in = intro(card);
   // The offer swaps its "getting ready" note for the continue button once it is in.
   in.find_clip("in")->add_event(0.2f, [ref] {
@@ -92,9 +92,10 @@ void build_save_me(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, 
   auto& seconds = label(scene, card, "timerText", "", 72, {{0.5f, 0.5f}, {0.0f, 40.0f}, {160.0f, 100.0f}});
   auto& tap = label(scene, card, "tapToCouninte", "TAP TO CONTINUE", 30, {{0.5f, 0.5f}, {0.0f, 40.0f}, {440.0f, 60.0f}},
                     kGold);
+  tap.localization_key = "level.tap_to_continue";
   tap.game_object().set_active(false);
 
-  auto& go = button(scene, card, "continue", "CONTINUE", Shape::video, kGreen, {{0.5f, 0.0f}, {0.0f, 130.0f}, {400.0f, 96.0f}});
+  auto& go = button(scene, card, "continue", "CONTINUE", Shape::video, kGreen, {{0.5f, 0.0f}, {0.0f, 130.0f}, {400.0f, 96.0f}}, "level.continue");
   video_button(go, ref);
   go.game_object().set_active(false);
   GameObject& readying = node(scene, card, "videoReadying", {{0.5f, 0.0f}, {0.0f, 130.0f}, {400.0f, 96.0f}});
@@ -121,20 +122,21 @@ void build_fail(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Con
   // Children by position: 0 shade, 1 card, 2 revive, 3 continue, 4 restart, 5 home, 6 no-lives
   // notice, 7 video notice.
   GameObject& root = screen(scene, canvas, "LevelFailPanel");
-  GameObject& card = panel(scene, root, "card", "CRASHED!", {{0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 470.0f}});
+  GameObject& card = panel(scene, root, "card", "LEVEL FAILED", {{0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 470.0f}}, "level.fail_title");
   intro(card);
-  label(scene, card, "subtitle", "Keep going from where you were", 24, {{0.5f, 1.0f}, {0.0f, -96.0f}, {540.0f, 40.0f}},
-        kMuted, false);
+  label(scene, card, "subtitle", "Watch a video to continue", 24, {{0.5f, 1.0f}, {0.0f, -96.0f}, {540.0f, 40.0f}},
+        kMuted, false)
+      .localization_key = "level.continue_video";
 
   auto& revive = button(scene, root, "ReviveFromLives", "REVIVE", Shape::heart, kRed, {{0.5f, 0.5f}, {-130.0f, 30.0f}, {250.0f, 96.0f}});
   dispatch(revive, ref);
   label(scene, revive.game_object(), "lives", "x" + std::to_string(MainMenu::Currentlives), 22,
         {{1.0f, 1.0f}, {-26.0f, -18.0f}, {60.0f, 30.0f}}, kGold);
-  video_button(button(scene, root, "continue", "CONTINUE", Shape::video, kGreen, {{0.5f, 0.5f}, {130.0f, 30.0f}, {250.0f, 96.0f}}),
+  video_button(button(scene, root, "continue", "CONTINUE", Shape::video, kGreen, {{0.5f, 0.5f}, {130.0f, 30.0f}, {250.0f, 96.0f}}, "level.continue"),
                ref);
-  dispatch(button(scene, root, "restart", "RESTART", Shape::restart, kBlue, {{0.5f, 0.5f}, {-130.0f, -95.0f}, {250.0f, 96.0f}}),
+  dispatch(button(scene, root, "restart", "RESTART", Shape::restart, kBlue, {{0.5f, 0.5f}, {-130.0f, -95.0f}, {250.0f, 96.0f}}, "level.restart"),
            ref);
-  dispatch(button(scene, root, "home", "HOME", Shape::home, kBlue, {{0.5f, 0.5f}, {130.0f, -95.0f}, {250.0f, 96.0f}}), ref);
+  dispatch(button(scene, root, "home", "HOME", Shape::home, kBlue, {{0.5f, 0.5f}, {130.0f, -95.0f}, {250.0f, 96.0f}}, "level.home"), ref);
 
   GameObject& no_lives = node(scene, root, "NotEnoughText", {{0.5f, 0.5f}, {0.0f, -185.0f}, {520.0f, 56.0f}});
   auto& no_lives_back = no_lives.add_component<engine::ui::Image>();
@@ -142,13 +144,16 @@ void build_fail(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Con
   no_lives_back.corner_radius = 28.0f;
   no_lives_back.color = engine::ui::rgb(kRed, 0.9f);
   no_lives_back.raycast_target = false;
-  label(scene, no_lives, "caption", "NO LIVES LEFT", 28, {{0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 50.0f}});
+  label(scene, no_lives, "caption", "NOT ENOUGH LIVES", 28, {{0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 50.0f}})
+      .localization_key = "level.not_enough_lives";
   no_lives.add_component<DisableDialogAfterDelay>().delay = 2.5f;
   no_lives.set_active(false);
 
   GameObject& notice = panel(scene, root, "videoNotice", "NO VIDEO", {{0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 300.0f}});
-  label(scene, notice, "caption", "There is no video to watch right now.", 24, {{0.5f, 0.5f}, {0.0f, 10.0f}, {440.0f, 50.0f}},
-        kMuted, false);
+  auto& why = label(scene, notice, "caption", "No video is available right now. Please try again later.", 24,
+                    {{0.5f, 0.5f}, {0.0f, 10.0f}, {420.0f, 90.0f}}, kMuted, false);
+  why.wrap = true;
+  why.localization_key = "level.video_notice";
   dispatch(button(scene, notice, "close", "OK", Shape::check, kBlue, {{0.5f, 0.0f}, {0.0f, 64.0f}, {200.0f, 88.0f}}), ref);
   notice.set_active(false);
 
@@ -159,12 +164,14 @@ void build_fail(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Con
 void build_complete(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Controller ref) {
   GameObject& root = screen(scene, canvas, "LevelCompletePanel");
   // The big banner takes the right-hand side; the card sits in the middle, the big choices left.
-  GameObject& card = panel(scene, root, "card", "LEVEL COMPLETE", {{0.5f, 0.5f}, {20.0f, 0.0f}, {600.0f, 660.0f}});
+  GameObject& card = panel(scene, root, "card", "LEVEL COMPLETE", {{0.5f, 0.5f}, {20.0f, 0.0f}, {600.0f, 660.0f}},
+                           "level.complete_title");
   intro(card);
 
   GameObject& badge = node(scene, card, "levelBadge", {{0.5f, 1.0f}, {0.0f, -96.0f}, {200.0f, 36.0f}});
   label(scene, badge, "caption", "LEVEL", 24, {{0.5f, 0.5f}, {-46.0f, 0.0f}, {100.0f, 36.0f}}, kMuted, false,
-        TextAlign::middle_right);
+        TextAlign::middle_right)
+      .localization_key = "level.level";
   c.levelNo = &label(scene, badge, "levelNo", "1", 28, {{0.5f, 0.5f}, {50.0f, 0.0f}, {80.0f, 36.0f}}, kWhite, true,
                      TextAlign::middle_left);
 
@@ -183,29 +190,30 @@ void build_complete(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c,
 
   const float top = -230.0f, step = -46.0f;
   engine::ui::Text* count = nullptr;
-  c.LevelCompleteScore = &stat_row(scene, card, "LEVEL BONUS", "LevelCompleteScore", top);
-  c.BFScore = &stat_row(scene, card, "BACK FLIPS", "BFScore", top + step, &count, "BFCount");
+  c.LevelCompleteScore = &stat_row(scene, card, "LEVEL BONUS", "level.level_reward", "LevelCompleteScore", top);
+  c.BFScore = &stat_row(scene, card, "BACK FLIPS", "", "BFScore", top + step, &count, "BFCount");
   c.BFCount = count;
-  c.FFScore = &stat_row(scene, card, "FRONT FLIPS", "FFScore", top + 2 * step, &count, "FFCount");
+  c.FFScore = &stat_row(scene, card, "FRONT FLIPS", "", "FFScore", top + 2 * step, &count, "FFCount");
   c.FFCount = count;
-  c.timeScore = &stat_row(scene, card, "TIME", "timeScore", top + 3 * step, &count, "timeVlue");
+  c.timeScore = &stat_row(scene, card, "TIME", "level.time", "timeScore", top + 3 * step, &count, "timeVlue");
   c.timeVlue = count;
-  c.coinsScore = &stat_row(scene, card, "STARS", "coinsScore", top + 4 * step);
+  c.coinsScore = &stat_row(scene, card, "STARS", "level.stars", "coinsScore", top + 4 * step);
 
   GameObject& total = node(scene, card, "total", {{0.5f, 1.0f}, {0.0f, top + 5 * step - 16.0f}, {520.0f, 60.0f}});
   label(scene, total, "caption", "TOTAL", 30, {{0.0f, 0.5f}, {18.0f, 0.0f}, {200.0f, 60.0f}, {0.0f, 0.5f}}, kWhite, true,
-        TextAlign::middle_left);
+        TextAlign::middle_left)
+      .localization_key = "level.total";
   image(scene, total, "coin", Shape::coin, kGold, {{1.0f, 0.5f}, {-190.0f, 0.0f}, {44.0f, 44.0f}});
   c.totalScore = &label(scene, total, "totalScore", "0", 40, {{1.0f, 0.5f}, {-18.0f, 0.0f}, {160.0f, 60.0f}, {1.0f, 0.5f}},
                         kGold, true, TextAlign::middle_right);
 
-  dispatch(button(scene, card, "restart", "RETRY", Shape::restart, kBlue, {{0.5f, 0.0f}, {-150.0f, 66.0f}, {190.0f, 92.0f}}), ref);
-  dispatch(button(scene, card, "home", "HOME", Shape::home, kBlue, {{0.5f, 0.0f}, {50.0f, 66.0f}, {190.0f, 92.0f}}), ref);
+  dispatch(button(scene, card, "restart", "RETRY", Shape::restart, kBlue, {{0.5f, 0.0f}, {-150.0f, 66.0f}, {190.0f, 92.0f}}, "level.restart"), ref);
+  dispatch(button(scene, card, "home", "HOME", Shape::home, kBlue, {{0.5f, 0.0f}, {50.0f, 66.0f}, {190.0f, 92.0f}}, "level.home"), ref);
   on_click(round_button(scene, card, "RateUS", Shape::star, kGold, {{0.5f, 0.0f}, {220.0f, 66.0f}, {92.0f, 92.0f}}, 1.0f), ref,
            &GamePlayDesign::RateUS);
 
   // Beside the card: the big choices.
-  auto& next = button(scene, root, "next", "NEXT", Shape::arrow_right, kGreen, {{0.5f, 0.5f}, {-465.0f, 70.0f}, {290.0f, 110.0f}});
+  auto& next = button(scene, root, "next", "NEXT", Shape::arrow_right, kGreen, {{0.5f, 0.5f}, {-465.0f, 70.0f}, {290.0f, 110.0f}}, "level.next");
   dispatch(next, ref);
   auto& twice = button(scene, root, "double", "x2 COINS", Shape::video, 0xF28C28, {{0.5f, 0.5f}, {-465.0f, -70.0f}, {290.0f, 110.0f}});
   video_button(twice, ref);
