@@ -1,7 +1,8 @@
 #pragma once
 // Collider: a shape of its object for the physics world. It belongs to the Rigidbody of its own
-// object, else to the nearest parent's, else it is static (fixed where it was when it entered the
-// world; call rebuild() after moving a static collider by script). Triggers sense overlaps
+// object, else to the nearest parent's, else it is static. A static collider follows its object
+// when a script or animation moves it (teleported, so it pushes but carries nothing: give a moving
+// platform a kinematic Rigidbody); a change of scale needs rebuild(). Triggers sense overlaps
 // without pushing. A disabled collider, or one on an inactive object, is not in the world.
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "engine/core/component.h"
 
+class b2Body;
 class b2Fixture;
 
 namespace engine {
@@ -68,7 +70,9 @@ class Collider : public Component {
   std::vector<b2Fixture*> fixtures_;
   std::uint32_t id_ = 0;  // stable order of colliders in a world, for contact pairs
   std::size_t slot_ = 0;
-  bool pending_ = false;  // its shapes are made at the next flush
+  bool pending_ = false;             // its shapes are made at the next flush
+  b2Body* static_body_ = nullptr;    // a static collider's own body, once it has moved
+  unsigned pose_stamp_ = 0;          // of a static collider's object when last placed
 };
 
 }  // namespace engine

@@ -105,6 +105,7 @@ PhysicsWorld::~PhysicsWorld() {
   }
   for (Collider* c : colliders_) {
     c->pending_ = false;
+    c->static_body_ = nullptr;
     c->fixtures_.clear();
     c->owner_body_ = nullptr;
     c->world_ = nullptr;
@@ -246,6 +247,10 @@ void PhysicsWorld::remove_collider(Collider& c) {
     c.pending_ = false;
   }
   detach_shapes(c);
+  if (c.static_body_) {
+    world_->DestroyBody(c.static_body_);
+    c.static_body_ = nullptr;
+  }
   Collider* last = colliders_.back();
   colliders_[c.slot_] = last;
   last->slot_ = c.slot_;
@@ -254,14 +259,59 @@ void PhysicsWorld::remove_collider(Collider& c) {
 }
 
 void PhysicsWorld::place_shapes(Collider& c, Rigidbody* rb) {
-  b2Body* target = rb ? rb->body_ : ground_;
-  const glm::mat4 frame = rb ? body_frame(rb->game_object()) : glm::mat4(1.0f);
+  if (rb && c.static_body_) {
+    world_->DestroyBody(c.static_body_);  // it joins a body: its own static one is not needed
+    c.static_body_ = nullptr;
+  }
+  b2Body* target = rb ? rb->body_ : c.static_body_ ? c.static_body_ : ground_;
+  const glm::mat4 frame = rb ? body_frame(rb->game_object())
+                          : c.static_body_ ? body_frame(c.game_object())
+                                           : glm::mat4(1.0f);
   const glm::mat4 to_body = glm::inverse(frame) * c.game_object().transform().local_to_world();
   ShapeBuilder builder(*target, c, to_body, rb && !rb->is_kinematic());
   c.build(builder);
   c.fixtures_ = std::move(builder.fixtures());
   c.owner_body_ = rb;
   if (rb) rb->apply_mass();
+  else c.pose_stamp_ = pose_stamp(c.game_object());
+}
+
+void PhysicsWorld::follow_static_moves() {
+  for (Collider* c : colliders_) {
+    if (c->owner_body_ || c->pending_ || c->fixtures_.empty()) continue;
+    const GameObject& o = c->game_object();
+    const unsigned stamp = pose_stamp(o);
+    if (stamp == c->pose_stamp_) continue;
+    c->pose_stamp_ = stamp;
+    const glm::vec3 p = o.transform().position();
+    const float a = z_turn(o.transform().rotation());
+    if (!finite(p) || !std::isfinite(a)) continue;
+    if (!c->static_body_) {
+      // The first move: off the shared ground onto a static body of its own, which later moves
+      // only have to place.
+      detach_shapes(*c);
+      b2BodyDef def;
+      def.position.Set(p.x, p.y);
+      def.angle = a;
+      c->static_body_ = world_->CreateBody(&def);
+      place_shapes(*c, nullptr);
+    } else {
+      b2Body* b = c->static_body_;
+      if (b->GetPosition() == b2Vec2(p.x, p.y) && b->GetAngle() == a) continue;  // turned about x or y only
+      b->SetTransform(b2Vec2(p.x, p.y), a);
+    }
+    // Sleeping bodies it now touches must notice.
+    struct Waker final : b2QueryCallback {
+      bool ReportFixture(b2Fixture* f) override {
+        if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+        return true;
+      }
+    } waker;
+    b2AABB box = c->fixtures_.front()->GetAABB(0);
+    for (b2Fixture* f : c->fixtures_)
+      for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) box.Combine(f->GetAABB(i));
+    world_->QueryAABB(&waker, box);
+  }
 }
 
 void PhysicsWorld::detach_shapes(Collider& c) {
@@ -389,6 +439,7 @@ void PhysicsWorld::fixed_step(double dt) {
   const float h = static_cast<float>(dt);
   // Script moves first, so new shapes and joints are made at the poses the scripts left.
   sync_in(h);
+  follow_static_moves();
   flush_pending();
   if (made_joints_ < joints_.size()) try_make_joints();
   for (std::size_t i = 0; i < joints_.size(); ++i)

@@ -1,7 +1,8 @@
 #pragma once
 // PhysicsWorld: the Box2D world of one scene, made on first use and destroyed with the scene.
 // Each fixed step (after every fixed_update) it
-//   1. moves bodies whose objects (or their parents) were moved by script or animation,
+//   1. moves bodies and static colliders whose objects (or their parents) were moved by script or
+//      animation,
 //   2. makes the shapes and joints added since the last step,
 //   3. applies the driven joints' targets and steps Box2D (gravity -9.81 m/s² along y),
 //   4. enforces the bodies' spin caps and writes their poses back to the transforms,
@@ -105,6 +106,7 @@ class PhysicsWorld final : public SceneSystem {
   void make_joint(Joint& j);
   void unmake_joint(Joint& j);
   void sync_in(float dt);
+  void follow_static_moves();
   bool has_riders(const Rigidbody& platform) const;
   void sync_out();
   void break_joints(float dt);

@@ -167,6 +167,33 @@ TEST_F(PhysicsFixture, ScriptMovesTeleportAndParentsCarryTheirBodies) {
   EXPECT_NEAR(rb.velocity().x, 1.0f, 1e-4f);
 }
 
+TEST_F(PhysicsFixture, StaticCollidersFollowTheirObjectsWhenMoved) {
+  auto& shelf = floor(0.0f, "shelf");
+  auto& b = box({0.0f, 0.5f, 0.0f});
+  steps(60);  // asleep on the shelf
+  ASSERT_TRUE(b.get_component<Rigidbody>()->is_sleeping());
+
+  shelf.transform().set_position({0.0f, 0.0f, 0.0f});  // raised half a metre into the box by a script
+  steps(30);
+  EXPECT_NEAR(b.transform().position().y, 1.0f, 0.03f) << "pushed up onto the shelf's new top";
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::raycast(*scene, {30.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, hit, 20.0f));
+  EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f) << "the ray finds it at its new place";
+
+  // A trigger swung onto a sleeping box by its parent tells it so.
+  std::vector<std::string> log;
+  b.add_component<ContactLog>(&log);
+  steps(60);
+  auto& arm = scene->create("arm");
+  auto& sensor_object = scene->create("sensor", &arm);
+  sensor_object.transform().set_local_position({10.0f, 0.0f, 0.0f});
+  sensor_object.add_component<BoxCollider>().set_trigger(true);
+  steps(2);
+  arm.transform().set_position({b.transform().position().x - 10.0f, b.transform().position().y, 0.0f});
+  steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"trigger_enter:sensor"}));
+}
+
 TEST_F(PhysicsFixture, TheBodysTurnIsTheObjectsTurnAboutZ) {
   world().set_gravity({0.0f, 0.0f, 0.0f});
   auto& b = box({0.0f, 0.0f, 0.0f});
