@@ -14,6 +14,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sky/backdrop.h"
+#include "game/audio/master_mute.h"
+#include "game/audio/my_audio_settings.h"
 #include "game/audio/play_sound.h"
 #include "game/audio/sound_files.h"
 #include "game/bike/bike_def.h"
@@ -73,6 +75,7 @@ void build_sound_manager(engine::Scene& scene) {
   GameObject& voice = scene.create("voiceOvers", &manager);
   voice.add_component<engine::AudioSource>();
   manager.add_component<PlaySound>().LoadDefaultClips();
+  manager.add_component<MyAudioSettings>();
 }
 
 engine::AudioSource& audio_object(engine::Scene& scene, const char* name, const char* clip, bool loop, bool enabled) {
@@ -265,6 +268,8 @@ bool enter_level(engine::Runtime& runtime, int level, int bike) {
   MainMenu::CurrentLevel = level;
   MainMenu::CurrentBike = bike;
   MainMenu::Currentlives = load_bike(bike).lives + state::keys::get(state::store(), state::keys::lives);
+  // Coming straight here skips the menu, which is where the stored master mute is applied.
+  ApplyStoredMasterMute();
   return runtime.scenes().load(kLevelSceneIndex);
 }
 
