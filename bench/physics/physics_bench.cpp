@@ -31,9 +31,18 @@ struct Ride {
   engine::ManualClock clock;
   engine::Runtime runtime{&clock};
   physics_bench::Rig rig;
-  Ride() {
-    runtime.scenes().add("ride", [this](engine::Scene& s) {
+  /// `props`: static pieces along the course (trigger volumes and blocks, as a level has).
+  explicit Ride(int props = 0) {
+    runtime.scenes().add("ride", [this, props](engine::Scene& s) {
       physics_bench::course(s);
+      auto& track = s.create("track");
+      for (int i = 0; i < props; ++i) {
+        auto& piece = s.create("piece", &track);
+        piece.transform().set_position({3.0f + 1.5f * static_cast<float>(i), i % 2 ? 4.0f : 1.0f, 0.0f});
+        auto& c = piece.add_component<engine::BoxCollider>();
+        c.size = {0.5f, 0.5f, 1.0f};
+        c.set_trigger(i % 2 == 0);
+      }
       rig = physics_bench::bike(s, {0.0f, 1.0f});
     });
     runtime.scenes().load(0);
@@ -65,7 +74,7 @@ void report_box2d_share(benchmark::State& state, double box2d_ms) {
 }
 
 void BM_BikeStepThroughEngine(benchmark::State& state) {
-  Ride ride;
+  Ride ride(static_cast<int>(state.range(0)));
   b2World& w = ride.world().box2d();
   double box2d_ms = 0.0;
   for (auto _ : state) {
@@ -76,7 +85,7 @@ void BM_BikeStepThroughEngine(benchmark::State& state) {
   }
   report_box2d_share(state, box2d_ms);
 }
-BENCHMARK(BM_BikeStepThroughEngine)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BikeStepThroughEngine)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A 60 s ride from a standing start, all of it headless: how many times faster than real time.
 void BM_SixtySecondRide(benchmark::State& state) {

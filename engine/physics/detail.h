@@ -68,4 +68,14 @@ std::vector<PhysicsWorld*>& live_worlds();
 /// Sum of the transform versions of `object` and its parents: it changes whenever any of them moves.
 unsigned pose_stamp(const GameObject& object);
 
+/// The same for many objects in a row, reusing the parent's stamp while siblings follow each other.
+class StampCache {
+ public:
+  unsigned of(const GameObject& object);
+
+ private:
+  const GameObject* parent_ = nullptr;
+  unsigned parent_stamp_ = 0;
+};
+
 }  // namespace engine::physics_detail

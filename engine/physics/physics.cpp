@@ -23,10 +23,24 @@ std::vector<PhysicsWorld*>& live_worlds() {
   return worlds;
 }
 
+namespace {
+unsigned own_stamp(const GameObject& o) { return o.transform().version() * 2654435761u + 1u; }
+}  // namespace
+
 unsigned pose_stamp(const GameObject& object) {
   unsigned sum = 0;
-  for (const GameObject* o = &object; o; o = o->parent()) sum += o->transform().version() * 2654435761u + 1u;
+  for (const GameObject* o = &object; o; o = o->parent()) sum += own_stamp(*o);
   return sum;
+}
+
+unsigned StampCache::of(const GameObject& object) {
+  const GameObject* parent = object.parent();
+  if (!parent) return own_stamp(object);
+  if (parent != parent_) {
+    parent_ = parent;
+    parent_stamp_ = pose_stamp(*parent);
+  }
+  return own_stamp(object) + parent_stamp_;
 }
 
 }  // namespace physics_detail

@@ -277,10 +277,11 @@ void PhysicsWorld::place_shapes(Collider& c, Rigidbody* rb) {
 }
 
 void PhysicsWorld::follow_static_moves() {
+  StampCache stamps;  // nothing moves during this pass but the bodies of static colliders
   for (Collider* c : colliders_) {
     if (c->owner_body_ || c->pending_ || c->fixtures_.empty()) continue;
     const GameObject& o = c->game_object();
-    const unsigned stamp = pose_stamp(o);
+    const unsigned stamp = stamps.of(o);
     if (stamp == c->pose_stamp_) continue;
     c->pose_stamp_ = stamp;
     const glm::vec3 p = o.transform().position();
