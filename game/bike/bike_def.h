@@ -38,7 +38,7 @@ struct BikeDef {
   /// the front wheel down under throttle; the lean has to lift it.
   glm::vec2 frame_center_of_mass{0.15f, -0.1f};
   float frame_max_angular_velocity = 7.0f;  ///< rad/s; also the rider parts' cap
-  float angular_drag = 0.05f;               ///< per second, frame and rider
+  float angular_drag = 0.05f;               ///< per second, every body of the bike and rider
 
   // Wheels: centres at x = ±wheel_base/2, wheel_drop below the frame centre.
   float wheel_base = 1.4f;
