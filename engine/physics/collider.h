@@ -72,7 +72,7 @@ class Collider : public Component {
   std::size_t slot_ = 0;
   bool pending_ = false;             // its shapes are made at the next flush
   b2Body* static_body_ = nullptr;    // a static collider's own body, once it has moved
-  unsigned pose_stamp_ = 0;          // of a static collider's object when last placed
+  std::size_t static_slot_ = static_cast<std::size_t>(-1);  // index in the world's static list
 };
 
 }  // namespace engine

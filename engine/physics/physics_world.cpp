@@ -106,6 +106,7 @@ PhysicsWorld::~PhysicsWorld() {
   for (Collider* c : colliders_) {
     c->pending_ = false;
     c->static_body_ = nullptr;
+    c->static_slot_ = static_cast<std::size_t>(-1);
     c->fixtures_.clear();
     c->owner_body_ = nullptr;
     c->world_ = nullptr;
@@ -272,50 +273,71 @@ void PhysicsWorld::place_shapes(Collider& c, Rigidbody* rb) {
   c.build(builder);
   c.fixtures_ = std::move(builder.fixtures());
   c.owner_body_ = rb;
-  if (rb) rb->apply_mass();
-  else c.pose_stamp_ = pose_stamp(c.game_object());
+  if (rb) {
+    rb->apply_mass();
+  } else if (!c.fixtures_.empty()) {
+    c.static_slot_ = statics_.size();
+    statics_.push_back({&c, &c.game_object(), pose_stamp(c.game_object())});
+  }
 }
 
 void PhysicsWorld::follow_static_moves() {
   StampCache stamps;  // nothing moves during this pass but the bodies of static colliders
-  for (Collider* c : colliders_) {
-    if (c->owner_body_ || c->pending_ || c->fixtures_.empty()) continue;
-    const GameObject& o = c->game_object();
-    const unsigned stamp = stamps.of(o);
-    if (stamp == c->pose_stamp_) continue;
-    c->pose_stamp_ = stamp;
-    const glm::vec3 p = o.transform().position();
-    const float a = z_turn(o.transform().rotation());
-    if (!finite(p) || !std::isfinite(a)) continue;
-    if (!c->static_body_) {
-      // The first move: off the shared ground onto a static body of its own, which later moves
-      // only have to place.
-      detach_shapes(*c);
-      b2BodyDef def;
-      def.position.Set(p.x, p.y);
-      def.angle = a;
-      c->static_body_ = world_->CreateBody(&def);
-      place_shapes(*c, nullptr);
-    } else {
-      b2Body* b = c->static_body_;
-      if (b->GetPosition() == b2Vec2(p.x, p.y) && b->GetAngle() == a) continue;  // turned about x or y only
-      b->SetTransform(b2Vec2(p.x, p.y), a);
+  std::vector<Collider*> first_moves;
+  for (Static& s : statics_) {
+    const unsigned stamp = stamps.of(*s.object);
+    if (stamp == s.stamp) continue;
+    s.stamp = stamp;
+    Collider& c = *s.collider;
+    if (!c.static_body_) {
+      first_moves.push_back(&c);
+      continue;
     }
-    // Sleeping bodies it now touches must notice.
-    struct Waker final : b2QueryCallback {
-      bool ReportFixture(b2Fixture* f) override {
-        if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
-        return true;
-      }
-    } waker;
-    b2AABB box = c->fixtures_.front()->GetAABB(0);
-    for (b2Fixture* f : c->fixtures_)
-      for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) box.Combine(f->GetAABB(i));
-    world_->QueryAABB(&waker, box);
+    const glm::vec3 p = s.object->transform().position();
+    const float a = z_turn(s.object->transform().rotation());
+    if (!finite(p) || !std::isfinite(a)) continue;
+    b2Body* b = c.static_body_;
+    if (b->GetPosition() == b2Vec2(p.x, p.y) && b->GetAngle() == a) continue;  // turned about x or y only
+    b->SetTransform(b2Vec2(p.x, p.y), a);
+    wake_around(c);
+  }
+  // The first move takes a collider off the shared ground onto a static body of its own, which
+  // later moves only have to place.
+  for (Collider* c : first_moves) {
+    const glm::vec3 p = c->game_object().transform().position();
+    const float a = z_turn(c->game_object().transform().rotation());
+    if (!finite(p) || !std::isfinite(a)) continue;
+    detach_shapes(*c);
+    b2BodyDef def;
+    def.position.Set(p.x, p.y);
+    def.angle = a;
+    c->static_body_ = world_->CreateBody(&def);
+    place_shapes(*c, nullptr);
+    if (!c->fixtures_.empty()) wake_around(*c);
   }
 }
 
+// Sleeping bodies a moved static shape now reaches must notice it.
+void PhysicsWorld::wake_around(const Collider& c) {
+  struct Waker final : b2QueryCallback {
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+      return true;
+    }
+  } waker;
+  b2AABB box = c.fixtures_.front()->GetAABB(0);
+  for (b2Fixture* f : c.fixtures_)
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) box.Combine(f->GetAABB(i));
+  world_->QueryAABB(&waker, box);
+}
+
 void PhysicsWorld::detach_shapes(Collider& c) {
+  if (c.static_slot_ != static_cast<std::size_t>(-1)) {
+    Static& moved = statics_[c.static_slot_] = statics_.back();
+    moved.collider->static_slot_ = c.static_slot_;
+    statics_.pop_back();
+    c.static_slot_ = static_cast<std::size_t>(-1);
+  }
   if (!c.fixtures_.empty()) {
     b2Body* b = c.fixtures_.front()->GetBody();
     for (b2Fixture* f : c.fixtures_) b->DestroyFixture(f);

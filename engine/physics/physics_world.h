@@ -107,6 +107,7 @@ class PhysicsWorld final : public SceneSystem {
   void unmake_joint(Joint& j);
   void sync_in(float dt);
   void follow_static_moves();
+  void wake_around(const Collider& c);
   bool has_riders(const Rigidbody& platform) const;
   void sync_out();
   void break_joints(float dt);
@@ -121,6 +122,12 @@ class PhysicsWorld final : public SceneSystem {
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
   std::vector<Collider*> pending_;  // added, shapes not made yet
+  struct Static {
+    Collider* collider;
+    const GameObject* object;
+    unsigned stamp;  // of the object when last placed
+  };
+  std::vector<Static> statics_;  // placed colliders without a body, checked for moves each step
   std::vector<Joint*> joints_;
   std::size_t made_joints_ = 0;
   std::unordered_set<std::uint64_t> ignored_;
