@@ -2,8 +2,9 @@
 // Collider: a shape of its object for the physics world. It belongs to the Rigidbody of its own
 // object, else to the nearest parent's, else it is static. A static collider follows its object
 // when a script or animation moves it (teleported, so it pushes but carries nothing: give a moving
-// platform a kinematic Rigidbody); a change of scale needs rebuild(). Triggers sense overlaps
-// without pushing. A disabled collider, or one on an inactive object, is not in the world.
+// platform a kinematic Rigidbody). Contacts use the layer its object had when the shapes were
+// made: after changing the scale or the layer of a collider already in the world, call rebuild()
+// (ray casts read the layer as it is). Triggers sense overlaps without pushing. A disabled collider, or one on an inactive object, is not in the world.
 #include <cstdint>
 #include <vector>
 
@@ -73,6 +74,7 @@ class Collider : public Component {
   bool pending_ = false;             // its shapes are made at the next flush
   b2Body* static_body_ = nullptr;    // a static collider's own body, once it has moved
   std::size_t static_slot_ = static_cast<std::size_t>(-1);  // index in the world's static list
+  int ignored_pairs_ = 0;            // pairs with this collider that ignore each other
 };
 
 }  // namespace engine

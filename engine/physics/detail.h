@@ -50,17 +50,34 @@ inline float number(float v) {
   return std::clamp(v, -1.0e9f, 1.0e9f);
 }
 
+/// The collision matrix: bit j of row i set when layers i and j touch. Read on every new pair.
+inline constinit std::array<std::uint32_t, 32> layer_rows = [] {
+  std::array<std::uint32_t, 32> rows{};
+  rows.fill(0xFFFFFFFFu);
+  return rows;
+}();
+inline bool rows_collide(unsigned a, unsigned b) { return (layer_rows[a & 31u] >> (b & 31u)) & 1u; }
+
 struct LayerTable {
   std::array<std::string, 32> names;
-  std::array<std::uint32_t, 32> collides;  // bit j of row i: layers i and j touch
   LayerTable() { reset(); }
   void reset() {
     names = {};
     names[0] = "Default";
-    collides.fill(0xFFFFFFFFu);
+    layer_rows.fill(0xFFFFFFFFu);
   }
 };
 LayerTable& layers();
+
+/// Fixture filter data as this layer uses it (Box2D's own bits are not used): the category holds
+/// the collider's layer, the group is 1 when the collider is in an ignored pair.
+inline b2Filter filter_for(int layer, bool in_ignored_pair) {
+  b2Filter f;
+  f.categoryBits = static_cast<std::uint16_t>(layer >= 0 && layer < 32 ? layer : 0);
+  f.maskBits = 0xFFFF;
+  f.groupIndex = in_ignored_pair ? 1 : 0;
+  return f;
+}
 
 /// Every world alive in the process, so a change of the layer matrix reaches all of them.
 std::vector<PhysicsWorld*>& live_worlds();

@@ -100,7 +100,7 @@ void Physics::ignore_layer_collision(int a, int b, bool ignore) {
     log::error("physics: ignore_layer_collision(", a, ", ", b, "): layers run from 0 to ", kLayerCount - 1);
     return;
   }
-  auto& rows = layers().collides;
+  auto& rows = physics_detail::layer_rows;
   const bool before = (rows[a] >> b) & 1u;
   if (before == !ignore) return;
   if (ignore) {
@@ -122,7 +122,7 @@ bool Physics::get_ignore_layer_collision(int a, int b) { return !layers_collide(
 
 bool Physics::layers_collide(int a, int b) {
   if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return true;
-  return (layers().collides[a] >> b) & 1u;
+  return physics_detail::rows_collide(static_cast<unsigned>(a), static_cast<unsigned>(b));
 }
 
 void Physics::reset_layers() {

@@ -25,10 +25,8 @@ constexpr float kLongestRay = 1.0e5f;
 
 Collider* collider_of(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 
-int layer_of(const Collider& c) {
-  const int l = c.game_object().layer();
-  return l >= 0 && l < Physics::kLayerCount ? l : 0;
-}
+// The layer a fixture was made with.
+unsigned layer_of(const b2Fixture& f) { return f.GetFilterData().categoryBits; }
 
 std::uint64_t pair_key(std::uint32_t a, std::uint32_t b) {
   const std::uint64_t lo = std::min(a, b), hi = std::max(a, b);
@@ -72,13 +70,16 @@ class PhysicsWorld::Listener final : public b2ContactListener {
 class PhysicsWorld::Filter final : public b2ContactFilter {
  public:
   explicit Filter(const PhysicsWorld& world) : world_(world) {}
+  // Called for every new pair of overlapping shapes, so it reads only the fixtures' own data
+  // until a pair might be one of the ignored ones.
   bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-    const Collider* a = collider_of(fa);
-    const Collider* b = collider_of(fb);
-    if (!a || !b) return true;
-    if (a == b) return false;
-    if (!Physics::layers_collide(layer_of(*a), layer_of(*b))) return false;
-    return world_.ignored_.empty() || !world_.ignored_.count(pair_key(a->id_, b->id_));
+    const b2Filter& a = fa->GetFilterData();
+    const b2Filter& b = fb->GetFilterData();
+    if (!rows_collide(a.categoryBits, b.categoryBits)) return false;
+    if (a.groupIndex == 0 || b.groupIndex == 0) return true;
+    const Collider* ca = collider_of(fa);
+    const Collider* cb = collider_of(fb);
+    return !ca || !cb || !world_.ignored_.count(pair_key(ca->id_, cb->id_));
   }
 
  private:
@@ -358,7 +359,7 @@ void PhysicsWorld::refilter(Collider& c) {
 
 void PhysicsWorld::refilter_layers(LayerMask layers) {
   for (Collider* c : colliders_)
-    if ((layers >> layer_of(*c)) & 1u) refilter(*c);
+    if (!c->fixtures_.empty() && ((layers >> layer_of(*c->fixtures_.front())) & 1u)) refilter(*c);
 }
 
 void PhysicsWorld::ignore_collision(Collider& a, Collider& b, bool ignore) {
@@ -368,8 +369,12 @@ void PhysicsWorld::ignore_collision(Collider& a, Collider& b, bool ignore) {
   const std::uint64_t key = pair_key(a.id_, b.id_);
   const bool changed = ignore ? ignored_.insert(key).second : ignored_.erase(key) > 0;
   if (!changed) return;
-  refilter(a);
-  refilter(b);
+  for (Collider* c : {&a, &b}) {
+    c->ignored_pairs_ += ignore ? 1 : -1;
+    const b2Filter f = filter_for(c->game_object().layer(), c->ignored_pairs_ > 0);
+    for (b2Fixture* fixture : c->fixtures_) fixture->SetFilterData(f);
+    refilter(*c);
+  }
 }
 
 bool PhysicsWorld::is_ignoring(const Collider& a, const Collider& b) const {
@@ -617,7 +622,8 @@ bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, 
       const Collider* c = collider_of(f);
       if (!c || !c->is_active_and_enabled()) return -1.0f;
       if (f->IsSensor() && !triggers) return -1.0f;
-      if (!((mask >> layer_of(*c)) & 1u)) return -1.0f;
+      const int layer = c->game_object().layer();  // a ray reads the layer as it is now
+      if (!((mask >> (layer >= 0 && layer < Physics::kLayerCount ? layer : 0)) & 1u)) return -1.0f;
       if (fr < fraction) {
         best = f;
         point = p;

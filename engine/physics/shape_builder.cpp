@@ -83,6 +83,7 @@ void ShapeBuilder::add(const b2Shape& shape) {
   // Shapes weigh by area; the body rescales that to its own mass. Triggers weigh nothing.
   def.density = dynamic_ && !collider_.is_trigger() ? 1.0f : 0.0f;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider_);
+  def.filter = physics_detail::filter_for(collider_.game_object().layer(), collider_.ignored_pairs_ > 0);
   fixtures_.push_back(body_.CreateFixture(&def));
 }
 
