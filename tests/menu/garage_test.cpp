@@ -71,12 +71,12 @@ TEST_F(GarageTest, BrowsingWrapsAndBothDirectionsShowThePriceCharged) {
 }
 
 TEST_F(GarageTest, ExactBalanceBuysAndOneCoinShortShowsTheNoticesOnly) {
-  MainMenu& first = open_garage();
-  first.bikePrices[2] = 4100;
   const int price = 4100;
+  store->set_int("coins", price - 1);
+  MainMenu& first = open_garage();
+  first.bikePrices[2] = price;
 
   // One coin short.
-  store->set_int("coins", price - 1);
   click("nextB");
   click("nextB");
   click("purchase");
@@ -89,6 +89,7 @@ TEST_F(GarageTest, ExactBalanceBuysAndOneCoinShortShowsTheNoticesOnly) {
   EXPECT_FALSE(first.StoreUpgradePanel->child(6)->active_self());
   EXPECT_EQ(stored("coins"), price - 1);
   EXPECT_EQ(stored("bike2"), 0);
+  EXPECT_EQ(text(first.coinsText_bikes), std::to_string(price - 1));
 
   // Exactly the price: bought, nothing left, and it stays bought in the next menu.
   store->set_int("coins", price);
@@ -97,6 +98,7 @@ TEST_F(GarageTest, ExactBalanceBuysAndOneCoinShortShowsTheNoticesOnly) {
   EXPECT_EQ(stored("coins"), 0);
   EXPECT_EQ(stored("bike2"), 1);
   EXPECT_EQ(text(first.coinsText), "0");
+  EXPECT_EQ(text(first.coinsText_bikes), "0") << "the garage's own balance";
   EXPECT_TRUE(can_click("select"));
   EXPECT_FALSE(can_click("purchase"));
 

@@ -76,7 +76,7 @@ TEST_F(MenuLookTest, ScreensShowTheirControlsOverTheBackdrop) {
   frames(10);
   const engine::Image main = draw("main");
   EXPECT_TRUE(greenish(at(main, {150.0f, 430.0f}))) << "the play button";
-  EXPECT_TRUE(goldish(at(main, {1280.0f - 190.0f - 115.0f + 32.0f, 720.0f - 48.0f}))) << "the coin";
+  EXPECT_TRUE(goldish(at(main, {1280.0f - 236.0f - 115.0f + 32.0f, 720.0f - 48.0f}))) << "the coin";
   click("setting");
   draw("settings");
   click("closeSetting");

@@ -45,8 +45,11 @@ ui::Button& steering_choice(MenuBuild& b, GameObject& box, float x, const std::s
   b.dispatch(choice);
   // The chosen way stays bright with its check; the other is the one to press.
   choice.disabled_alpha = 1.0f;
-  check = &icon(b.scene, "ControlImage", choice.game_object(), {{1.0f, 1.0f}, {-22.0f, -22.0f}, {30.0f, 30.0f}},
-                Shape::check, ui::rgb(kGreen)).game_object();
+  // A badge on the corner, clear of the word.
+  GameObject& badge = icon(b.scene, "ControlImage", choice.game_object(), {{1.0f, 1.0f}, {-4.0f, -4.0f}, {34.0f, 34.0f}},
+                           Shape::circle, ui::rgb(kWhite)).game_object();
+  icon(b.scene, "check", badge, {{0.5f, 0.5f}, {}, {24.0f, 24.0f}}, Shape::check, ui::rgb(kGreen));
+  check = &badge;
   return choice;
 }
 

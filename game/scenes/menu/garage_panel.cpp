@@ -7,7 +7,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/bike/bike_def.h"
+#include "game/menu/menu_ui.h"
 #include "game/scenes/menu/menu_panels.h"
+#include "game/state/keys.h"
+#include "game/state/store.h"
 
 namespace game::menu_scene {
 namespace {
@@ -15,6 +18,7 @@ namespace {
 using engine::GameObject;
 namespace ui = engine::ui;
 using ui::Shape;
+namespace keys = state::keys;
 
 /// A labelled bar filled to `fraction`.
 void stat_bar(MenuBuild& b, GameObject& parent, const std::string& name, const std::string& word,
@@ -36,8 +40,10 @@ void info_panel(MenuBuild& b, GameObject& container, int index) {
   const BikeDef def = load_bike(index);
   GameObject& info = menu_scene::panel(b.scene, "bikeInfo" + std::to_string(index), container,
                                        {{0.0f, 0.5f}, {200.0f, 40.0f}, {340.0f, 300.0f}});
-  label(b.scene, "name", info, {{0.5f, 1.0f}, {0.0f, -44.0f}, {310.0f, 50.0f}}, def.name, 30,
-        "");
+  // One line: a long name steps its size down rather than running into the rows below.
+  ui::Text& name = label(b.scene, "name", info, {{0.5f, 1.0f}, {0.0f, -44.0f}, {310.0f, 50.0f}}, def.name, 30, "");
+  name.wrap = false;
+  name.shrink_to_fit = true;
   label(b.scene, "lives caption", info, {{0.0f, 1.0f}, {130.0f, -96.0f}, {220.0f, 36.0f}}, "Lives per run", 22,
         "garage.lives", ui::TextAlign::middle_left, false);
   ui::Text& lives = label(b.scene, "lives", info, {{1.0f, 1.0f}, {-50.0f, -96.0f}, {60.0f, 36.0f}},
@@ -84,17 +90,23 @@ void build_garage_panel(MenuBuild& b) {
     info_panel(b, infos, i);
     b.menu.bikePrices.push_back(load_bike(i).price);
   }
-  b.dispatch(button(b.scene, "prevB", store, {{0.5f, 0.5f}, {-250.0f, 0.0f}, {88.0f, 120.0f}},
+  // Either side of the bike, clear of the info panel on the left.
+  b.dispatch(button(b.scene, "prevB", store, {{0.5f, 0.5f}, {-215.0f, 0.0f}, {88.0f, 120.0f}},
                     {kBlue, Shape::arrow_left, "", ""}));
-  b.dispatch(button(b.scene, "nextB", store, {{0.5f, 0.5f}, {250.0f, 0.0f}, {88.0f, 120.0f}},
+  b.dispatch(button(b.scene, "nextB", store, {{0.5f, 0.5f}, {215.0f, 0.0f}, {88.0f, 120.0f}},
                     {kBlue, Shape::arrow_right, "", ""}));
 
   GameObject& buy = menu_scene::panel(b.scene, "buyGroup", store, {{1.0f, 0.0f}, {-220.0f, 130.0f}, {380.0f, 180.0f}});
   ui::Text& price = label(b.scene, "price", buy, {{0.5f, 1.0f}, {24.0f, -36.0f}, {250.0f, 50.0f}}, "0", 36, "");
   price.color = ui::rgb(kGold);
   icon(b.scene, "coin", buy, {{0.5f, 1.0f}, {-120.0f, -36.0f}, {40.0f, 40.0f}}, Shape::coin, ui::rgb(kGold));
-  b.dispatch(button(b.scene, "purchase", buy, {{0.5f, 0.0f}, {0.0f, 50.0f}, {330.0f, 80.0f}},
-                    {kGreen, Shape::cart, "BUY", "garage.buy", 38}));
+  ui::Button& purchase = button(b.scene, "purchase", buy, {{0.5f, 0.0f}, {0.0f, 50.0f}, {330.0f, 80.0f}},
+                                {kGreen, Shape::cart, "BUY", "garage.buy", 38});
+  // Through the dispatcher, then the garage's own balance shows what the purchase left.
+  b.call(purchase, [](MainMenu& m) {
+    m.MainMenuButtons("purchase");
+    menu_ui::set_number(m.coinsText_bikes, keys::get(state::store(), keys::coins));
+  });
   buy.set_active(false);
 
   ui::Button& select = button(b.scene, "select", store, {{1.0f, 0.0f}, {-220.0f, 100.0f}, {380.0f, 104.0f}},
@@ -104,10 +116,12 @@ void build_garage_panel(MenuBuild& b) {
   switch_on_click(select, {}, {b.menu.garagePanel.get()});
   label(b.scene, "balanceCaption", store, {{1.0f, 1.0f}, {-150.0f, -100.0f}, {230.0f, 30.0f}}, "Your coins", 20,
         "garage.balance", ui::TextAlign::middle_center, false);
-  GameObject& notice = menu_scene::panel(b.scene, "noCoinsNotice", store, {{0.5f, 0.5f}, {0.0f, -160.0f}, {520.0f, 80.0f}},
+  // Under the bike, left of the buy group.
+  GameObject& notice = menu_scene::panel(b.scene, "noCoinsNotice", store, {{0.5f, 0.5f}, {-10.0f, -160.0f}, {440.0f, 80.0f}},
                                          ui::rgb(kRed, 0.92f));
-  label(b.scene, "text", notice, {{0.5f, 0.5f}, {0.0f, 0.0f}, {490.0f, 80.0f}}, "Not enough coins", 30,
-        "garage.not_enough");
+  ui::Text& short_of = label(b.scene, "text", notice, {{0.5f, 0.5f}, {0.0f, 0.0f}, {410.0f, 80.0f}}, "Not enough coins",
+                             30, "garage.not_enough");
+  short_of.shrink_to_fit = true;
   notice.set_active(false);
 }
 

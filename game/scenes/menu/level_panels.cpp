@@ -33,7 +33,8 @@ void screen_background(MenuBuild& b, GameObject& screen, const std::string& titl
   GameObject& back = fill(b.scene, "background", screen);
   auto& image = back.add_component<ui::Image>();
   image.shape = Shape::rect;
-  image.color = ui::rgb(0x141925, 0.78f);
+  // Opaque: coming back from a level, the main panel stays on underneath.
+  image.color = ui::rgb(0x141925);
   image.gradient = 0.4f;
   // Beside the back control: the banner takes the top centre.
   label(b.scene, "title", screen, {{0.0f, 1.0f}, {330.0f, -52.0f}, {400.0f, 70.0f}}, title, 40, key,
@@ -113,10 +114,10 @@ void build_mode_panel(MenuBuild& b) {
     icon(b.scene, "icon", object, {{0.5f, 0.5f}, {0.0f, 60.0f}, {120.0f, 120.0f}}, look.icon, ui::rgb(kWhite, 0.9f));
     ui::Text& name = label(b.scene, "name", object, {{0.5f, 0.5f}, {0.0f, -60.0f}, {240.0f, 80.0f}}, look.name, 30, look.key);
     name.wrap = true;
-    label(b.scene, "levels", object, {{0.5f, 0.0f}, {-65.0f, 40.0f}, {120.0f, 40.0f}}, "Levels", 22, "modes.levels",
-          ui::TextAlign::middle_right, false);
-    label(b.scene, "range", object, {{0.5f, 0.0f}, {50.0f, 40.0f}, {90.0f, 40.0f}}, kRanges[m], 22, "",
-          ui::TextAlign::middle_left);
+    // One line, so that a right-to-left language puts the range after its word.
+    label(b.scene, "levels", object, {{0.5f, 0.0f}, {0.0f, 40.0f}, {230.0f, 40.0f}},
+          std::string("Levels ") + kRanges[m], 22, "modes.levels_" + std::to_string(m + 1), ui::TextAlign::middle_center,
+          false);
     icon(b.scene, "lock", object, {{0.5f, 0.5f}, {0.0f, 60.0f}, {90.0f, 90.0f}}, Shape::lock, ui::rgb(kGold))
         .game_object()
         .add_component<LockBadge>();

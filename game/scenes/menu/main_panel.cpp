@@ -16,7 +16,7 @@ using ui::Shape;
 
 /// The coin display of the main panel, which the spin wheel's prizes count up.
 void coin_display(MenuBuild& b, GameObject& bar) {
-  ui::Text& coins = coin_pill(b.scene, "coinPill", "coinsText", bar, {{1.0f, 1.0f}, {-190.0f, -48.0f}, {230.0f, 64.0f}});
+  ui::Text& coins = coin_pill(b.scene, "coinPill", "coinsText", bar, {{1.0f, 1.0f}, {-236.0f, -48.0f}, {230.0f, 64.0f}});
   b.menu.coinsText = &coins;
   GameObject& pill = *coins.game_object().parent();
   auto& animator = pill.add_component<engine::anim::Animator>();
@@ -37,8 +37,8 @@ void coin_display(MenuBuild& b, GameObject& bar) {
 void top_bar(MenuBuild& b, GameObject& panel) {
   GameObject& bar = fill(b.scene, "TopBar", panel);
   coin_display(b, bar);
-  // Below the coins: the banner takes the top centre.
-  GameObject& lives = menu_scene::panel(b.scene, "livesPill", bar, {{1.0f, 1.0f}, {-190.0f, -122.0f}, {230.0f, 64.0f}},
+  // Below the coins, both clear of the quit control in the corner: the banner takes the top centre.
+  GameObject& lives = menu_scene::panel(b.scene, "livesPill", bar, {{1.0f, 1.0f}, {-236.0f, -122.0f}, {230.0f, 64.0f}},
                                         ui::rgb(0x11141C, 0.85f), 32.0f);
   icon(b.scene, "heart", lives, {{0.0f, 0.5f}, {34.0f, 0.0f}, {44.0f, 44.0f}}, Shape::heart, ui::rgb(kRed));
   b.menu.LivesText = &label(b.scene, "LivesText", lives, {{0.5f, 0.5f}, {22.0f, 0.0f}, {150.0f, 64.0f}}, "0 Lives", 28,
@@ -48,7 +48,8 @@ void top_bar(MenuBuild& b, GameObject& panel) {
 }
 
 void title(MenuBuild& b, GameObject& panel) {
-  GameObject& block = node(b.scene, "Title", panel, {{0.0f, 1.0f}, {330.0f, -110.0f}, {620.0f, 170.0f}});
+  // Low enough that the banner in the top centre never covers the name's last letters.
+  GameObject& block = node(b.scene, "Title", panel, {{0.0f, 1.0f}, {330.0f, -146.0f}, {620.0f, 170.0f}});
   label(b.scene, "name", block, {{0.5f, 1.0f}, {0.0f, -50.0f}, {620.0f, 96.0f}}, "SWITCHBACK", 80, "menu.title",
         ui::TextAlign::middle_left);
   // A gold rule under the name.
