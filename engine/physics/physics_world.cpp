@@ -521,9 +521,11 @@ void PhysicsWorld::sync_in(float dt) {
         rb->drive_position_ = {p.x, p.y};
         rb->drive_angle_ = b->GetAngle() + wrap_angle(a - b->GetAngle());
       } else {
+        // Turned the short way round from where it is, so a body that has flipped a few times
+        // keeps its count of turns and the joint limits measured from it stay where they were.
         rb->driven_ = false;
-        b->SetTransform(b2Vec2(p.x, p.y), a);
-        b->SetAwake(true);
+        rb->teleport_ = static_cast<int>(teleports_.size());
+        teleports_.push_back({rb, p.x, p.y, wrap_angle(a - b->GetAngle())});
       }
     }
     if (rb->driven_) {
@@ -532,6 +534,40 @@ void PhysicsWorld::sync_in(float dt) {
       b->SetAngularVelocity(inv * (rb->drive_angle_ - b->GetAngle()));
     }
   }
+  apply_teleports();
+}
+
+void PhysicsWorld::apply_teleports() {
+  if (teleports_.empty()) return;
+  // Bodies joined to each other that move together turn by one amount. Each alone would take its
+  // own shortest way, and for a half turn (a bike set down upside down) those ways can differ by a
+  // full circle between a frame and its rider, which throws the hinge limits round.
+  std::vector<bool> done(teleports_.size(), false);
+  for (std::size_t first = 0; first < teleports_.size(); ++first) {
+    if (done[first]) continue;
+    done[first] = true;
+    teleport_stack_.assign(1, first);
+    while (!teleport_stack_.empty()) {
+      const Teleport& from = teleports_[teleport_stack_.back()];
+      teleport_stack_.pop_back();
+      for (b2JointEdge* e = from.body->body_->GetJointList(); e; e = e->next) {
+        const auto* other = reinterpret_cast<Rigidbody*>(e->other->GetUserData().pointer);
+        if (!other || other->teleport_ < 0) continue;
+        const auto k = static_cast<std::size_t>(other->teleport_);
+        if (done[k]) continue;
+        done[k] = true;
+        teleports_[k].turn = from.turn + wrap_angle(teleports_[k].turn - from.turn);
+        teleport_stack_.push_back(k);
+      }
+    }
+  }
+  for (const Teleport& t : teleports_) {
+    b2Body* b = t.body->body_;
+    b->SetTransform(b2Vec2(t.x, t.y), b->GetAngle() + t.turn);
+    b->SetAwake(true);
+    t.body->teleport_ = -1;
+  }
+  teleports_.clear();
 }
 
 void PhysicsWorld::sync_out() {

@@ -106,6 +106,7 @@ class PhysicsWorld final : public SceneSystem {
   void make_joint(Joint& j);
   void unmake_joint(Joint& j);
   void sync_in(float dt);
+  void apply_teleports();
   void follow_static_moves();
   void wake_around(const Collider& c);
   bool has_riders(const Rigidbody& platform) const;
@@ -128,6 +129,13 @@ class PhysicsWorld final : public SceneSystem {
     unsigned stamp;  // of the object when last placed
   };
   std::vector<Static> statics_;  // placed colliders without a body, checked for moves each step
+  struct Teleport {
+    Rigidbody* body;
+    float x, y;
+    float turn;  // radians from the body's current angle
+  };
+  std::vector<Teleport> teleports_;  // script moves of dynamic bodies, gathered in sync_in
+  std::vector<std::size_t> teleport_stack_;
   std::vector<Joint*> joints_;
   std::size_t made_joints_ = 0;
   std::unordered_set<std::uint64_t> ignored_;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/ref.h"
+#include "engine/physics/hinge_joint.h"
 #include "tests/physics/physics_fixture.h"
 
 namespace physics_test {
@@ -206,6 +207,48 @@ TEST_F(PhysicsFixture, TheBodysTurnIsTheObjectsTurnAboutZ) {
   b.transform().set_euler_angles({0.0f, 0.0f, 200.0f});
   steps(1);
   EXPECT_NEAR(std::remainder(rb.rotation() - 201.5f, 360.0f), 0.0f, 0.1f);
+}
+
+// Two bodies hinged within tight limits, one set 10 degrees round from the other, carried by a
+// parent that is turned by script: the turn must not reach one of them a full circle the other way.
+TEST_F(PhysicsFixture, HingedBodiesTurnedByTheirParentKeepTheAngleBetweenThem) {
+  world().set_gravity({0.0f, 0.0f, 0.0f});
+  struct Case {
+    const char* what;
+    std::vector<float> turns;  // the parent's z angle after each move, degrees
+  };
+  const Case cases[] = {
+      {"past half a turn", {175.0f}},
+      {"half a turn", {180.0f}},
+      {"half a turn the other way", {-180.0f}},
+      {"upside down after two turns in quarters",
+       {90.0f, 180.0f, 270.0f, 0.0f, 90.0f, 180.0f, 270.0f, 0.0f, 180.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& carrier = scene->create("carrier");
+    auto& frame = box({0.0f, 0.0f, 0.0f}, "frame", 1.0f, 5.0f, &carrier);
+    auto& arm = box({0.0f, 1.0f, 0.0f}, "arm", 0.5f, 1.0f, &carrier);
+    arm.transform().set_local_euler_angles({0.0f, 0.0f, 10.0f});
+    auto& hinge = arm.add_component<engine::HingeJoint>();
+    hinge.connected_body = frame.get_component<Rigidbody>();
+    hinge.anchor = {0.0f, -0.5f, 0.0f};
+    hinge.set_limits({-20.0f, 20.0f});
+    hinge.set_use_limits(true);
+    steps(1);
+    for (float turn : c.turns) {
+      carrier.transform().set_euler_angles({0.0f, 0.0f, turn});
+      steps(1);
+      EXPECT_NEAR(hinge.angle(), 0.0f, 1.0f) << "after the turn to " << turn;
+    }
+    steps(30);
+    EXPECT_NEAR(hinge.angle(), 0.0f, 1.0f);
+    EXPECT_LT(std::fabs(arm.get_component<Rigidbody>()->angular_velocity().z), 0.1f) << "no swing through the limits";
+    const float expect = c.turns.back() + 10.0f;
+    EXPECT_NEAR(std::remainder(arm.transform().euler_angles().z - expect, 360.0f), 0.0f, 1.0f);
+    scene->destroy(carrier);
+    steps(1);
+  }
 }
 
 TEST_F(PhysicsFixture, EachSceneHasItsOwnWorldAndTheLayerRulesOutliveIt) {
