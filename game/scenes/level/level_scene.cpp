@@ -30,6 +30,7 @@
 #include "game/menu/main_menu.h"
 #include "game/scenes/level/hud_builder.h"
 #include "game/scenes/level/layout_builder.h"
+#include "game/scenes/level/level_fx.h"
 #include "game/scenes/level/level_ui.h"
 #include "game/scenes/level/panels_builder.h"
 #include "game/state/keys.h"
@@ -100,6 +101,8 @@ void build_effects(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l
   auto& burst = fireworks.add_component<engine::ParticleSystem>(engine::ParticlePreset::fireworks);
   burst.settings.looping = true;
   fireworks.add_component<PlayOnShow>();
+  // The finish camera watches the celebration until the complete panel comes up.
+  fireworks.add_component<ShowWithMe>().target = c.LevelCompleteCam;
   c.Firewoks = fireworks;
 
   c.crowdCheeringAudio = audio_object(scene, "crowdCheeringAudio", sounds::kCrowdCheer, true, false);

@@ -99,15 +99,21 @@ engine::ui::Button& button(engine::Scene& scene, GameObject& parent, std::string
   back.gradient = 0.3f;
   back.outline_width = 2.0f;
   back.outline_color = rgb(0x000000, 0.25f);
-  const float icon_size = place.size.y * 0.5f;
+  // The icon keeps to the left end and the word takes the rest of the width, shrinking to fit
+  // rather than running under the icon on narrow buttons or long translations.
+  const float h = place.size.y;
+  const float icon_size = h * 0.46f;
   const bool has_word = !word.empty();
   image(scene, o, "icon", icon, kWhite,
-        {has_word ? glm::vec2(0.0f, 0.5f) : glm::vec2(0.5f), {has_word ? place.size.y * 0.55f : 0.0f, 0.0f},
+        {has_word ? glm::vec2(0.0f, 0.5f) : glm::vec2(0.5f), {has_word ? h * 0.46f : 0.0f, 0.0f},
          {icon_size, icon_size}});
-  if (has_word)
-    label(scene, o, "word", std::move(word), static_cast<int>(place.size.y * 0.36f),
-          {{0.5f, 0.5f}, {place.size.y * 0.28f, 0.0f}, {place.size.x - place.size.y, place.size.y}})
-        .localization_key = std::move(word_key);
+  if (has_word) {
+    const float left = h * 0.78f, right = 16.0f;
+    auto& text = label(scene, o, "word", std::move(word), static_cast<int>(h * 0.36f),
+                       {{0.0f, 0.5f}, {left, 0.0f}, {place.size.x - left - right, h}, {0.0f, 0.5f}});
+    text.localization_key = std::move(word_key);
+    text.min_font_share = 0.45f;
+  }
   return make_button(o);
 }
 

@@ -8,6 +8,7 @@
 #include "game/dialogs/star_fx_controller.h"
 #include "game/level/retry_to_countinue.h"
 #include "game/menu/main_menu.h"
+#include "game/scenes/level/level_fx.h"
 #include "game/scenes/level/level_ui.h"
 
 namespace game {
@@ -64,13 +65,13 @@ GameObject& screen(engine::Scene& scene, GameObject& canvas, const char* name) {
 
 void build_pause(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Controller ref) {
   GameObject& root = screen(scene, canvas, "LevelPausePanel");
-  GameObject& card = panel(scene, root, "card", "PAUSED", {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 440.0f}}, "level.pause_title");
+  GameObject& card = panel(scene, root, "card", "PAUSED", {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 370.0f}}, "level.pause_title");
   intro(card);
-  on_click(button(scene, card, "LevelResume", "RESUME", Shape::play, kGreen, {{0.5f, 0.5f}, {0.0f, 60.0f}, {400.0f, 96.0f}}, "level.resume"),
+  on_click(button(scene, card, "LevelResume", "RESUME", Shape::play, kGreen, {{0.5f, 0.5f}, {0.0f, 30.0f}, {460.0f, 96.0f}}, "level.resume"),
            ref, &GamePlayDesign::LevelResume);
-  dispatch(button(scene, card, "restart", "RESTART", Shape::restart, kBlue, {{0.5f, 0.5f}, {-105.0f, -70.0f}, {190.0f, 96.0f}}, "level.restart"),
+  dispatch(button(scene, card, "restart", "RESTART", Shape::restart, kBlue, {{0.5f, 0.5f}, {-117.0f, -88.0f}, {226.0f, 96.0f}}, "level.restart"),
            ref);
-  dispatch(button(scene, card, "home", "HOME", Shape::home, kBlue, {{0.5f, 0.5f}, {105.0f, -70.0f}, {190.0f, 96.0f}}, "level.home"), ref);
+  dispatch(button(scene, card, "home", "HOME", Shape::home, kBlue, {{0.5f, 0.5f}, {117.0f, -88.0f}, {226.0f, 96.0f}}, "level.home"), ref);
   c.LevelPausePanel = root;
 }
 
@@ -122,7 +123,7 @@ void build_fail(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Con
   // Children by position: 0 shade, 1 card, 2 revive, 3 continue, 4 restart, 5 home, 6 no-lives
   // notice, 7 video notice.
   GameObject& root = screen(scene, canvas, "LevelFailPanel");
-  GameObject& card = panel(scene, root, "card", "LEVEL FAILED", {{0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 470.0f}}, "level.fail_title");
+  GameObject& card = panel(scene, root, "card", "LEVEL FAILED", {{0.5f, 0.5f}, {0.0f, -10.0f}, {600.0f, 420.0f}}, "level.fail_title");
   intro(card);
   label(scene, card, "subtitle", "Watch a video to continue", 24, {{0.5f, 1.0f}, {0.0f, -96.0f}, {540.0f, 40.0f}},
         kMuted, false)
@@ -206,9 +207,14 @@ void build_complete(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c,
   image(scene, total, "coin", Shape::coin, kGold, {{1.0f, 0.5f}, {-190.0f, 0.0f}, {44.0f, 44.0f}});
   c.totalScore = &label(scene, total, "totalScore", "0", 40, {{1.0f, 0.5f}, {-18.0f, 0.0f}, {160.0f, 60.0f}, {1.0f, 0.5f}},
                         kGold, true, TextAlign::middle_right);
+  // The credited total stays in its own text; the player sees it count up on a copy over it.
+  c.totalScore->color.a = 0.0f;
+  auto& shown = label(scene, c.totalScore->game_object(), "totalShown", "0", 40,
+                      {{0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 60.0f}}, kGold, true, TextAlign::middle_right);
+  shown.game_object().add_component<CountUpText>().source = c.totalScore;
 
-  dispatch(button(scene, card, "restart", "RETRY", Shape::restart, kBlue, {{0.5f, 0.0f}, {-150.0f, 66.0f}, {190.0f, 92.0f}}, "level.restart"), ref);
-  dispatch(button(scene, card, "home", "HOME", Shape::home, kBlue, {{0.5f, 0.0f}, {50.0f, 66.0f}, {190.0f, 92.0f}}, "level.home"), ref);
+  dispatch(button(scene, card, "restart", "RETRY", Shape::restart, kBlue, {{0.5f, 0.0f}, {-160.0f, 66.0f}, {210.0f, 92.0f}}, "level.restart"), ref);
+  dispatch(button(scene, card, "home", "HOME", Shape::home, kBlue, {{0.5f, 0.0f}, {60.0f, 66.0f}, {210.0f, 92.0f}}, "level.home"), ref);
   on_click(round_button(scene, card, "RateUS", Shape::star, kGold, {{0.5f, 0.0f}, {220.0f, 66.0f}, {92.0f, 92.0f}}, 1.0f), ref,
            &GamePlayDesign::RateUS);
 
@@ -233,7 +239,7 @@ void build_panels(engine::Scene& scene, engine::GameObject& canvas, GamePlayDesi
   build_complete(scene, canvas, controller, ref);
 
   // The countdown in the middle of the screen and the video-wait line along the top.
-  auto& countdown = label(scene, canvas, "TimerText", "READY", 150, {{0.5f, 0.5f}, {0.0f, 60.0f}, {600.0f, 200.0f}}, kGold);
+  auto& countdown = label(scene, canvas, "TimerText", "READY", 150, {{0.5f, 0.5f}, {0.0f, 175.0f}, {600.0f, 190.0f}}, kGold);
   countdown.set_shadow(0.5f, 6.0f, 10.0f);
   controller.TimerText = countdown;
   controller.loading_text = &label(scene, canvas, "loading_text", "", 30, {{0.5f, 1.0f}, {0.0f, -160.0f}, {600.0f, 50.0f}});

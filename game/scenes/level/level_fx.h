@@ -1,0 +1,41 @@
+#pragma once
+// Small touches of the level scene's presentation: a number that counts up to the value of the
+// text it sits on, and an object that brings another one in with it.
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
+
+namespace game {
+
+/// Sits on a child of a number text (`source`, drawn invisible) and shows the same number
+/// counting up from what it showed last: from 0 the first time, then on to each new value.
+/// Texts that are not whole numbers are shown as they are.
+class CountUpText : public engine::Component {
+ public:
+  engine::Ref<engine::ui::Text> source;
+  /// Seconds a count takes, whatever its size.
+  float duration = 0.9f;
+
+  void update() override;
+  /// The number on screen now.
+  std::int64_t shown() const { return shown_; }
+
+ private:
+  std::int64_t shown_ = 0;
+  std::int64_t from_ = 0;
+  std::int64_t target_ = 0;
+  float elapsed_ = 0.0f;
+};
+
+/// Shows `target` whenever its own object is shown (the finish camera comes in with the
+/// fireworks).
+class ShowWithMe : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> target;
+  void on_enable() override;
+};
+
+}  // namespace game
