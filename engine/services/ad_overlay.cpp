@@ -92,7 +92,8 @@ void AdOverlay::build() {
   big.get_component<ui::Image>()->raycast_target = false;
   big_banner_ = big;
 
-  GameObject& panel = box(s, root, "AdPanel", ui::rgb(0x0b0b12, 0.94f), ui::Shape::rect);
+  // A full-screen ad covers everything, the banner under its title included.
+  GameObject& panel = box(s, root, "AdPanel", ui::rgb(0x0b0b12), ui::Shape::rect);
   ui::rect_transform(panel).stretch();
   GameObject& screen = box(s, panel, "AdScreen", ui::rgb(0x264653), ui::Shape::rounded_rect);
   ui::rect_transform(screen).place({0.5f, 0.5f}, {0.0f, 10.0f}, {720.0f, 405.0f});
