@@ -133,6 +133,14 @@ TEST_F(GarageTest, FreeBikeAfterLevelFourAndOnlyWhileItIsNotOwned) {
   EXPECT_EQ(text(menu.congoratText), "Congratulations..!!!");
   frames(1);
   EXPECT_TRUE(can_click("select"));
+  // Back in the garage later in the same visit, with the offer taken, browsing works again.
+  click("garageHome");
+  for (const char* way_in : {"career", "garage"}) {
+    click(way_in);
+    frames(1);
+    EXPECT_TRUE(can_click("prevB") && can_click("nextB")) << way_in;
+    click("garageHome");
+  }
 
   // Owned now: the same return opens no offer.
   MainMenu& later = start_menu();

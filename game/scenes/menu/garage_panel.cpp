@@ -91,10 +91,16 @@ void build_garage_panel(MenuBuild& b) {
     b.menu.bikePrices.push_back(load_bike(i).price);
   }
   // Either side of the bike, clear of the info panel on the left.
-  b.dispatch(button(b.scene, "prevB", store, {{0.5f, 0.5f}, {-215.0f, 0.0f}, {88.0f, 120.0f}},
-                    {kBlue, Shape::arrow_left, "", ""}));
-  b.dispatch(button(b.scene, "nextB", store, {{0.5f, 0.5f}, {215.0f, 0.0f}, {88.0f, 120.0f}},
-                    {kBlue, Shape::arrow_right, "", ""}));
+  ui::Button& prev = b.dispatch(button(b.scene, "prevB", store, {{0.5f, 0.5f}, {-215.0f, 0.0f}, {88.0f, 120.0f}},
+                                       {kBlue, Shape::arrow_left, "", ""}));
+  ui::Button& next = b.dispatch(button(b.scene, "nextB", store, {{0.5f, 0.5f}, {215.0f, 0.0f}, {88.0f, 120.0f}},
+                                       {kBlue, Shape::arrow_right, "", ""}));
+  // The free-bike offer hides browsing only while it is open: the main panel's ways into the
+  // garage bring it back.
+  for (const char* way_in : {"career", "garage"})
+    if (GameObject* control = b.menu.NewGamePanel->find(way_in))
+      if (auto* entry = control->get_component<ui::Button>())
+        switch_on_click(*entry, {&prev.game_object(), &next.game_object()}, {});
 
   GameObject& buy = menu_scene::panel(b.scene, "buyGroup", store, {{1.0f, 0.0f}, {-220.0f, 130.0f}, {380.0f, 180.0f}});
   ui::Text& price = label(b.scene, "price", buy, {{0.5f, 1.0f}, {24.0f, -36.0f}, {250.0f, 50.0f}}, "0", 36, "");
