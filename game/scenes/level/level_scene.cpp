@@ -159,12 +159,16 @@ void build_cameras(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l
   c.LevelCompleteCam = complete;
 }
 
-// Level 14 opens with a transporter bringing the bike to the start line; its camera watches.
+// Level 14 opens with a transporter bringing the bike to the start line on the lane behind the
+// track; its camera watches. The bike on its deck rolls down onto the track just as the real one
+// comes in (5 s into the clip), and the transporter backs away again.
 void build_cut_scene(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l, bool playing) {
+  const float ground = ground_height_at(l, l.start.x);
+  constexpr float kLane = 4.6f;  // behind the 4 m ribbon
   GameObject& rig = scene.create("cutscene14");
-  rig.transform().set_position({l.start.x, ground_height_at(l, l.start.x), 0.0f});
+  rig.transform().set_position({l.start.x, ground, 0.0f});
   GameObject& truck = scene.create("transporter", &rig);
-  truck.transform().set_local_position({-40.0f, 0.0f, 0.0f});
+  truck.transform().set_local_position({-40.0f, 0.0f, kLane});
   mesh_object(scene, &truck, "deck", engine::make_box({5.0f, 0.5f, 2.2f}), flat(0x3A8DDE), {0.0f, 0.9f, 0.0f});
   mesh_object(scene, &truck, "cab", engine::make_box({1.8f, 1.8f, 2.2f}), flat(0xE5484D), {3.2f, 1.5f, 0.0f});
   for (float x : {-1.6f, 1.6f, 3.2f})
@@ -174,9 +178,18 @@ void build_cut_scene(engine::Scene& scene, GamePlayDesign& c, const LevelLayout&
   auto& animator = rig.add_component<engine::anim::Animator>();
   engine::anim::Clip drive;
   drive.name = "drive in";
-  drive.duration = 4.5f;
-  drive.add_key("transporter", engine::anim::Channel::position, 0.0f, {-40.0f, 0.0f, 0.0f});
-  drive.add_key("transporter", engine::anim::Channel::position, 4.0f, {-6.0f, 0.0f, 0.0f});
+  drive.duration = 8.5f;
+  const glm::vec3 parked{-1.0f, 0.0f, kLane};
+  drive.add_key("transporter", engine::anim::Channel::position, 0.0f, {-40.0f, 0.0f, kLane});
+  drive.add_key("transporter", engine::anim::Channel::position, 4.0f, parked);
+  drive.add_key("transporter", engine::anim::Channel::position, 5.4f, parked);
+  drive.add_key("transporter", engine::anim::Channel::position, 8.5f, {-45.0f, 0.0f, kLane});
+  const glm::vec3 on_deck{0.0f, 1.5f, 0.0f};
+  const glm::vec3 on_track{1.0f, std::max(0.5f, l.start.y - ground) - 0.2f, -kLane};
+  drive.add_key("transporter/bike", engine::anim::Channel::position, 4.2f, on_deck);
+  drive.add_key("transporter/bike", engine::anim::Channel::position, 5.0f, on_track);
+  drive.add_key("transporter/bike", engine::anim::Channel::scale, 4.98f, glm::vec3(1.0f));
+  drive.add_key("transporter/bike", engine::anim::Channel::scale, 5.0f, glm::vec3(0.0f));
   animator.add_clip(std::move(drive));
   animator.set_enabled(false);
   c.cutscene14 = rig;
