@@ -60,7 +60,7 @@ void info_panel(MenuBuild& b, GameObject& container, int index) {
 void build_garage_panel(MenuBuild& b) {
   GameObject& garage = *b.menu.garagePanel;
   GameObject& plate = menu_scene::panel(b.scene, "title", garage, {{0.0f, 1.0f}, {250.0f, -48.0f}, {260.0f, 70.0f}});
-  label(b.scene, "text", plate, {{0.5f, 0.5f}, {20.0f, 0.0f}, {200.0f, 70.0f}}, "GARAGE", 36, "garage.title");
+  label(b.scene, "text", plate, {{0.5f, 0.5f}, {0.0f, 0.0f}, {230.0f, 70.0f}}, "GARAGE", 36, "garage.title");
   ui::Button& home = button(b.scene, "garageHome", garage, {{0.0f, 1.0f}, {60.0f, -48.0f}, {80.0f, 70.0f}},
                             {kBlue, Shape::home, "", ""});
   switch_on_click(home, {b.menu.NewGamePanel.get(), b.world.liveMenu, b.world.liveMenuCam},
