@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sky/backdrop.h"
+#include "engine/services/locale_manager.h"
 #include "game/audio/master_mute.h"
 #include "game/audio/my_audio_settings.h"
 #include "game/audio/play_sound.h"
@@ -265,6 +266,8 @@ void build_level_scene(engine::Scene& scene) {
   build_sound_manager(scene);
   GameObject& scripts = scene.create("GamePlayDesign");
   scripts.set_tag(bike_names::kScriptsTag);
+  // The scene's localization library: a level entered straight away speaks the stored language too.
+  scripts.add_component<engine::services::LocaleManager>();
   GamePlayDesign& c = scripts.add_component<GamePlayDesign>();
 
   build_world(scene, c, current);

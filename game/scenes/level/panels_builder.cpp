@@ -102,7 +102,8 @@ void build_save_me(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, 
   GameObject& readying = node(scene, card, "videoReadying", {{0.5f, 0.0f}, {0.0f, 130.0f}, {400.0f, 96.0f}});
   label(scene, readying, "caption", "GETTING A VIDEO READY", 26, {{0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 60.0f}}, kMuted);
 
-  auto& skip = button(scene, card, "DisablePanel", "NO THANKS", Shape::cross, kRed, {{0.5f, 0.0f}, {0.0f, 44.0f}, {260.0f, 64.0f}});
+  auto& skip = button(scene, card, "DisablePanel", "NO THANKS", Shape::cross, kRed, {{0.5f, 0.0f}, {0.0f, 44.0f}, {260.0f, 64.0f}},
+                     "consent.decline");
 
   auto& countdown = root.add_component<RetryToCountinue>();
   // Long enough that the whole 4.1 s of the emptying ring is seen after a moment of full ring.
@@ -155,7 +156,7 @@ void build_fail(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Con
                     {{0.5f, 0.5f}, {0.0f, 10.0f}, {420.0f, 90.0f}}, kMuted, false);
   why.wrap = true;
   why.localization_key = "level.video_notice";
-  dispatch(button(scene, notice, "close", "OK", Shape::check, kBlue, {{0.5f, 0.0f}, {0.0f, 64.0f}, {200.0f, 88.0f}}), ref);
+  dispatch(button(scene, notice, "close", "OK", Shape::check, kBlue, {{0.5f, 0.0f}, {0.0f, 64.0f}, {200.0f, 88.0f}}, "common.ok"), ref);
   notice.set_active(false);
 
   c.LevelFailPanel = root;
@@ -221,7 +222,8 @@ void build_complete(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c,
   // Beside the card: the big choices.
   auto& next = button(scene, root, "next", "NEXT", Shape::arrow_right, kGreen, {{0.5f, 0.5f}, {-465.0f, 70.0f}, {290.0f, 110.0f}}, "level.next");
   dispatch(next, ref);
-  auto& twice = button(scene, root, "double", "x2 COINS", Shape::video, 0xF28C28, {{0.5f, 0.5f}, {-465.0f, -70.0f}, {290.0f, 110.0f}});
+  auto& twice = button(scene, root, "double", "x2 COINS", Shape::video, 0xF28C28, {{0.5f, 0.5f}, {-465.0f, -70.0f}, {290.0f, 110.0f}},
+                      "level.double_coins");
   video_button(twice, ref);
 
   c.LevelCompletePanel = root;
