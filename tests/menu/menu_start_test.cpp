@@ -143,6 +143,15 @@ TEST_F(MenuStartTest, ComingBackFromALevelOpensTheRightScreen) {
   EXPECT_TRUE(shown(after_seven.modes[0]));
   EXPECT_TRUE(interactable(after_seven.WareHouseLevels[7]));
   EXPECT_TRUE(can_click("LevelSelection 8"));
+  // Backing out from there reaches the garage on its platform, with the balance.
+  store->set_int("coins", 740);
+  click("levelBack");
+  click("modeSelectionBack");
+  EXPECT_TRUE(shown(after_seven.StoreUpgradePanel));
+  EXPECT_TRUE(shown(after_seven.garageBikes));
+  EXPECT_TRUE(shown(after_seven.BikeCam));
+  EXPECT_FALSE(shown(after_seven.liveMenu));
+  EXPECT_EQ(text(after_seven.coinsText_bikes), "740");
 
   // Next after level 10: the mode selection, Miami now open.
   store->set_int("levels", 10);

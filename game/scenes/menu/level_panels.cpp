@@ -8,7 +8,10 @@
 #include "engine/ui/rect_transform.h"
 #include "game/menu/level_scroller.h"
 #include "game/scenes/menu/lock_badge.h"
+#include "game/menu/menu_ui.h"
 #include "game/scenes/menu/menu_panels.h"
+#include "game/state/keys.h"
+#include "game/state/store.h"
 
 namespace game::menu_scene {
 namespace {
@@ -16,6 +19,7 @@ namespace {
 using engine::GameObject;
 namespace ui = engine::ui;
 using ui::Shape;
+namespace keys = state::keys;
 
 struct ModeLook {
   const char* name;
@@ -100,8 +104,11 @@ void build_mode_panel(MenuBuild& b) {
   ui::Button& back = button(b.scene, "modeSelectionBack", panel, {{0.0f, 1.0f}, {60.0f, -52.0f}, {80.0f, 70.0f}},
                             {kBlue, Shape::arrow_left, "", ""});
   b.call(back, [](MainMenu& m) { m.modeSelectionBack(); });
-  // Back to the bike selection.
-  switch_on_click(back, {b.menu.garagePanel.get(), b.menu.StoreUpgradePanel.get()}, {b.menu.ModeSelctionPanel.get()});
+  // Back to the bike selection, with the garage platform and its balance: coming back from a
+  // level, the screen opened here and the showroom was still on.
+  switch_on_click(back, {b.menu.garagePanel.get(), b.menu.StoreUpgradePanel.get(), b.world.garageBikes, b.world.BikeCam},
+                  {b.menu.ModeSelctionPanel.get(), b.world.liveMenu, b.world.liveMenuCam});
+  b.call(back, [](MainMenu& m) { menu_ui::set_number(m.coinsText_bikes, keys::get(state::store(), keys::coins)); });
 
   constexpr std::array<const char*, 4> kRanges{"1-10", "11-15", "16-20", "21-25"};
   for (int m = 0; m < 4; ++m) {
