@@ -156,8 +156,10 @@ TEST_F(MenuStartTest, ComingBackFromALevelOpensTheRightScreen) {
   // Next after level 10: the mode selection, Miami now open.
   store->set_int("levels", 10);
   store->set_int("nextModeUnlocked", 1);
+  store->set_int("coins", 990);
   MainMenu& after_ten = start_menu();
   EXPECT_TRUE(shown(after_ten.ModeSelctionPanel));
+  EXPECT_EQ(text(after_ten.coinsText_levels), "990") << "the mode selection's balance";
   EXPECT_FALSE(shown(after_ten.LevelSelctionPanel));
   EXPECT_TRUE(can_click("modeSelected 1"));
 

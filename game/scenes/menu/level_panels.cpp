@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/rect_transform.h"
 #include "game/menu/level_scroller.h"
+#include "game/scenes/menu/balance_label.h"
 #include "game/scenes/menu/lock_badge.h"
 #include "game/menu/menu_ui.h"
 #include "game/scenes/menu/menu_panels.h"
@@ -101,6 +102,7 @@ void build_mode_panel(MenuBuild& b) {
   screen_background(b, panel, "SELECT MODE", "modes.title");
   b.menu.coinsText_levels = &coin_pill(b.scene, "coinPill", "coinsText_levels", panel,
                                        {{1.0f, 1.0f}, {-150.0f, -52.0f}, {230.0f, 64.0f}});
+  b.menu.coinsText_levels->game_object().add_component<BalanceLabel>();
   ui::Button& back = button(b.scene, "modeSelectionBack", panel, {{0.0f, 1.0f}, {60.0f, -52.0f}, {80.0f, 70.0f}},
                             {kBlue, Shape::arrow_left, "", ""});
   b.call(back, [](MainMenu& m) { m.modeSelectionBack(); });
