@@ -34,9 +34,11 @@ struct BikeDef {
   /// Turning inertia of the frame, kg·m². Well above a plain box's: it stands for the engine and
   /// the rider's weight spread along the bike, and sets how briskly the lean torques turn it.
   float frame_inertia = 11.0f;
-  /// Where the frame's mass sits, from its centre (x forward, y up), metres. Forward and low keeps
-  /// the front wheel down under throttle; the lean has to lift it.
-  glm::vec2 frame_center_of_mass{0.15f, -0.1f};
+  /// Where the frame's mass sits, from its centre (x forward, y up), metres. Low, about level with
+  /// the axles (a heavy engine and sump): the lower the whole bike's weight, the further a wheelie
+  /// can rise before it tips past the rear axle, and the less the drive lifts the nose, so feathering
+  /// the back lean holds it up instead of looping it over onto the rider.
+  glm::vec2 frame_center_of_mass{0.05f, -0.52f};
   float frame_max_angular_velocity = 7.0f;  ///< rad/s; also the rider parts' cap
   float angular_drag = 0.05f;               ///< per second, every body of the bike and rider
 
