@@ -2,14 +2,17 @@
 // bikes fit the controller's fixed constants (speed, lean, flips, landings, crash, brake, jump).
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
 #include "game/bike/bike_def.h"
+#include "game/bike/bike_prefab.h"
 #include "game/bike/bike_report.h"
 #include "tests/bike/bike_fixture.h"
 
@@ -89,6 +92,53 @@ TEST_F(RideTest, LeaningBackAtFullThrottleLiftsTheFrontWheel) {
   seconds(1.5);
   EXPECT_NEAR(pitch_deg(), 0.0f, 4.0f);
   EXPECT_TRUE(bike().onGround);
+}
+
+// A player who sees the bike a little late (0.12 s) and judges where it is heading holds a
+// wheelie at full throttle by pressing and releasing the back lean alone, on a long flat.
+TEST_F(RideTest, FeatheringTheBackLeanHoldsAWheelieAtFullThrottle) {
+  struct Case {
+    float target_deg;  // the player lets go once the bike looks set to pass this
+    float look_s;      // how far ahead the player judges the pitch
+  };
+  constexpr std::size_t kLate = 7;  // frames
+  for (const Case& c : {Case{20.0f, 0.3f}, Case{25.0f, 0.5f}, Case{30.0f, 0.5f}}) {
+    SCOPED_TRACE("wheelie at " + std::to_string(c.target_deg));
+    load([](engine::Scene& s) {
+      engine::GameObject& flat = s.create("ground");
+      flat.set_tag(names::kGroundTag);
+      auto& line = flat.add_component<engine::EdgeCollider>();
+      line.points = {{-50.0f, 0.0f}, {400.0f, 0.0f}};
+      line.set_friction(1.0f);
+      const game::BikeDef def = game::load_bike(0);
+      game::build_bike(s, def, nullptr, {0.0f, game::ride_height(def) + 0.02f, 0.0f});
+    }, "flat");
+    seconds(0.5);
+    input->key_down("up");
+    seconds(2.5);
+    std::deque<glm::vec2> seen;  // pitch and its rate, degrees
+    float held = 0.0f, highest = 0.0f;
+    for (int i = 0; i < 6 * 60; ++i) {
+      seen.push_back({pitch_deg(), glm::degrees(frame().angular_velocity().z)});
+      if (seen.size() > kLate + 1) seen.pop_front();
+      const glm::vec2 late = seen.size() > kLate ? seen.front() : glm::vec2(0.0f);
+      if (late.x + late.y * c.look_s < c.target_deg)
+        input->key_down("left");
+      else
+        input->key_up("left");
+      frames(1);
+      highest = std::max(highest, pitch_deg());
+      const bool front_up = bike().frontWheel->position().y - bike().rearWheel->position().y > 0.05f;
+      if (front_up && pitch_deg() > 4.0f)
+        held += 1.0f / 60.0f;
+      else if (held > 0.0f)
+        break;
+      if (highest > 90.0f) break;
+    }
+    EXPECT_GT(held, 5.0f);
+    EXPECT_LT(highest, 60.0f) << "looped over";
+    EXPECT_TRUE(bike().hips && bike().hips->in_world());
+  }
 }
 
 TEST_F(RideTest, LeansTurnTheBikeInTheAir) {
