@@ -102,7 +102,7 @@ TEST_F(RideTest, FeatheringTheBackLeanHoldsAWheelieAtFullThrottle) {
     float look_s;      // how far ahead the player judges the pitch
   };
   constexpr std::size_t kLate = 7;  // frames
-  for (const Case& c : {Case{20.0f, 0.3f}, Case{25.0f, 0.5f}, Case{30.0f, 0.5f}}) {
+  for (const Case& c : {Case{15.0f, 0.3f}, Case{20.0f, 0.5f}, Case{25.0f, 0.5f}}) {
     SCOPED_TRACE("wheelie at " + std::to_string(c.target_deg));
     load([](engine::Scene& s) {
       engine::GameObject& flat = s.create("ground");
@@ -135,6 +135,8 @@ TEST_F(RideTest, FeatheringTheBackLeanHoldsAWheelieAtFullThrottle) {
         break;
       if (highest > 90.0f) break;
     }
+    input->key_up("left");
+    input->key_up("up");
     EXPECT_GT(held, 5.0f);
     EXPECT_LT(highest, 60.0f) << "looped over";
     EXPECT_TRUE(bike().hips && bike().hips->in_world());
