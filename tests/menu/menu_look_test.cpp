@@ -7,12 +7,12 @@
 #include <string>
 
 #include "engine/platform/screenshot.h"
-#include "engine/platform/virtual_display.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw.h"
 #include "tests/menu/menu_fixture.h"
+#include "tests/support/gl_window.h"
 
 namespace menu_test {
 namespace {
@@ -21,21 +21,13 @@ using game::MainMenu;
 
 class MenuLookTest : public MenuFixture {
  protected:
-  static void SetUpTestSuite() {
-    if (engine::VirtualDisplay::available()) display_ = engine::VirtualDisplay::start({1280, 720});
-  }
-  static void TearDownTestSuite() { display_.reset(); }
+  static void SetUpTestSuite() { gl_test::start_display(); }
+  static void TearDownTestSuite() { gl_test::stop_display(); }
 
   void SetUp() override {
-    if (!engine::VirtualDisplay::available()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_NE(display_, nullptr);
-    engine::WindowDef def;
-    def.hidden = true;
-    def.vsync = false;
-    def.max_fps = 0;
-    def.msaa_samples = 0;
-    window = engine::Window::create(def);
-    ASSERT_NE(window, nullptr);
+    if (!gl_test::display_available()) GTEST_SKIP() << "Xvfb is not installed";
+    window = gl_test::open_exact_window({1280, 720});
+    ASSERT_NE(window, nullptr) << "no hidden window on the private X server";
     engine::ui::set_screen_size(1280, 720);
   }
   void TearDown() override {
@@ -62,7 +54,6 @@ class MenuLookTest : public MenuFixture {
   static bool greenish(glm::ivec3 c) { return c.g > c.r + 40 && c.g > c.b + 20; }
   static bool goldish(glm::ivec3 c) { return c.r > 180 && c.g > 130 && c.b < 120; }
 
-  static inline std::unique_ptr<engine::VirtualDisplay> display_;
   std::unique_ptr<engine::Window> window;
   std::unique_ptr<engine::Renderer> renderer;
 };

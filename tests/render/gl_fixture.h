@@ -9,13 +9,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/platform/screenshot.h"
-#include "engine/platform/virtual_display.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "tests/core/core_fixture.h"
+#include "tests/support/gl_window.h"
 
 namespace render_test {
 
@@ -23,23 +23,13 @@ inline constexpr glm::ivec2 kSize{320, 180};
 
 class GlFixture : public ::testing::Test, public core_test::CoreFixture {
  protected:
-  static void SetUpTestSuite() {
-    if (engine::VirtualDisplay::available()) display_ = engine::VirtualDisplay::start(kSize * 2);
-  }
-  static void TearDownTestSuite() { display_.reset(); }
+  static void SetUpTestSuite() { gl_test::start_display(); }
+  static void TearDownTestSuite() { gl_test::stop_display(); }
 
   void SetUp() override {
-    if (!engine::VirtualDisplay::available()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_NE(display_, nullptr) << "Xvfb did not start";
-    engine::WindowDef def;
-    def.width = kSize.x;
-    def.height = kSize.y;
-    def.hidden = true;
-    def.vsync = false;
-    def.max_fps = 0;
-    def.msaa_samples = 0;  // exact colours at edges
-    window = engine::Window::create(def);
-    ASSERT_NE(window, nullptr);
+    if (!gl_test::display_available()) GTEST_SKIP() << "Xvfb is not installed";
+    window = gl_test::open_exact_window(kSize);
+    ASSERT_NE(window, nullptr) << "no hidden window on the private X server";
     scene = &empty_scene();
   }
   void TearDown() override {
@@ -80,7 +70,6 @@ class GlFixture : public ::testing::Test, public core_test::CoreFixture {
     return engine::read_back_buffer(window->drawable_size());
   }
 
-  static inline std::unique_ptr<engine::VirtualDisplay> display_;
   std::unique_ptr<engine::Window> window;
   std::unique_ptr<engine::Renderer> renderer;
   engine::Scene* scene = nullptr;

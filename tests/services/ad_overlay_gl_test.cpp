@@ -1,15 +1,11 @@
 // The ads' overlay as the player sees it, drawn by the GPU under a private Xvfb.
 #include <gtest/gtest.h>
 
-#include <epoxy/gl.h>
 
-#include "engine/platform/screenshot.h"
-#include "engine/platform/virtual_display.h"
-#include "engine/platform/window.h"
 #include "engine/services/ads.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/draw.h"
 #include "tests/services/services_fixture.h"
+#include "tests/support/gl_window.h"
 
 namespace {
 
@@ -17,23 +13,13 @@ constexpr glm::ivec2 kSize{640, 360};  // half the reference canvas
 
 class AdOverlayDraw : public services_test::ServicesFixture, public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (engine::VirtualDisplay::available()) display_ = engine::VirtualDisplay::start();
-  }
-  static void TearDownTestSuite() { display_.reset(); }
+  static void SetUpTestSuite() { gl_test::start_display(); }
+  static void TearDownTestSuite() { gl_test::stop_display(); }
 
   void SetUp() override {
-    if (!engine::VirtualDisplay::available()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_NE(display_, nullptr) << "Xvfb did not start";
-    engine::WindowDef def;
-    def.width = kSize.x;
-    def.height = kSize.y;
-    def.hidden = true;
-    def.vsync = false;
-    def.max_fps = 0;
-    def.msaa_samples = 0;
-    window_ = engine::Window::create(def);
-    ASSERT_NE(window_, nullptr);
+    if (!gl_test::display_available()) GTEST_SKIP() << "Xvfb is not installed";
+    window_ = gl_test::open_exact_window(kSize);
+    ASSERT_NE(window_, nullptr) << "no hidden window on the private X server";
     engine::ui::set_screen_size(kSize.x, kSize.y);
     ads = &runtime.set_service(std::make_shared<engine::services::AdService>(engine::services::AdMode::simulate));
   }
@@ -42,16 +28,9 @@ class AdOverlayDraw : public services_test::ServicesFixture, public ::testing::T
     engine::ui::set_screen_size(1280, 720);
     window_.reset();
   }
-  engine::Image draw() {
-    glViewport(0, 0, kSize.x, kSize.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    engine::ui::draw(*runtime.active_scene(), window_->drawable_size());
-    return engine::read_back_buffer(window_->drawable_size());
-  }
+  engine::Image draw() { return gl_test::draw_ui_on_black(*runtime.active_scene(), *window_); }
   static glm::ivec3 rgb(glm::u8vec4 p) { return {p.r, p.g, p.b}; }
 
-  static inline std::unique_ptr<engine::VirtualDisplay> display_;
   std::unique_ptr<engine::Window> window_;
   engine::services::AdService* ads = nullptr;
 };

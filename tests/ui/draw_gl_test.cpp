@@ -2,14 +2,10 @@
 // with the layout, the fill rules and the fonts.
 #include <gtest/gtest.h>
 
-#include <epoxy/gl.h>
 
-#include "engine/platform/screenshot.h"
-#include "engine/platform/virtual_display.h"
-#include "engine/platform/window.h"
-#include "engine/ui/draw.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "tests/support/gl_window.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace {
@@ -18,23 +14,13 @@ constexpr glm::ivec2 kSize{320, 180};  // a quarter of the reference canvas
 
 class UiDraw : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (engine::VirtualDisplay::available()) display_ = engine::VirtualDisplay::start();
-  }
-  static void TearDownTestSuite() { display_.reset(); }
+  static void SetUpTestSuite() { gl_test::start_display(); }
+  static void TearDownTestSuite() { gl_test::stop_display(); }
 
   void SetUp() override {
-    if (!engine::VirtualDisplay::available()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_NE(display_, nullptr) << "Xvfb did not start";
-    engine::WindowDef def;
-    def.width = kSize.x;
-    def.height = kSize.y;
-    def.hidden = true;
-    def.vsync = false;
-    def.max_fps = 0;
-    def.msaa_samples = 0;
-    window_ = engine::Window::create(def);
-    ASSERT_NE(window_, nullptr);
+    if (!gl_test::display_available()) GTEST_SKIP() << "Xvfb is not installed";
+    window_ = gl_test::open_exact_window(kSize);
+    ASSERT_NE(window_, nullptr) << "no hidden window on the private X server";
     ui_ = std::make_unique<ui_test::UiFixture>(kSize);
   }
   void TearDown() override {
@@ -49,15 +35,8 @@ class UiDraw : public ::testing::Test {
     image.shape = shape;
     return image;
   }
-  engine::Image draw() {
-    glViewport(0, 0, kSize.x, kSize.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    engine::ui::draw(*ui_->scene, window_->drawable_size());
-    return engine::read_back_buffer(window_->drawable_size());
-  }
+  engine::Image draw() { return gl_test::draw_ui_on_black(*ui_->scene, *window_); }
 
-  static inline std::unique_ptr<engine::VirtualDisplay> display_;
   std::unique_ptr<engine::Window> window_;
   std::unique_ptr<ui_test::UiFixture> ui_;
 };
