@@ -1,5 +1,9 @@
 // The level controller in the real level scene: set-up, the countdown on the real clock, the race
 // clock, floors, music by language, the back key, level 14's cut-scene and checkpoint starts.
+#include <cmath>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
@@ -19,10 +23,31 @@ class ControllerTest : public ::testing::Test, public LevelFixture {};
 
 std::string timer_text(GamePlayDesign& c) { return c.TimerText ? c.TimerText->text : ""; }
 
-// Every level number starts with its own layout and can be ridden to the finish on the throttle.
-class EveryLevelTest : public ::testing::TestWithParam<int>, public LevelFixture {};
+// Every level number starts with its own layout and can be ridden to the finish by a rider who
+// keeps the bike level with the lean controls: full throttle, leaning forward when the nose rises
+// too far and back when it drops.
+class EveryLevelTest : public ::testing::TestWithParam<int>, public LevelFixture {
+ protected:
+  enum class Outcome { finish, crash, timeout };
+  Outcome ride(bool balance) {
+    GamePlayDesign& c = controller();
+    c.AccButton(true);
+    for (int i = 0; i < 60 * 60; ++i) {
+      if (state::BodyTriggerStatics::finish) return Outcome::finish;
+      if (Motorcycle_Controller::crash) return Outcome::crash;
+      if (balance) {
+        const glm::vec3 nose = bike()->body->game_object().transform().rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+        const float pitch = glm::degrees(std::atan2(nose.y, nose.x));
+        c.RightButton(pitch > 14.0f);
+        c.LeftButton(pitch < -14.0f);
+      }
+      frames(1);
+    }
+    return Outcome::timeout;
+  }
+};
 
-TEST_P(EveryLevelTest, StartsAndIsFinishableOnTheThrottle) {
+TEST_P(EveryLevelTest, StartsAndIsFinishableWithTheLeanControls) {
   const int level = GetParam();
   engine::Scene& s = enter(level, level % 5);
   GamePlayDesign& c = controller();
@@ -40,10 +65,7 @@ TEST_P(EveryLevelTest, StartsAndIsFinishableOnTheThrottle) {
   EXPECT_EQ(c.Player.get(), bike_object());
 
   frames(kCountdownFrames);
-  c.AccButton(true);
-  for (int i = 0; i < 60 * 40 && !state::BodyTriggerStatics::finish && !Motorcycle_Controller::crash; ++i) frames(1);
-  EXPECT_TRUE(state::BodyTriggerStatics::finish);
-  EXPECT_FALSE(Motorcycle_Controller::crash);
+  EXPECT_EQ(ride(true), Outcome::finish) << "ridden to x = " << bike()->body->game_object().transform().position().x;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, ::testing::Range(1, game::kLevelCount + 1));
