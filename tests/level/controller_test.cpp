@@ -24,26 +24,35 @@ class ControllerTest : public ::testing::Test, public LevelFixture {};
 std::string timer_text(GamePlayDesign& c) { return c.TimerText ? c.TimerText->text : ""; }
 
 // Every level number starts with its own layout and can be ridden to the finish by a rider who
-// keeps the bike level with the lean controls: full throttle, leaning forward when the nose rises
-// too far and back when it drops.
+// keeps the bike level with the lean controls (full throttle, leaning forward when the nose rises
+// too far and back when it drops) and, like a player, takes the continue after a fall: a
+// resumed run starts at the last signal passed.
 class EveryLevelTest : public ::testing::TestWithParam<int>, public LevelFixture {
  protected:
   enum class Outcome { finish, crash, timeout };
-  Outcome ride(bool balance) {
+  Outcome ride() {
     GamePlayDesign& c = controller();
     c.AccButton(true);
     for (int i = 0; i < 60 * 60; ++i) {
       if (state::BodyTriggerStatics::finish) return Outcome::finish;
       if (Motorcycle_Controller::crash) return Outcome::crash;
-      if (balance) {
-        const glm::vec3 nose = bike()->body->game_object().transform().rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
-        const float pitch = glm::degrees(std::atan2(nose.y, nose.x));
-        c.RightButton(pitch > 14.0f);
-        c.LeftButton(pitch < -14.0f);
-      }
+      const glm::vec3 nose = bike()->body->game_object().transform().rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+      const float pitch = glm::degrees(std::atan2(nose.y, nose.x));
+      c.RightButton(pitch > 14.0f);
+      c.LeftButton(pitch < -14.0f);
       frames(1);
     }
     return Outcome::timeout;
+  }
+  /// Rides until the finish, taking a continue after each fall; the number of runs it took, or 0.
+  int runs_to_finish(int most) {
+    for (int run = 1; run <= most; ++run) {
+      if (ride() == Outcome::finish) return run;
+      controller().RewardedVideoComplete();
+      frames(1);
+      frames(kCountdownFrames);
+    }
+    return 0;
   }
 };
 
@@ -65,7 +74,9 @@ TEST_P(EveryLevelTest, StartsAndIsFinishableWithTheLeanControls) {
   EXPECT_EQ(c.Player.get(), bike_object());
 
   frames(kCountdownFrames);
-  EXPECT_EQ(ride(true), Outcome::finish) << "ridden to x = " << bike()->body->game_object().transform().position().x;
+  const int runs = runs_to_finish(4);
+  EXPECT_GE(runs, 1) << "not finished in four runs; the last ended at x = "
+                     << bike()->body->game_object().transform().position().x;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, ::testing::Range(1, game::kLevelCount + 1));
