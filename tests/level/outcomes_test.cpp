@@ -253,11 +253,19 @@ TEST_F(OutcomesTest, DoubleCoinsAddsTwiceTheTotalAndShowsIt) {
   seconds(4.0);
   GamePlayDesign& c = controller();
   ASSERT_TRUE(c.LevelCompletePanel->active_self());
+  // The player sees the total count up to the credited figure, then on to the doubled one.
+  const auto shown = [&] { return engine::ui::text_of(scene(), "totalShown").value_or(""); };
+  seconds(0.2);
+  EXPECT_NE(shown(), "480");
+  seconds(1.0);
+  EXPECT_EQ(shown(), "480");
   ASSERT_TRUE(engine::ui::click(scene(), "double"));
   EXPECT_FALSE(c.totalScore->game_object().active_self()) << "hidden while the video runs";
   frames(2, kFrame);
   EXPECT_EQ(get(state::keys::coins), 480 + 960);
   EXPECT_EQ(c.totalScore->text, "960");
+  seconds(1.0);
+  EXPECT_EQ(shown(), "960");
   EXPECT_TRUE(c.totalScore->game_object().active_self());
   EXPECT_FALSE(c.doublecoinsButton->active_self());
   EXPECT_FALSE(c.rewardTypeDoubleCoins);
