@@ -155,7 +155,9 @@ void build_cameras(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l
   c.mainCam = cam;
 
   GameObject& complete = scene.create("LevelCompleteCam");
-  complete.transform().set_position({l.finish.x - 6.0f, ground_height_at(l, l.finish.x) + 3.0f, -12.0f});
+  // A little above the riders' line, looking down on the gate and the crowd stand behind it.
+  complete.transform().set_position({l.finish.x - 5.0f, ground_height_at(l, l.finish.x) + 4.8f, -13.0f});
+  complete.transform().set_euler_angles({10.0f, 0.0f, 0.0f});
   complete.add_component<engine::Camera>().depth = 5.0f;
   c.LevelCompleteCam = complete;
 }
