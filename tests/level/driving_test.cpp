@@ -65,6 +65,39 @@ TEST_F(DrivingTest, SteeringChoiceShowsItsControls) {
   }
 }
 
+// The bike's own score and nitro gauge give way to the HUD's, so only one of each is ever drawn;
+// on level 14 only one steering group shows while the cut-scene brings the bike in.
+TEST_F(DrivingTest, HudHoldsTheOnlyScoreAndGauge) {
+  const auto count_named = [](engine::GameObject& o, std::string_view name, auto& self) -> int {
+    int n = o.name() == name ? 1 : 0;
+    for (std::size_t i = 0; i < o.child_count(); ++i) n += self(*o.child(i), name, self);
+    return n;
+  };
+  const auto under_hud = [&](const engine::GameObject* o) {
+    for (; o; o = o->parent())
+      if (o == controller().HUD.get()) return true;
+    return false;
+  };
+  for (int level : {1, 14}) {
+    MainMenu::isAcceleormeter = false;
+    enter(level);
+    if (level == 14) {
+      frames(kCountdownFrames);
+      EXPECT_TRUE(controller().HUD->child(0)->active_self());
+      EXPECT_FALSE(controller().HUD->child(1)->active_self()) << "no tilt hint over the lean buttons";
+      seconds(2.0);
+    } else {
+      frames(kCountdownFrames);
+    }
+    int scores = 0;
+    for (engine::GameObject* root : scene().roots()) scores += count_named(*root, "score text", count_named);
+    EXPECT_EQ(scores, 1) << "level " << level;
+    ASSERT_NE(bike(), nullptr);
+    EXPECT_TRUE(bike()->scoreText && under_hud(&bike()->scoreText->game_object())) << "level " << level;
+    EXPECT_TRUE(bike()->nosFillImage && under_hud(&bike()->nosFillImage->game_object())) << "level " << level;
+  }
+}
+
 TEST_F(DrivingTest, RideOverTheFinishLineToTheCompletePanel) {
   set(state::keys::coins, 100);
   enter_riding(1);
