@@ -148,6 +148,26 @@ void build_star(engine::Scene& scene, GameObject& root, glm::vec2 at, int index)
   spin.add_clip(std::move(clip));
 }
 
+// Edges the bike drops off (pit lips and drops) carry striped warning boards on both sides of
+// the ribbon, so the hazard reads before the rider gets there.
+void build_edge_warnings(engine::Scene& scene, GameObject& root, const LevelLayout& l) {
+  GameObject& marks = scene.create("edge warnings", &root);
+  const unsigned stripe = l.mode == 0 ? 0xFFC83D : 0xF2F2F2;
+  const unsigned band = l.mode == 0 ? 0x1A1A1A : 0xE5484D;
+  for (std::size_t i = 0; i + 1 < l.ground.size(); ++i) {
+    const glm::vec2 a = l.ground[i], b = l.ground[i + 1];
+    if (b.x - a.x > 0.6f || a.y - b.y < 1.5f) continue;
+    for (float z : {-kTrackDepth / 2 - 0.25f, kTrackDepth / 2 + 0.25f}) {
+      GameObject& board = scene.create("warning", &marks);
+      board.transform().set_local_position({a.x - 0.9f, a.y, z});
+      box(scene, board, "post", {0.12f, 1.1f, 0.12f}, 0x3A3F4B, {0.0f, 0.55f, 0.0f});
+      for (int k = 0; k < 4; ++k)
+        box(scene, board, "stripe", {0.45f, 0.3f, 0.06f}, k % 2 ? band : stripe,
+            {-0.675f + 0.45f * static_cast<float>(k), 0.95f, 0.0f}, 0.25f);
+    }
+  }
+}
+
 // Scenery behind the course, every few tens of metres, in the mode's style.
 void build_props(engine::Scene& scene, GameObject& root, const LevelLayout& l) {
   GameObject& props = scene.create("props", &root);
@@ -208,6 +228,7 @@ GameObject& build_layout(engine::Scene& scene, GameObject& parent, const LevelLa
   for (std::size_t i = 0; i < layout.stars.size() && i < 3; ++i)
     if (!GamePlayDesign::isStar[i]) build_star(scene, root, layout.stars[i], static_cast<int>(i));
   build_props(scene, root, layout);
+  build_edge_warnings(scene, root, layout);
   for (const TrackPiece& piece : layout.pieces) build_track_piece(scene, root, layout.level, piece);
   return root;
 }
