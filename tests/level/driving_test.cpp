@@ -56,12 +56,15 @@ TEST_F(DrivingTest, ControlPressedBeforeTheBikeIsThereLeavesNothingPending) {
   EXPECT_FALSE(bike()->isNos);
 }
 
+// The stored choice decides, also for a level entered straight away: missing or "false" shows
+// the lean buttons, "true" the tilt group.
 TEST_F(DrivingTest, SteeringChoiceShowsItsControls) {
-  for (bool tilt : {false, true}) {
-    MainMenu::isAcceleormeter = tilt;
+  for (const char* choice : {"", "false", "true"}) {
+    if (*choice) state::keys::set(settings(), state::keys::control, choice);
     enter_riding(1);
-    EXPECT_EQ(controller().HUD->child(0)->active_self(), !tilt) << tilt;
-    EXPECT_EQ(controller().HUD->child(1)->active_self(), tilt) << tilt;
+    const bool tilt = std::string(choice) == "true";
+    EXPECT_EQ(controller().HUD->child(0)->active_self(), !tilt) << choice;
+    EXPECT_EQ(controller().HUD->child(1)->active_self(), tilt) << choice;
   }
 }
 
@@ -79,7 +82,6 @@ TEST_F(DrivingTest, HudHoldsTheOnlyScoreAndGauge) {
     return false;
   };
   for (int level : {1, 14}) {
-    MainMenu::isAcceleormeter = false;
     enter(level);
     if (level == 14) {
       frames(kCountdownFrames);

@@ -289,8 +289,10 @@ bool enter_level(engine::Runtime& runtime, int level, int bike) {
   MainMenu::CurrentLevel = level;
   MainMenu::CurrentBike = bike;
   MainMenu::Currentlives = load_bike(bike).lives + state::keys::get(state::store(), state::keys::lives);
-  // Coming straight here skips the menu, which is where the stored master mute is applied.
+  // Coming straight here skips the menu, which is where the stored master mute and steering
+  // choice are applied.
   ApplyStoredMasterMute();
+  MainMenu::isAcceleormeter = state::keys::get(state::store(), state::keys::control) == "true";
   return runtime.scenes().load(kLevelSceneIndex);
 }
 
