@@ -212,7 +212,7 @@ void build_props(engine::Scene& scene, GameObject& root, const LevelLayout& l) {
 CourseColors course_colors(int mode) {
   switch (mode) {
     case 1: return {0xE3C48F, 0xD8B77E};
-    case 2: return {0x3B3F4A, 0x2A2D35};
+    case 2: return {0x525A6B, 0x2A2D35};  // asphalt a shade lighter than the night around it
     case 3: return {0xB8603E, 0x8E4A31};
     default: return {0x9EA3AB, 0x4A4E55};
   }
