@@ -48,7 +48,7 @@ class EveryLevelTest : public ::testing::TestWithParam<int>, public LevelFixture
   int runs_to_finish(int most) {
     for (int run = 1; run <= most; ++run) {
       if (ride() == Outcome::finish) return run;
-      controller().RewardedVideoComplete();
+      press([this] { controller().RewardedVideoComplete(); });
       frames(1);
       frames(kCountdownFrames);
     }

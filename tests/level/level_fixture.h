@@ -4,6 +4,7 @@
 // scripted input, and a build list of splash, menu and level scene. The class-wide state starts
 // from its initial values in every test.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -100,6 +101,15 @@ class LevelFixture : public core_test::CoreFixture {
       runtime.frame(dt);
       input->begin_frame();
     }
+  }
+
+  /// Runs `action` inside the next frame, where a button press lands in the game, then that frame.
+  /// A scene load it asks for waits for the frame's end there, as it does for a player, so the
+  /// controller that asked is not destroyed under its own call.
+  void press(const std::function<void()>& action) {
+    runtime.set_input_hook([&action] { action(); });
+    frames(1);
+    runtime.set_input_hook({});
   }
 
   engine::Scene& scene() { return *runtime.active_scene(); }

@@ -167,7 +167,7 @@ TEST_F(OutcomesTest, RestartGivesTheBikesLivesAndStartsClean) {
     GamePlayDesign::isCheckPointCollected = true;
     GamePlayDesign::isStar[2] = true;
     state::BodyTriggerStatics::Star = 1;
-    controller().GameButtonDesign("restart");
+    press([this] { controller().GameButtonDesign("restart"); });
     frames(1, kFrame);
     EXPECT_EQ(MainMenu::Currentlives, lives) << bike;
     EXPECT_FALSE(GamePlayDesign::isCheckPointCollected);
