@@ -111,6 +111,12 @@ TEST(LocaleFiles, ShippedTablesLoadAndTranslateTheSameKeys) {
     for (auto& [k, v] : table->terms) {
       keys[i].insert(k);
       EXPECT_FALSE(v.empty()) << Localization::kLanguages[i] << " " << k;
+      // Numbers in every language are written with Western digits: no Arabic-Indic or Persian ones.
+      for (std::size_t at = 0; at + 1 < v.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(v[at]), next = static_cast<unsigned char>(v[at + 1]);
+        EXPECT_FALSE((lead == 0xD9 && next >= 0xA0 && next <= 0xA9) || (lead == 0xDB && next >= 0xB0 && next <= 0xB9))
+            << Localization::kLanguages[i] << " " << k << ": " << v;
+      }
     }
     EXPECT_EQ(table->right_to_left, i == 1);
   }

@@ -84,7 +84,8 @@ engine::GameObject& build_hud(engine::Scene& scene, engine::GameObject& canvas, 
   hint_back.raycast_target = false;
   image(scene, hint, "left", Shape::arrow_left, kWhite, {{0.0f, 0.5f}, {40.0f, 0.0f}, {44.0f, 44.0f}}, 0.8f);
   image(scene, hint, "right", Shape::arrow_right, kWhite, {{1.0f, 0.5f}, {-40.0f, 0.0f}, {44.0f, 44.0f}}, 0.8f);
-  label(scene, hint, "caption", "TILT", 30, {{0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 60.0f}});
+  label(scene, hint, "caption", "TILT", 30, {{0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 60.0f}}).localization_key =
+      "settings.tilt";
   // The bike shows the group of the chosen steering when it starts; until then (the level-14
   // cut-scene) the same group shows, never both over each other.
   lean.set_active(!MainMenu::isAcceleormeter);

@@ -6,8 +6,23 @@
 #include <string>
 
 #include "engine/core/runtime.h"
+#include "engine/ui/localizer.h"
 
 namespace game {
+
+void LocalizedNumber::update() {
+  if (version_ != engine::ui::localizer_version()) compose();
+}
+
+void LocalizedNumber::compose() {
+  version_ = engine::ui::localizer_version();
+  auto* own = game_object().get_component<engine::ui::Text>();
+  if (!own) return;
+  const std::string word = engine::ui::localize(key, fallback);
+  // Only a term from the right-to-left table is shaped; the fallback is the English word.
+  own->right_to_left = engine::ui::localized_right_to_left() && word != fallback;
+  own->text = word + " " + std::to_string(number);
+}
 
 void CountUpText::update() {
   auto* own = game_object().get_component<engine::ui::Text>();

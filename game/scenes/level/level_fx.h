@@ -1,7 +1,9 @@
 #pragma once
 // Small touches of the level scene's presentation: a number that counts up to the value of the
-// text it sits on, and an object that brings another one in with it.
+// text it sits on, a word in the player's language with a number after it, and an object that
+// brings another one in with it.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -28,6 +30,23 @@ class CountUpText : public engine::Component {
   std::int64_t from_ = 0;
   std::int64_t target_ = 0;
   float elapsed_ = 0.0f;
+};
+
+/// Writes the localized term of `key` (else `fallback`) followed by `number` into the text of its
+/// own object, "LEVEL 7", and writes it again whenever the language changes. The number keeps its
+/// Western digits and falls on the reading side's end of the word in either direction.
+class LocalizedNumber : public engine::Component {
+ public:
+  std::string key;
+  std::string fallback;
+  int number = 0;
+
+  void on_enable() override { compose(); }
+  void update() override;
+
+ private:
+  void compose();
+  unsigned version_ = 0;
 };
 
 /// Shows `target` whenever its own object is shown (the finish camera comes in with the

@@ -245,7 +245,10 @@ engine::ui::Image* build_interface(engine::Scene& scene, GamePlayDesign& c, int 
   engine::ui::Text* badge = nullptr;
   engine::ui::Image* nitro = nullptr;
   GameObject& hud = build_hud(scene, hud_canvas, c, {&clock, &score, &badge, &nitro});
-  badge->text = "LEVEL " + std::to_string(level);
+  auto& title = badge->game_object().add_component<LocalizedNumber>();
+  title.key = "level.level";
+  title.fallback = "LEVEL";
+  title.number = level;
   hud.set_active(false);  // shown after "GO!"
   c.HUD = hud;
   c.GameTimerText = clock;

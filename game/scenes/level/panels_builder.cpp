@@ -100,10 +100,11 @@ void build_save_me(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, 
   video_button(go, ref);
   go.game_object().set_active(false);
   GameObject& readying = node(scene, card, "videoReadying", {{0.5f, 0.0f}, {0.0f, 130.0f}, {400.0f, 96.0f}});
-  label(scene, readying, "caption", "GETTING A VIDEO READY", 26, {{0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 60.0f}}, kMuted);
+  label(scene, readying, "caption", "GETTING A VIDEO READY", 26, {{0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 60.0f}}, kMuted)
+      .localization_key = "level.getting_video";
 
   auto& skip = button(scene, card, "DisablePanel", "NO THANKS", Shape::cross, kRed, {{0.5f, 0.0f}, {0.0f, 44.0f}, {260.0f, 64.0f}},
-                     "consent.decline");
+                     "level.no_thanks");
 
   auto& countdown = root.add_component<RetryToCountinue>();
   // Long enough that the whole 4.1 s of the emptying ring is seen after a moment of full ring.
@@ -130,7 +131,8 @@ void build_fail(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Con
         kMuted, false)
       .localization_key = "level.continue_video";
 
-  auto& revive = button(scene, root, "ReviveFromLives", "REVIVE", Shape::heart, kRed, {{0.5f, 0.5f}, {-130.0f, 30.0f}, {250.0f, 96.0f}});
+  auto& revive = button(scene, root, "ReviveFromLives", "REVIVE", Shape::heart, kRed, {{0.5f, 0.5f}, {-130.0f, 30.0f}, {250.0f, 96.0f}},
+                        "level.revive_short");
   dispatch(revive, ref);
   label(scene, revive.game_object(), "lives", "x" + std::to_string(MainMenu::Currentlives), 22,
         {{1.0f, 1.0f}, {-26.0f, -18.0f}, {60.0f, 30.0f}}, kGold);
@@ -151,7 +153,7 @@ void build_fail(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Con
   no_lives.add_component<DisableDialogAfterDelay>().delay = 2.5f;
   no_lives.set_active(false);
 
-  GameObject& notice = panel(scene, root, "videoNotice", "NO VIDEO", {{0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 300.0f}});
+  GameObject& notice = panel(scene, root, "videoNotice", "NO VIDEO", {{0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 300.0f}}, "level.no_video");
   auto& why = label(scene, notice, "caption", "No video is available right now. Please try again later.", 24,
                     {{0.5f, 0.5f}, {0.0f, 10.0f}, {420.0f, 90.0f}}, kMuted, false);
   why.wrap = true;
@@ -166,7 +168,7 @@ void build_fail(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Con
 void build_complete(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c, Controller ref) {
   GameObject& root = screen(scene, canvas, "LevelCompletePanel");
   // The big banner takes the right-hand side; the card sits in the middle, the big choices left.
-  GameObject& card = panel(scene, root, "card", "LEVEL COMPLETE", {{0.5f, 0.5f}, {20.0f, 0.0f}, {600.0f, 660.0f}},
+  GameObject& card = panel(scene, root, "card", "LEVEL COMPLETE!", {{0.5f, 0.5f}, {20.0f, 0.0f}, {600.0f, 660.0f}},
                            "level.complete_title");
   intro(card);
 
@@ -192,10 +194,10 @@ void build_complete(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c,
 
   const float top = -230.0f, step = -46.0f;
   engine::ui::Text* count = nullptr;
-  c.LevelCompleteScore = &stat_row(scene, card, "LEVEL BONUS", "level.level_reward", "LevelCompleteScore", top);
-  c.BFScore = &stat_row(scene, card, "BACK FLIPS", "", "BFScore", top + step, &count, "BFCount");
+  c.LevelCompleteScore = &stat_row(scene, card, "LEVEL REWARD", "level.level_reward", "LevelCompleteScore", top);
+  c.BFScore = &stat_row(scene, card, "BACK FLIPS", "level.back_flips", "BFScore", top + step, &count, "BFCount");
   c.BFCount = count;
-  c.FFScore = &stat_row(scene, card, "FRONT FLIPS", "", "FFScore", top + 2 * step, &count, "FFCount");
+  c.FFScore = &stat_row(scene, card, "FRONT FLIPS", "level.front_flips", "FFScore", top + 2 * step, &count, "FFCount");
   c.FFCount = count;
   c.timeScore = &stat_row(scene, card, "TIME", "level.time", "timeScore", top + 3 * step, &count, "timeVlue");
   c.timeVlue = count;
