@@ -1,7 +1,7 @@
 #pragma once
 // Small touches of the level scene's presentation: a number that counts up to the value of the
 // text it sits on, a word in the player's language with a number after it, and an object that
-// brings another one in with it.
+// brings another one in with it, and a row that reads the other way in Arabic.
 #include <cstdint>
 #include <string>
 
@@ -47,6 +47,17 @@ class LocalizedNumber : public engine::Component {
  private:
   void compose();
   unsigned version_ = 0;
+};
+
+/// Mirrors the children of its own object across its centre line while the localized texts read
+/// right to left, so a word and the number beside it keep their reading order: their x offsets
+/// change sign and left-aligned texts become right-aligned and back.
+class MirrorInRightToLeft : public engine::Component {
+ public:
+  void on_enable() override;
+
+ private:
+  bool mirrored_ = false;
 };
 
 /// Shows `target` whenever its own object is shown (the finish camera comes in with the

@@ -173,6 +173,7 @@ void build_complete(engine::Scene& scene, GameObject& canvas, GamePlayDesign& c,
   intro(card);
 
   GameObject& badge = node(scene, card, "levelBadge", {{0.5f, 1.0f}, {0.0f, -96.0f}, {200.0f, 36.0f}});
+  badge.add_component<MirrorInRightToLeft>();
   label(scene, badge, "caption", "LEVEL", 24, {{0.5f, 0.5f}, {-46.0f, 0.0f}, {100.0f, 36.0f}}, kMuted, false,
         TextAlign::middle_right)
       .localization_key = "level.level";
