@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera/camera.h"
 #include "game/bike/bike_def.h"
 #include "game/bike/bike_prefab.h"
 #include "game/bike/bike_report.h"
@@ -232,6 +233,38 @@ TEST_F(RideTest, CrashLetsTheRiderGoAsARagdoll) {
   frame().game_object().transform().translate({0.0f, 4.0f, 0.0f});
   frames(2);
   EXPECT_GT(glm::length(head.transform().position() - frame_position() - seated), 2.0f);
+}
+
+TEST_F(RideTest, AfterACrashTheCameraRidesWithTheTumblingRider) {
+  ride(0);
+  input->key_down("up");
+  seconds(1.5);
+  const engine::Transform& hand = bike().leftHand->game_object().transform();
+  Motorcycle_Controller::crash = true;
+  frames(1);
+  ASSERT_TRUE(Motorcycle_Controller::crashed);
+  const engine::Camera* camera = engine::Camera::main(scene());
+  ASSERT_NE(camera, nullptr);
+  const engine::Transform& view = camera->game_object().transform();
+  const glm::vec3 hand_at_crash = hand.position();
+  const glm::vec3 camera_at_crash = view.position();
+  // The wreck goes one way, the rider another: the camera stays with the rider.
+  Motorcycle_Controller& b = bike();
+  for (engine::Rigidbody* part : {b.body.get(), b.frontFork.get(), b.rearFork.get(), b.frontWheel.get(), b.rearWheel.get()})
+    part->game_object().transform().translate({-12.0f, 6.0f, 0.0f});
+  // The rider is thrown on at riding speed; the camera keeps it in the middle of the picture.
+  for (int i = 0; i < 8; ++i) {
+    seconds(0.25);
+    const glm::vec3 seen = camera->world_to_viewport_point(hand.position());
+    SCOPED_TRACE("after " + std::to_string(0.25 * (i + 1)) + " s");
+    EXPECT_GT(seen.z, 0.0f) << "the rider is behind the camera";
+    EXPECT_NEAR(seen.x, 0.5f, 0.2f);
+    EXPECT_GT(seen.y, 0.1f);
+    EXPECT_LT(seen.y, 0.9f);
+  }
+  const float thrown = hand.position().x - hand_at_crash.x;
+  EXPECT_GT(thrown, 3.0f) << "the rider should slide on after the crash";
+  EXPECT_NEAR(view.position().x - camera_at_crash.x, thrown, 0.25f);
 }
 
 TEST_F(RideTest, RestartReloadsOnlyAfterACrash) {
