@@ -12,34 +12,17 @@
 #include "game/bike/bike_tags.h"
 #include "game/bike/motorcycle_controller.h"
 #include "game/camera/smooth_follow.h"
-#include "game/state/menu_statics.h"
 #include "game/scenes/test_track/test_track.h"
 #include "game/track/checkpoint.h"
 #include "tests/core/core_fixture.h"
-
-namespace game {
-class MainMenu;
-}
+#include "tests/support/bike_statics.h"
 
 namespace bike_test {
 
-/// The main menu's steering choice, read by the bike when it starts.
-inline bool& tilt_steering() { return state::MainMenuStatics<game::MainMenu>::isAcceleormeter; }
+using test_support::reset_bike_statics;
+using test_support::tilt_steering;
 
 constexpr double kFrame = 1.0 / 60.0;
-
-/// The class-wide fields the bike shares, back to how a fresh process has them.
-inline void reset_bike_statics() {
-  Motorcycle_Controller::crash = false;
-  Motorcycle_Controller::crashed = false;
-  Motorcycle_Controller::isControllable = true;
-  Motorcycle_Controller::score = 0;
-  Motorcycle_Controller::bFlip = 0;
-  Motorcycle_Controller::fFlip = 0;
-  Motorcycle_Controller::NOS = 0.0f;
-  tilt_steering() = false;
-  Checkpoint::lastPoint = nullptr;
-}
 
 class BikeFixture : public core_test::CoreFixture {
  public:

@@ -22,6 +22,7 @@
 #include "game/scenes/level/level_scene.h"
 #include "game/state/keys.h"
 #include "tests/core/core_fixture.h"
+#include "tests/support/bike_statics.h"
 
 namespace level_test {
 
@@ -32,7 +33,6 @@ inline void reset_shared_state() {
   MainMenu::CurrentLevel = 1;
   MainMenu::CurrentBike = 0;
   MainMenu::Currentlives = 0;
-  MainMenu::isAcceleormeter = false;
   GamePlayDesign::isAdmobinMenu = false;
   GamePlayDesign::LevelPanel = false;
   GamePlayDesign::isLevelComplete = false;
@@ -42,12 +42,7 @@ inline void reset_shared_state() {
   GamePlayDesign::isStar.fill(false);
   state::BodyTriggerStatics::finish = false;
   state::BodyTriggerStatics::Star = 0;
-  Motorcycle_Controller::crash = false;
-  Motorcycle_Controller::crashed = false;
-  Motorcycle_Controller::isControllable = true;
-  Motorcycle_Controller::score = 0;
-  Motorcycle_Controller::bFlip = 0;
-  Motorcycle_Controller::fFlip = 0;
+  test_support::reset_bike_statics();
 }
 
 class LevelFixture : public core_test::CoreFixture {
