@@ -12,17 +12,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/scenes/ui_palette.h"
 
 namespace game::menu_scene {
 
-// Palette of the interface.
-inline constexpr unsigned kPanel = 0x1B1F2A;
-inline constexpr unsigned kGreen = 0x3CC46A;
-inline constexpr unsigned kBlue = 0x3A8DDE;
-inline constexpr unsigned kRed = 0xE5484D;
-inline constexpr unsigned kGold = 0xFFC83D;
-inline constexpr unsigned kGrey = 0x59606E;
-inline constexpr unsigned kWhite = 0xFFFFFF;
+// The palette is the game's one interface palette.
+using namespace game::ui_palette;
 
 /// Where an element sits in its parent: anchor fraction, offset and size (canvas units).
 struct Place {
