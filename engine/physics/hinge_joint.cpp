@@ -14,12 +14,7 @@ b2RevoluteJoint* revolute(b2Joint* j) { return static_cast<b2RevoluteJoint*>(j);
 
 b2Joint* HingeJoint::create(b2World& world, const JointFrame& frame) {
   b2RevoluteJointDef def;
-  def.bodyA = frame.connected;
-  def.bodyB = frame.own;
-  def.localAnchorA = physics_detail::to_b2(frame.connected_anchor);
-  def.localAnchorB = physics_detail::to_b2(frame.own_anchor);
-  def.referenceAngle = frame.reference_angle;
-  def.collideConnected = enable_collision;
+  fill_anchors(def, frame);
   def.enableLimit = use_limits_;
   def.lowerAngle = glm::radians(std::min(physics_detail::number(limits_.min), physics_detail::number(limits_.max)));
   def.upperAngle = glm::radians(std::max(physics_detail::number(limits_.min), physics_detail::number(limits_.max)));

@@ -64,6 +64,17 @@ class Joint : public Component {
  protected:
   /// Makes the Box2D joint(s) between the two bodies; the first returned is the main one.
   virtual b2Joint* create(b2World& world, const JointFrame& frame) = 0;
+  /// Fills what every anchored joint shares: both bodies, both anchors, the reference angle and
+  /// whether the joined bodies still collide.
+  template <class Def>
+  void fill_anchors(Def& def, const JointFrame& frame) const {
+    def.bodyA = frame.connected;
+    def.bodyB = frame.own;
+    def.localAnchorA.Set(frame.connected_anchor.x, frame.connected_anchor.y);
+    def.localAnchorB.Set(frame.own_anchor.x, frame.own_anchor.y);
+    def.referenceAngle = frame.reference_angle;
+    def.collideConnected = enable_collision;
+  }
   /// Runs before every step while the joint is in the world.
   virtual void before_step() {}
   /// A second Box2D joint made by create() besides the one it returns (destroyed with it).

@@ -20,13 +20,8 @@ b2Joint* SliderJoint::create(b2World& world, const JointFrame& frame) {
   b2Vec2 a = physics_detail::to_b2(world_axis);
   if (!physics_detail::finite(world_axis) || a.Normalize() < 1e-6f) a.Set(0.0f, 1.0f);
   b2PrismaticJointDef def;
-  def.bodyA = frame.connected;
-  def.bodyB = frame.own;
-  def.localAnchorA = physics_detail::to_b2(frame.connected_anchor);
-  def.localAnchorB = physics_detail::to_b2(frame.own_anchor);
+  fill_anchors(def, frame);
   def.localAxisA = frame.connected->GetLocalVector(a);
-  def.referenceAngle = frame.reference_angle;
-  def.collideConnected = enable_collision;
   def.enableLimit = use_limits_;
   def.lowerTranslation = std::min(physics_detail::number(lower_), physics_detail::number(upper_));
   def.upperTranslation = std::max(physics_detail::number(lower_), physics_detail::number(upper_));
@@ -69,12 +64,7 @@ float SliderJoint::translation() const {
 
 b2Joint* FixedJoint::create(b2World& world, const JointFrame& frame) {
   b2WeldJointDef def;
-  def.bodyA = frame.connected;
-  def.bodyB = frame.own;
-  def.localAnchorA = physics_detail::to_b2(frame.connected_anchor);
-  def.localAnchorB = physics_detail::to_b2(frame.own_anchor);
-  def.referenceAngle = frame.reference_angle;
-  def.collideConnected = enable_collision;
+  fill_anchors(def, frame);
   return world.CreateJoint(&def);
 }
 
