@@ -34,4 +34,16 @@ glm::vec3 sample(const Track& track, float time) {
   return glm::mix(prev->value, next->value, f);
 }
 
+Clip scale_clip(std::string name, std::initializer_list<std::pair<float, float>> keys, bool loop) {
+  Clip clip;
+  clip.name = std::move(name);
+  clip.loop = loop;
+  clip.duration = 0.0f;
+  for (const auto& [time, scale] : keys) {
+    clip.add_key("", Channel::scale, time, glm::vec3(scale));
+    clip.duration = std::max(clip.duration, time);
+  }
+  return clip;
+}
+
 }  // namespace engine::anim

@@ -4,7 +4,9 @@
 // linear interpolation. Events call back at given times (a panel's clip can call a script's
 // operation when it ends).
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -43,6 +45,10 @@ struct Clip {
   /// Adds an event at `time` seconds.
   Clip& add_event(float time, std::function<void()> fn);
 };
+
+/// A clip that scales the animator's own object uniformly through `keys` (seconds, scale); it
+/// lasts until the last key.
+Clip scale_clip(std::string name, std::initializer_list<std::pair<float, float>> keys, bool loop = false);
 
 /// The track's value at `time`: linear between keys, held before the first and after the last.
 glm::vec3 sample(const Track& track, float time);

@@ -49,15 +49,7 @@ void build_checkpoint_notice(engine::Scene& scene, GameObject& hud) {
 
   auto& animator = notice.add_component<engine::anim::Animator>();
   animator.play_on_enable = false;
-  engine::anim::Clip pop;
-  pop.name = "pop";
-  pop.duration = 2.0f;
-  pop.add_key("", engine::anim::Channel::scale, 0.0f, glm::vec3(0.0f));
-  pop.add_key("", engine::anim::Channel::scale, 0.2f, glm::vec3(1.1f));
-  pop.add_key("", engine::anim::Channel::scale, 0.3f, glm::vec3(1.0f));
-  pop.add_key("", engine::anim::Channel::scale, 1.7f, glm::vec3(1.0f));
-  pop.add_key("", engine::anim::Channel::scale, 2.0f, glm::vec3(0.0f));
-  animator.add_clip(std::move(pop));
+  animator.add_clip(engine::anim::scale_clip("pop", {{0.0f, 0.0f}, {0.2f, 1.1f}, {0.3f, 1.0f}, {1.7f, 1.0f}, {2.0f, 0.0f}}));
   animator.on_trigger("isChk", "pop");
 }
 

@@ -25,12 +25,7 @@ using Controller = engine::Ref<GamePlayDesign>;
 engine::anim::Animator& intro(GameObject& card) {
   auto& animator = card.add_component<engine::anim::Animator>();
   animator.unscaled_time = true;
-  engine::anim::Clip in;
-  in.name = "in";
-  in.duration = 0.2f;
-  in.add_key("", engine::anim::Channel::scale, 0.0f, glm::vec3(0.85f));
-  in.add_key("", engine::anim::Channel::scale, 0.2f, glm::vec3(1.0f));
-  animator.add_clip(std::move(in));
+  animator.add_clip(engine::anim::scale_clip("in", {{0.0f, 0.85f}, {0.2f, 1.0f}}));
   return animator;
 }
 

@@ -48,14 +48,7 @@ void screen_background(MenuBuild& b, GameObject& screen, const std::string& titl
 
 void pulse_highlight(GameObject& button) {
   auto& animator = button.add_component<engine::anim::Animator>();
-  engine::anim::Clip pulse;
-  pulse.name = "highlight";
-  pulse.duration = 1.0f;
-  pulse.loop = true;
-  pulse.add_key("", engine::anim::Channel::scale, 0.0f, glm::vec3(1.0f));
-  pulse.add_key("", engine::anim::Channel::scale, 0.5f, glm::vec3(1.1f));
-  pulse.add_key("", engine::anim::Channel::scale, 1.0f, glm::vec3(1.0f));
-  animator.add_clip(std::move(pulse));
+  animator.add_clip(engine::anim::scale_clip("highlight", {{0.0f, 1.0f}, {0.5f, 1.1f}, {1.0f, 1.0f}}, /*loop=*/true));
   animator.set_enabled(false);
 }
 

@@ -21,13 +21,7 @@ void coin_display(MenuBuild& b, GameObject& bar) {
   GameObject& pill = *coins.game_object().parent();
   auto& animator = pill.add_component<engine::anim::Animator>();
   animator.play_on_enable = false;
-  engine::anim::Clip bump;
-  bump.name = "bump";
-  bump.duration = 0.3f;
-  bump.add_key("", engine::anim::Channel::scale, 0.0f, glm::vec3(1.0f));
-  bump.add_key("", engine::anim::Channel::scale, 0.15f, glm::vec3(1.12f));
-  bump.add_key("", engine::anim::Channel::scale, 0.3f, glm::vec3(1.0f));
-  animator.add_clip(bump);
+  animator.add_clip(engine::anim::scale_clip("bump", {{0.0f, 1.0f}, {0.15f, 1.12f}, {0.3f, 1.0f}}));
   animator.on_bool("bar", true, "bump");
   animator.on_bool("go", true, "bump");
   auto& counter = coins.game_object().add_component<coinsAnimation>();

@@ -54,14 +54,8 @@ void lamp(Scene& scene, GameObject& parent, glm::vec3 foot, unsigned glow, float
   GameObject& head = solid(scene, "lamp light", post, engine::make_capsule(0.16f, 0.7f, engine::Axis::x), glow,
                            {0.0f, 1.65f, 0.0f}, 1.0f);
   auto& animator = head.add_component<engine::anim::Animator>();
-  engine::anim::Clip pulse;
-  pulse.name = "pulse";
-  pulse.duration = 2.4f;
-  pulse.loop = true;
-  pulse.add_key("", engine::anim::Channel::scale, 0.0f, glm::vec3(1.0f));
-  pulse.add_key("", engine::anim::Channel::scale, 1.2f * (1.0f + phase * 0.2f), glm::vec3(1.15f));
-  pulse.add_key("", engine::anim::Channel::scale, 2.4f, glm::vec3(1.0f));
-  animator.add_clip(std::move(pulse));
+  animator.add_clip(
+      engine::anim::scale_clip("pulse", {{0.0f, 1.0f}, {1.2f * (1.0f + phase * 0.2f), 1.15f}, {2.4f, 1.0f}}, /*loop=*/true));
 }
 
 void crate_stack(Scene& scene, GameObject& parent, glm::vec3 at) {
