@@ -20,16 +20,6 @@ Affine2 window_to_ndc(glm::vec2 window) {
 
 Affine2 translate(glm::vec2 by) { return {glm::mat2(1.0f), by}; }
 
-Rect bounds(const Rect& r, const Affine2& m) {
-  const glm::vec2 corners[4] = {m.apply(r.min), m.apply({r.max.x, r.min.y}), m.apply(r.max), m.apply({r.min.x, r.max.y})};
-  Rect out{corners[0], corners[0]};
-  for (const glm::vec2& p : corners) {
-    out.min = glm::min(out.min, p);
-    out.max = glm::max(out.max, p);
-  }
-  return out;
-}
-
 Rect square_in(const Rect& r) {
   const float side = std::min(r.size().x, r.size().y);
   const glm::vec2 c = r.center();

@@ -29,4 +29,7 @@ struct Affine2 {
   Affine2 inverse() const;
 };
 
+/// The axis-aligned box around `r` mapped by `m` (a rotated rect's outer box).
+Rect bounds(const Rect& r, const Affine2& m);
+
 }  // namespace engine::ui

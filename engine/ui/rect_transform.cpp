@@ -95,17 +95,6 @@ Canvas* RectTransform::canvas() const {
   return nullptr;
 }
 
-namespace {
-Rect bounds(const Rect& r, const Affine2& m) {
-  const glm::vec2 corners[4] = {m.apply(r.min), m.apply({r.max.x, r.min.y}), m.apply(r.max), m.apply({r.min.x, r.max.y})};
-  Rect out{corners[0], corners[0]};
-  for (const glm::vec2& p : corners) {
-    out.min = glm::min(out.min, p);
-    out.max = glm::max(out.max, p);
-  }
-  return out;
-}
-}  // namespace
 
 Rect RectTransform::canvas_rect() const { return bounds(local_rect(), local_to_canvas()); }
 
