@@ -95,7 +95,6 @@ Canvas* RectTransform::canvas() const {
   return nullptr;
 }
 
-
 Rect RectTransform::canvas_rect() const { return bounds(local_rect(), local_to_canvas()); }
 
 Rect RectTransform::screen_rect() const {
