@@ -5,7 +5,6 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/core/log.h"
 
 namespace engine::ui::gl {
 namespace {
@@ -112,65 +111,29 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum type, const char* source) {
-  GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char buf[2048];
-    glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
-    log::error("ui: shader failed to compile: ", buf);
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
 }  // namespace
 
 bool UiGl::init() {
-  if (program_) return true;
-  const GLuint vs = compile(GL_VERTEX_SHADER, kVertex);
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragment);
-  if (!vs || !fs) {
-    if (vs) glDeleteShader(vs);
-    if (fs) glDeleteShader(fs);
-    return false;
-  }
-  const GLuint p = glCreateProgram();
-  glAttachShader(p, vs);
-  glAttachShader(p, fs);
-  glLinkProgram(p);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char buf[2048];
-    glGetProgramInfoLog(p, sizeof buf, nullptr, buf);
-    log::error("ui: shader failed to link: ", buf);
-    glDeleteProgram(p);
-    return false;
-  }
-  program_ = p;
-  u_xform_ = glGetUniformLocation(p, "u_xform");
-  u_color_ = glGetUniformLocation(p, "u_color");
-  u_color_bottom_ = glGetUniformLocation(p, "u_color_bottom");
-  u_expand_ = glGetUniformLocation(p, "u_expand");
-  u_soft_ = glGetUniformLocation(p, "u_soft");
-  u_outline_ = glGetUniformLocation(p, "u_outline");
-  u_outline_color_ = glGetUniformLocation(p, "u_outline_color");
-  u_range_ = glGetUniformLocation(p, "u_range");
-  u_mode_ = glGetUniformLocation(p, "u_mode");
-  u_tex_ = glGetUniformLocation(p, "u_tex");
-  u_size_ = glGetUniformLocation(p, "u_size");
-  u_radius_ = glGetUniformLocation(p, "u_radius");
-  u_fill_method_ = glGetUniformLocation(p, "u_fill_method");
-  u_fill_origin_ = glGetUniformLocation(p, "u_fill_origin");
-  u_fill_cw_ = glGetUniformLocation(p, "u_fill_cw");
-  u_fill_amount_ = glGetUniformLocation(p, "u_fill_amount");
+  if (program_.valid()) return true;
+  program_ = ::engine::gl::Program::compile("ui", kVertex, kFragment);
+  if (!program_.valid()) return false;
+  const ::engine::gl::Program& p = program_;
+  u_xform_ = p.uniform("u_xform");
+  u_color_ = p.uniform("u_color");
+  u_color_bottom_ = p.uniform("u_color_bottom");
+  u_expand_ = p.uniform("u_expand");
+  u_soft_ = p.uniform("u_soft");
+  u_outline_ = p.uniform("u_outline");
+  u_outline_color_ = p.uniform("u_outline_color");
+  u_range_ = p.uniform("u_range");
+  u_mode_ = p.uniform("u_mode");
+  u_tex_ = p.uniform("u_tex");
+  u_size_ = p.uniform("u_size");
+  u_radius_ = p.uniform("u_radius");
+  u_fill_method_ = p.uniform("u_fill_method");
+  u_fill_origin_ = p.uniform("u_fill_origin");
+  u_fill_cw_ = p.uniform("u_fill_cw");
+  u_fill_amount_ = p.uniform("u_fill_amount");
 
   const float quad[] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
   glGenVertexArrays(1, &vao_);
@@ -195,7 +158,7 @@ void UiGl::begin(glm::ivec2 drawable_size) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
-  glUseProgram(program_);
+  program_.use();
   glUniform1i(u_tex_, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
@@ -233,8 +196,8 @@ void UiGl::end() {
 void UiGl::release() {
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
-  if (program_) glDeleteProgram(program_);
-  vbo_ = vao_ = program_ = 0;
+  program_ = {};
+  vbo_ = vao_ = 0;
 }
 
 unsigned UiGl::upload_rgba(const std::uint8_t* rgba, int width, int height, bool mipmaps) {
