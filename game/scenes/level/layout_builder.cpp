@@ -12,7 +12,7 @@
 #include "engine/render/mesh/shapes.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/level/game_play_design.h"
-#include "game/scenes/level/track_pieces.h"
+#include "game/track/track_pieces.h"
 
 namespace game {
 

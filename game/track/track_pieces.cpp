@@ -1,4 +1,4 @@
-#include "game/scenes/level/track_pieces.h"
+#include "game/track/track_pieces.h"
 
 #include <map>
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "game/level/level_layout.h"
+#include "game/track/track_piece.h"
 
 namespace game {
 
