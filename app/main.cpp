@@ -5,6 +5,7 @@
 #include "app/play/play.h"
 #include "app/runner/headless.h"
 #include "app/store_tool/store_tool.h"
+#include "engine/core/asset_dir.h"
 #include "engine/store/store.h"
 
 int main(int argc, char** argv) {
@@ -14,8 +15,16 @@ int main(int argc, char** argv) {
     std::cerr << "switchback: " << error << "\n" << app::usage();
     return 2;
   }
+  // Without its data files the game cannot even show its menu: say where it looked and stop.
+  if (options->mode == app::Mode::play || options->mode == app::Mode::headless) {
+    if (const std::string missing = engine::assets::missing_message(); !missing.empty()) {
+      std::cerr << "switchback: " << missing << "\n";
+      return 1;
+    }
+  }
   switch (options->mode) {
     case app::Mode::help: std::cout << app::usage(); return 0;
+    case app::Mode::version: std::cout << app::version_line() << "\n"; return 0;
     case app::Mode::headless: return app::run_headless(*options);
     case app::Mode::store: {
       const auto dir = options->data_dir.empty() ? engine::Store::default_dir() : std::filesystem::path(options->data_dir);

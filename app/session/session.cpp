@@ -9,6 +9,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/anim/physics_mover.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/asset_dir.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/services/ads.h"
@@ -29,6 +30,7 @@ Session::Session(const Options& options, engine::Clock* clock, bool headless)
   data_dir_ = options.data_dir.empty() ? engine::Store::default_dir() : std::filesystem::path(options.data_dir);
   // Everything that keeps files (analytics, ...) asks the same place.
   setenv("SWITCHBACK_DATA_DIR", data_dir_.c_str(), 1);
+  engine::log::info("data files from ", engine::assets::root().string());
   runtime_ = std::make_unique<engine::Runtime>(clock);
   // Animated platforms move through the physics world, so what stands on them rides along.
   engine::anim::install_physics_body_mover();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/core/asset_dir.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -17,8 +18,7 @@ std::map<std::string, ClipRef>& cache() {
 }
 
 std::filesystem::path sound_dir() {
-  if (const char* dir = std::getenv("SWITCHBACK_ASSET_DIR"); dir && *dir) return std::filesystem::path(dir) / "sounds";
-  return std::filesystem::path(SWITCHBACK_ASSET_DIR) / "sounds";
+  return assets::path("sounds");
 }
 
 }  // namespace

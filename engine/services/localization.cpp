@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/asset_dir.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/services/service_access.h"
@@ -68,7 +69,7 @@ std::optional<LocaleTable> read_locale_file(const std::filesystem::path& file, s
 
 std::filesystem::path default_locale_dir() {
   if (const char* env = std::getenv("SWITCHBACK_LOCALE_DIR"); env && *env) return env;
-  return std::filesystem::path(SWITCHBACK_ASSET_DIR) / "locale";
+  return assets::path("locale");
 }
 
 Localization::~Localization() {

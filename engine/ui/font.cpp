@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include "engine/core/asset_dir.h"
 #include "engine/core/log.h"
 
 namespace engine::ui {
@@ -21,17 +22,11 @@ const char* file_name(FontStyle style) { return style == FontStyle::bold ? "Deja
 std::vector<std::filesystem::path> font_dirs() {
   std::vector<std::filesystem::path> dirs;
   if (const char* env = std::getenv("SWITCHBACK_FONT_DIR"); env && *env) dirs.emplace_back(env);
-  std::error_code ec;
-  // Installed next to the executable: <prefix>/bin/switchback and <prefix>/share/switchback/fonts.
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    dirs.push_back(exe.parent_path() / "assets/fonts");
-    dirs.push_back(exe.parent_path().parent_path() / "share/switchback/fonts");
-  }
+  // Installed with the game (share/switchback/fonts), else the copy the build tree makes.
+  if (const auto& root = assets::root(); !root.empty()) dirs.push_back(root / "fonts");
 #ifdef SWITCHBACK_FONT_BUILD_DIR
   dirs.emplace_back(SWITCHBACK_FONT_BUILD_DIR);
 #endif
-  dirs.emplace_back(SWITCHBACK_ASSET_DIR "/fonts");
   dirs.emplace_back("/usr/share/fonts/truetype/dejavu");
   return dirs;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Fonts: DejaVu Sans (regular and bold), which cover Latin and every Arabic presentation form the
-// shaper produces. Looked up in order: $SWITCHBACK_FONT_DIR, the fonts installed with the game
-// (the build's asset folder), the source tree's assets/fonts, then Debian's fonts-dejavu-core
-// folder. Works without a window: measuring needs no GL.
+// shaper produces. Looked up in order: $SWITCHBACK_FONT_DIR, fonts/ in the game's data folder (as
+// installed), the build tree's copy, then Debian's fonts-dejavu-core folder. Works without a
+// window: measuring needs no GL.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/asset_dir.h"
 #include "engine/core/log.h"
 
 namespace game {
@@ -231,7 +232,7 @@ std::optional<BikeDef> load_bike_file(const std::string& path) {
 }
 
 std::string bike_file_path(int index) {
-  return std::string(SWITCHBACK_ASSET_DIR) + "/bikes/bike" + std::to_string(index) + ".json";
+  return (engine::assets::path("bikes") / ("bike" + std::to_string(index) + ".json")).string();
 }
 
 BikeDef load_bike(int index) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/asset_dir.h"
 #include "engine/core/log.h"
 
 namespace game {
@@ -188,7 +189,7 @@ std::optional<LevelLayout> load_level_file(const std::string& path, std::string*
 std::string level_file_path(int level) {
   char name[16];
   std::snprintf(name, sizeof name, "%02d.json", level);
-  return std::string(SWITCHBACK_ASSET_DIR) + "/levels/" + name;
+  return (engine::assets::path("levels") / name).string();
 }
 
 std::optional<LevelLayout> load_level(int level) {
