@@ -1,5 +1,7 @@
 #include "app/cli/options.h"
 
+#include "app/cli/version.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -21,8 +23,33 @@ const char* usage() {
          "  switchback --headless [--data-dir DIR] [--fps N] [--scene NAME | --level N [--bike B]]\n"
          "             --script FILE [--report FILE]              run a script, print a JSON report\n"
          "  switchback [--data-dir DIR] store dump | get KEY | set KEY VALUE |\n"
-         "             set-int KEY N | set-string KEY TEXT | reset  read or change saved progress\n";
+         "             set-int KEY N | set-string KEY TEXT | reset  read or change saved progress\n"
+         "  switchback --version | --help\n"
+         "\n"
+         "options:\n"
+         "  --data-dir DIR     where progress (settings.db) and analytics are kept\n"
+         "  --scene NAME       start in a scene: MainMenu, testtrack, or a position of the scene list\n"
+         "  --level N          ride level N (1-25) straight away\n"
+         "  --bike B           on bike B (0-4), with --level\n"
+         "  --fullscreen       start in fullscreen (F11 or Alt+Enter toggles it)\n"
+         "  --size WxH         window size, at least 320x180 (default 1280x720)\n"
+         "  --screenshot FILE  save the frame given by --frames (default the first) as PNG and quit\n"
+         "  --frames N         quit after N frames, or the frame to save with --screenshot\n"
+         "  --headless         no window, no sound; needs --script\n"
+         "  --fps N            headless frame rate (fixed frame time 1/N, default 60)\n"
+         "  --script FILE      headless steps, a JSON list (see the README)\n"
+         "  --report FILE      also write the headless JSON report to FILE\n"
+         "  --version          print the version and the commit it was built from\n"
+         "  --help, -h         this text\n"
+         "\n"
+         "environment:\n"
+         "  SWITCHBACK_DATA_DIR  the data folder, when --data-dir is not given\n"
+         "  SWITCHBACK_ASSETS    the game's data files, when not installed beside the binary\n"
+         "  SWITCHBACK_ADS       simulate: the full stand-in ads (for tests)\n"
+         "  SWITCHBACK_LOG       debug: print debug lines too\n";
 }
+
+std::string version_line() { return std::string("switchback ") + version() + " (" + commit() + ")"; }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
   Options o;
@@ -54,6 +81,10 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     }
     if (arg == "--help" || arg == "-h") {
       o.mode = Mode::help;
+      return o;
+    }
+    if (arg == "--version") {
+      o.mode = Mode::version;
       return o;
     }
     bool ok = true;

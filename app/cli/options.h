@@ -7,7 +7,7 @@
 
 namespace app {
 
-enum class Mode { play, headless, store, help };
+enum class Mode { play, headless, store, help, version };
 
 inline constexpr int kLevelCount = 25;  ///< levels 1..25
 inline constexpr int kBikeCount = 5;    ///< bikes 0..4
@@ -30,7 +30,9 @@ struct Options {
 
 /// Parses argv; nullopt with `error` set when it makes no sense.
 std::optional<Options> parse_options(int argc, char** argv, std::string& error);
-/// The --help text.
+/// The --help text: every option, tool and environment setting.
 const char* usage();
+/// The --version line: "switchback VERSION (COMMIT)".
+std::string version_line();
 
 }  // namespace app
