@@ -8,6 +8,7 @@
 #include "app/play/event_router.h"
 #include "app/session/session.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/asset_dir.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/platform/desktop_loop.h"
@@ -25,6 +26,7 @@ engine::DesktopOptions desktop_options(const Options& options) {
   desktop.window.width = options.width;
   desktop.window.height = options.height;
   desktop.window.fullscreen = options.fullscreen;
+  desktop.window.icon_path = engine::assets::path("icons/switchback-64.png").string();
   if (!options.screenshot_path.empty()) {
     desktop.screenshot_path = options.screenshot_path;
     desktop.screenshot_frame = options.frames > 0 ? options.frames : 1;

@@ -7,10 +7,23 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/platform/screenshot.h"
 
 namespace engine {
 
 namespace {
+
+// The window manager copies the pixels, so the surface can go at once.
+void set_icon(SDL_Window* window, const std::string& path) {
+  Image icon = load_png(path);
+  if (icon.empty()) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 void no_window(const char* what) {
   log::error("cannot open a window (", what, ": ", SDL_GetError(),
              "). Without a display, run with --headless (or under Xvfb for screenshots).");
@@ -86,6 +99,7 @@ std::unique_ptr<Window> Window::create(const WindowDef& def) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
+  if (!def.icon_path.empty()) set_icon(window, def.icon_path);
   std::unique_ptr<Window> out(new Window(window, context, def));
   out->vsync_ = def.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!def.vsync) SDL_GL_SetSwapInterval(0);

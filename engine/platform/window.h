@@ -25,6 +25,7 @@ struct WindowDef {
   double max_fps = 60.0;  ///< frame limiter; Xvfb and some drivers ignore vsync. <= 0: off
   bool hidden = false;    ///< no on-screen window (tests drawing off screen under Xvfb)
   int msaa_samples = 4;   ///< multisampling of the back buffer; falls back to none if refused
+  std::string icon_path;  ///< PNG shown by the window manager; empty or unreadable: none
 };
 
 class Window {
