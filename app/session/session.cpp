@@ -20,6 +20,7 @@
 #include "game/menu/main_menu.h"
 #include "game/menu/menu_report.h"
 #include "game/scenes/level/level_scene.h"
+#include "game/state/shared_state.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
 
@@ -27,6 +28,8 @@ namespace app {
 
 Session::Session(const Options& options, engine::Clock* clock, bool headless)
     : level_(options.level), bike_(options.bike) {
+  // The class-wide state starts from its initial values with every session.
+  state::shared.reset();
   data_dir_ = options.data_dir.empty() ? engine::Store::default_dir() : std::filesystem::path(options.data_dir);
   // Everything that keeps files (analytics, ...) asks the same place.
   setenv("SWITCHBACK_DATA_DIR", data_dir_.c_str(), 1);

@@ -14,6 +14,8 @@
 #include "game/bike/motorcycle_controller.h"
 #include "game/scenes/test_track/test_track.h"
 
+using game::Motorcycle_Controller;
+
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;

@@ -7,10 +7,10 @@
 
 namespace engine {
 
+// T may still be only declared where a Ref<T> is declared (as for std::unique_ptr); it must be
+// complete where the Ref is made from an object or followed.
 template <class T>
 class Ref {
-  static_assert(std::is_base_of_v<Object, T>, "Ref holds objects and components");
-
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
@@ -20,7 +20,10 @@ class Ref {
   Ref(const Ref<U>& other) : handle_(other.handle()) {}
 
   /// The object, or nullptr once it is gone.
-  T* get() const { return static_cast<T*>(HandleTable::instance().lookup(handle_)); }
+  T* get() const {
+    static_assert(std::is_base_of_v<Object, T>, "Ref holds objects and components");
+    return static_cast<T*>(HandleTable::instance().lookup(handle_));
+  }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }

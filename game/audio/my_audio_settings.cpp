@@ -34,7 +34,7 @@ void MyAudioSettings::start() {
   load_or_write(store, state::keys::SFX, soundEffects);
   load_or_write(store, state::keys::BackgroundSound, background);
   PlaySound::BgMusicCheck();
-  if (engine::AudioSource* music = PlaySound::audioEffect.get()) music->set_mute(false);
+  if (engine::AudioSource* music = state::shared.audio.audioEffect.get()) music->set_mute(false);
 }
 
 std::int32_t MyAudioSettings::ToggleSaveSoundEffectsSettings() { return toggle(state::keys::SFX, soundEffects); }

@@ -5,12 +5,16 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
-#include "game/state/audio_statics.h"
+#include "game/state/shared_state.h"
 
 namespace game {
 
-class MyAudioSettings : public engine::Component, public state::MyAudioSettingsStatics {
+class MyAudioSettings : public engine::Component {
  public:
+  // Class-wide switches, 1 on and 0 off (in the shared state).
+  static inline int& background = state::shared.audio.background;
+  static inline int& soundEffects = state::shared.audio.soundEffects;
+
   void start() override;
 
   /// Flips the effects switch, stores it under "SFX", saves the store, returns the stored value.

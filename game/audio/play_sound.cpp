@@ -3,11 +3,11 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "game/audio/sound_files.h"
-#include "game/state/audio_statics.h"
+#include "game/state/shared_state.h"
 
 namespace game {
 namespace {
-bool effects_on() { return state::MyAudioSettingsStatics::soundEffects == 1; }
+bool effects_on() { return state::shared.audio.soundEffects == 1; }
 }  // namespace
 
 void PlaySound::LoadDefaultClips() {
@@ -41,7 +41,7 @@ void PlaySound::PlayClipAtPoint(const engine::ClipRef& clip, glm::vec3 position,
 void PlaySound::BgMusicCheck() {
   engine::AudioSource* music = audioEffect.get();
   if (!music) return;
-  if (state::MyAudioSettingsStatics::background == 1)
+  if (state::shared.audio.background == 1)
     music->play();
   else
     music->pause();

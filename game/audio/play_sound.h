@@ -8,12 +8,17 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "game/state/audio_statics.h"
+#include "game/state/shared_state.h"
 
 namespace game {
 
-class PlaySound : public engine::Component, public state::PlaySoundStatics<PlaySound, engine::AudioSource> {
+class PlaySound : public engine::Component {
  public:
+  // Class-wide fields (the sound manager's part of the shared state).
+  static inline engine::Ref<PlaySound>& instance = state::shared.audio.instance;
+  static inline engine::Ref<engine::AudioSource>& audioEffect = state::shared.audio.audioEffect;
+  static inline engine::Ref<engine::AudioSource>& voicOvers = state::shared.audio.voicOvers;
+
   // Clips, set by the scene.
   engine::ClipRef CrowdSound;
   engine::ClipRef GameplaySound;

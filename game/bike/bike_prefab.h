@@ -18,9 +18,9 @@
 #include "engine/core/scene.h"
 #include "game/bike/bike_def.h"
 
-class Motorcycle_Controller;
-
 namespace game {
+
+class Motorcycle_Controller;
 
 struct BikeOptions {
   bool forMobile = false;  ///< steer with the four touch buttons instead of keys and the HUD

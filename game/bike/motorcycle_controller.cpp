@@ -13,14 +13,12 @@
 #include "game/bike/bike_tags.h"
 #include "game/camera/camera_follow_2d.h"
 #include "game/camera/smooth_follow.h"
-#include "game/state/menu_statics.h"
+#include "game/state/shared_state.h"
 #include "game/track/checkpoint.h"
 
 namespace game {
-class MainMenu;
-}
 
-namespace names = game::bike_names;
+namespace names = bike_names;
 
 namespace {
 
@@ -41,8 +39,8 @@ engine::GameObject* find_named(engine::GameObject& bike, const std::string& name
   return bike.scene().find(name, /*include_inactive=*/true);
 }
 
-// The steering choice lives with the main menu's class-wide fields.
-bool tilt_chosen() { return state::MainMenuStatics<game::MainMenu>::isAcceleormeter; }
+// The steering choice is the menu's, in the shared state.
+bool tilt_chosen() { return state::shared.menu.isAcceleormeter; }
 
 engine::Collider* collider_of(const engine::Ref<engine::Rigidbody>& rb) {
   return rb ? rb->game_object().get_component<engine::Collider>() : nullptr;
@@ -227,7 +225,7 @@ void Motorcycle_Controller::update() {
     }
   }
   // Respawn at the last checkpoint volume: C or a tap.
-  if (Checkpoint::lastPoint) {
+  if (state::shared.checkpoint.lastPoint) {
     if (input->get_key_down("c") || first_touch_began(1)) {
       // Without a template to copy, the wreck stays: better than no bike at all.
       if (crashed && Checkpoint::Reset()) scene().destroy(game_object());
@@ -353,3 +351,5 @@ bool Motorcycle_Controller::first_touch_began(int min_touches) const {
   engine::Input* input = runtime().service<engine::Input>();
   return input && input->touch_count() >= min_touches && input->get_touch(0).phase == engine::TouchPhase::Began;
 }
+
+}  // namespace game

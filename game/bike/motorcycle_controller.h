@@ -17,10 +17,21 @@
 #include "engine/ui/image.h"
 #include "engine/ui/overlay_texture.h"
 #include "engine/ui/text.h"
-#include "game/state/bike_statics.h"
+#include "game/state/shared_state.h"
 
-class Motorcycle_Controller : public engine::Component, public state::Motorcycle_ControllerStatics {
+namespace game {
+
+class Motorcycle_Controller : public engine::Component {
  public:
+  // Class-wide fields (the bike's part of the shared state).
+  static inline bool& crash = state::shared.bike.crash;
+  static inline bool& crashed = state::shared.bike.crashed;
+  static inline bool& isControllable = state::shared.bike.isControllable;
+  static inline int& score = state::shared.bike.score;
+  static inline int& bFlip = state::shared.bike.bFlip;
+  static inline int& fFlip = state::shared.bike.fFlip;
+  static inline float& NOS = state::shared.bike.NOS;
+
   // Tuning (the prefab may override these).
   float speed = 60.0f;
   float groundedWeightFactor = 20.0f;
@@ -82,3 +93,5 @@ class Motorcycle_Controller : public engine::Component, public state::Motorcycle
   void follow(engine::GameObject& what);
   bool first_touch_began(int min_touches) const;
 };
+
+}  // namespace game

@@ -1,5 +1,7 @@
 #include "game/camera/camera_follow_2d.h"
 
+namespace game {
+
 void CameraFollow2D::start() { cam = &game_object(); }
 
 void CameraFollow2D::update() {
@@ -8,3 +10,5 @@ void CameraFollow2D::update() {
   engine::Transform& t = cam->transform();
   t.set_position({goal.x, goal.y, t.position().z});
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
+namespace game {
+
 class CameraFollow2D : public engine::Component {
  public:
   engine::Ref<engine::GameObject> target;
@@ -14,3 +16,5 @@ class CameraFollow2D : public engine::Component {
   void start() override;
   void update() override;
 };
+
+}  // namespace game

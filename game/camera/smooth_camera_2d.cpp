@@ -4,6 +4,8 @@
 #include "engine/render/camera/camera.h"
 #include "game/camera/damping.h"
 
+namespace game {
+
 void SmoothCamera2D::start() {
   instance = this;
   game_object().set_parent(nullptr, /*keep_world=*/true);
@@ -20,3 +22,5 @@ void SmoothCamera2D::update() {
   const glm::vec3 wanted = t.position() + (target->transform().position() - framed);
   t.set_position(game::damping::smooth_damp(t.position(), wanted, velocity, dampTime, dt));
 }
+
+}  // namespace game

@@ -6,10 +6,15 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "game/state/bike_statics.h"
+#include "game/state/shared_state.h"
 
-class SmoothCamera2D : public engine::Component, public state::SmoothCamera2DStatics<SmoothCamera2D> {
+namespace game {
+
+class SmoothCamera2D : public engine::Component {
  public:
+  /// The camera of the loaded scene (class-wide, in the shared state).
+  static inline engine::Ref<SmoothCamera2D>& instance = state::shared.camera.instance;
+
   float dampTime = 0.15f;
   glm::vec3 velocity{0.0f};
   engine::Ref<engine::GameObject> target;
@@ -21,3 +26,5 @@ class SmoothCamera2D : public engine::Component, public state::SmoothCamera2DSta
   void start() override;
   void update() override;
 };
+
+}  // namespace game

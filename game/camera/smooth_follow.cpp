@@ -8,6 +8,8 @@
 #include "game/camera/damping.h"
 #include "game/camera/look_at.h"
 
+namespace game {
+
 void SmoothFollow::late_update() {
   if (!target) return;
   const float dt = static_cast<float>(runtime().time().delta_time);
@@ -24,3 +26,5 @@ void SmoothFollow::late_update() {
   cam.set_position(pos);
   game::look_at(cam, goal);
 }
+
+}  // namespace game

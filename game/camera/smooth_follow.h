@@ -6,6 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
+namespace game {
+
 class SmoothFollow : public engine::Component {
  public:
   engine::Ref<engine::GameObject> target;
@@ -19,3 +21,5 @@ class SmoothFollow : public engine::Component {
 
   void late_update() override;
 };
+
+}  // namespace game

@@ -9,12 +9,15 @@
 #include "engine/core/ref.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/text.h"
-#include "game/state/level_statics.h"
+#include "game/state/shared_state.h"
 
 namespace game {
 
-class coinsAnimation : public engine::Component, public state::coinsAnimationStatics<coinsAnimation> {
+class coinsAnimation : public engine::Component {
  public:
+  /// The counter of the loaded scene (class-wide, in the shared state).
+  static inline engine::Ref<coinsAnimation>& instance = state::shared.rewards.coinsAnimation;
+
   /// The text on this object that shows the balance (found when the object is created).
   engine::Ref<engine::ui::Text> txt;
   /// The display's animator, with the bools "bar" and "go" (set by the scene).

@@ -6,16 +6,15 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/audio/play_sound.h"
 #include "game/bike/motorcycle_controller.h"
 #include "game/camera/smooth_follow.h"
 #include "game/level/game_play_design.h"
-#include "game/menu/main_menu.h"
 
 namespace game {
 
@@ -127,9 +126,9 @@ void BodyTrigger::dispatch(engine::Collider& other) {
   const std::string& t = o.tag();
   int star = 0;
 
-  if (t == "Finish" && !Motorcycle_Controller::crash) {
+  if (t == "Finish" && !state::shared.bike.crash) {
     finish = true;
-    Motorcycle_Controller::isControllable = false;
+    state::shared.bike.isControllable = false;
     PlaySound::StopEffect();
     if (PlaySound::instance) PlaySound::PlayEffect(PlaySound::audioEffect, PlaySound::instance->CrowdSound, 1.0f);
     invoke(&BodyTrigger::enableFinishDialog, kFinishDelay);
@@ -183,18 +182,18 @@ void BodyTrigger::dispatch(engine::Collider& other) {
     enable(animator_up(o));
   } else if (t == "Checkpoint") {
     // Respawn volumes look after themselves.
-  } else if (!Motorcycle_Controller::crash) {
+  } else if (!state::shared.bike.crash) {
     crash_into();
   }
 }
 
 void BodyTrigger::record_signal(GameObject& signal) {
-  GamePlayDesign::isCheckPointCollected = true;
-  GamePlayDesign::checkPointsPosition = signal.transform().position();
+  state::shared.level.isCheckPointCollected = true;
+  state::shared.level.checkPointsPosition = signal.transform().position();
   if (GamePlayDesign::instance && GamePlayDesign::instance->HUD)
     if (GameObject* notice = GamePlayDesign::instance->HUD->child(8))
       if (auto* animator = notice->get_component<Animator>()) animator->set_trigger("isChk");
-  if (MainMenu::CurrentLevel <= 35) {
+  if (state::shared.menu.CurrentLevel <= 35) {
     if (GameObject* green = signal.child(2)) green->set_active(true);
     if (GameObject* red = signal.child(1)) red->set_active(false);
   }
@@ -208,13 +207,13 @@ void BodyTrigger::collect_star(GameObject& star, int index) {
     smoke->transform().set_position(star.transform().position());
     if (auto* particles = smoke->get_component<engine::ParticleSystem>()) particles->play();
   }
-  GamePlayDesign::isStar[static_cast<std::size_t>(index)] = true;
+  state::shared.level.isStar[static_cast<std::size_t>(index)] = true;
   ++Star;
   scene().destroy(star);
 }
 
 void BodyTrigger::crash_into() {
-  Motorcycle_Controller::crash = true;
+  state::shared.bike.crash = true;
   play(bonesCrackSC);
   play(hitSC);
   play(oohCrowdSC);

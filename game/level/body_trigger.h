@@ -14,12 +14,18 @@
 #include "engine/core/ref.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
-#include "game/state/bike_statics.h"
+#include "game/state/shared_state.h"
 
 namespace game {
 
-class BodyTrigger : public engine::Component, public state::BodyTriggerStatics {
+class BodyTrigger : public engine::Component {
  public:
+  // Class-wide fields (the rider's part of the shared state).
+  static inline bool& finish = state::shared.rider.finish;
+  static inline int& Star = state::shared.rider.Star;
+  static inline engine::Ref<engine::GameObject>& playerBike = state::shared.rider.playerBike;
+  static inline float& bikesSpeed = state::shared.rider.bikesSpeed;
+
   // The three crash sounds (set by the scene) and the sources made for them at start.
   engine::ClipRef bonesCrackSound, hitSound, oohCrowdSound;
   engine::Ref<engine::AudioSource> bonesCrackSC, hitSC, oohCrowdSC;

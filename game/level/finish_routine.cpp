@@ -8,8 +8,8 @@
 #include "game/level/body_trigger.h"
 #include "game/level/game_play_design.h"
 #include "game/level/level_rules.h"
-#include "game/menu/main_menu.h"
 #include "game/state/keys.h"
+#include "game/state/shared_state.h"
 #include "game/state/store.h"
 
 namespace game {
@@ -28,7 +28,7 @@ void BodyTrigger::enableFinishDialog() {
   if (auto* bike = game_object().get_component_in_parent<Motorcycle_Controller>())
     if (bike->rearWheel) bike->rearWheel->set_freeze_rotation(true);
 
-  const int level = MainMenu::CurrentLevel;
+  const int level = state::shared.menu.CurrentLevel;
   engine::Store& store = state::store();
   state::keys::set(store, state::keys::levels,
                    rules::levels_after_finish(state::keys::get(store, state::keys::levels), level));
@@ -38,8 +38,8 @@ void BodyTrigger::enableFinishDialog() {
     controller = scripts->get_component<GamePlayDesign>();
   if (controller) controller->LevelComplete();
 
-  const rules::FinishReward r = rules::finish_reward(level, Motorcycle_Controller::bFlip,
-                                                     Motorcycle_Controller::fFlip, GamePlayDesign::timeS);
+  const rules::FinishReward r = rules::finish_reward(level, state::shared.bike.bFlip,
+                                                     state::shared.bike.fFlip, state::shared.level.timeS);
   state::keys::set(store, state::keys::coins, state::keys::get(store, state::keys::coins) + r.total);
   state::keys::set(store, state::keys::totalRewardInLevel, r.total);
 

@@ -13,9 +13,9 @@
 #include "game/audio/play_sound.h"
 #include "game/bike/motorcycle_controller.h"
 #include "game/level/level_rules.h"
-#include "game/menu/main_menu.h"
-#include "game/state/bike_statics.h"
+#include "game/state/instance.h"
 #include "game/state/keys.h"
+#include "game/state/shared_state.h"
 #include "game/state/store.h"
 
 namespace game {
@@ -46,7 +46,7 @@ void GamePlayDesign::awake() {
   instance = this;
   isLevelComplete = false;
 
-  const int level = MainMenu::CurrentLevel;
+  const int level = state::shared.menu.CurrentLevel;
   if (LevelsToEnable) {
     if (engine::GameObject* layout = LevelsToEnable->child(static_cast<std::size_t>(level - 1)))
       layout->set_active(true);
@@ -85,14 +85,14 @@ void GamePlayDesign::start() {
 
   // The stored spare lives only ever go down from inside a level.
   engine::Store& store = state::store();
-  if (MainMenu::Currentlives >= 0 && MainMenu::Currentlives <= state::keys::get(store, state::keys::lives))
-    state::keys::set(store, state::keys::lives, MainMenu::Currentlives);
+  if (state::shared.menu.Currentlives >= 0 && state::shared.menu.Currentlives <= state::keys::get(store, state::keys::lives))
+    state::keys::set(store, state::keys::lives, state::shared.menu.Currentlives);
 
   Player = scene().find_with_tag("OurPlayer");
   if (isCheckPointCollected && Player)
     Player->transform().set_position({checkPointsPosition.x - 1.0f, checkPointsPosition.y, 0.0f});
 
-  engine::services::analytics().design_event("User_Started_" + std::to_string(MainMenu::CurrentLevel));
+  engine::services::analytics().design_event("User_Started_" + std::to_string(state::shared.menu.CurrentLevel));
 }
 
 void GamePlayDesign::update() {
@@ -121,7 +121,7 @@ void GamePlayDesign::update() {
   if (StartTimer < 0.0f) {
     if (TimerText) TimerText->game_object().set_active(false);
     if (!hud_held_off_) set_shown(HUD, true);
-    if (!state::BodyTriggerStatics::finish) {
+    if (!state::shared.rider.finish) {
       GameStartTimer += static_cast<float>(runtime().time().delta_time);
       minutes = static_cast<std::int32_t>(std::floor(GameStartTimer / 60.0f));
       seconds = static_cast<std::int32_t>(std::floor(GameStartTimer - 60.0f * static_cast<float>(minutes)));
@@ -225,9 +225,9 @@ void GamePlayDesign::apply_floor_table(int level) {
 
 void GamePlayDesign::bring_in_bike() {
   if (!BikesToEnable) return;
-  engine::GameObject* bike = BikesToEnable->child(static_cast<std::size_t>(MainMenu::CurrentBike));
+  engine::GameObject* bike = BikesToEnable->child(static_cast<std::size_t>(state::shared.menu.CurrentBike));
   if (!bike) {
-    engine::log::error("GamePlayDesign: the scene has no bike ", MainMenu::CurrentBike);
+    engine::log::error("GamePlayDesign: the scene has no bike ", state::shared.menu.CurrentBike);
     return;
   }
   bike->set_active(true);

@@ -16,14 +16,24 @@
 #include "engine/core/sequence.h"
 #include "engine/render/material.h"
 #include "engine/ui/text.h"
-#include "game/state/level_statics.h"
-
-class Motorcycle_Controller;
+#include "game/state/shared_state.h"
 
 namespace game {
 
-class GamePlayDesign : public engine::Component, public state::GamePlayDesignStatics<GamePlayDesign> {
+class Motorcycle_Controller;
+
+class GamePlayDesign : public engine::Component {
  public:
+  // Class-wide fields (the level's part of the shared state).
+  static inline engine::Ref<GamePlayDesign>& instance = state::shared.level.instance;
+  static inline bool& isAdmobinMenu = state::shared.level.isAdmobinMenu;
+  static inline bool& LevelPanel = state::shared.level.LevelPanel;
+  static inline bool& isLevelComplete = state::shared.level.isLevelComplete;
+  static inline bool& isCheckPointCollected = state::shared.level.isCheckPointCollected;
+  static inline glm::vec3& checkPointsPosition = state::shared.level.checkPointsPosition;
+  static inline float& timeS = state::shared.level.timeS;
+  static inline std::array<bool, 3>& isStar = state::shared.level.isStar;
+
   /// The level controller of the loaded scene: `instance` while it is live, else the first one
   /// found in the loaded scene (stored back). Empty when there is none.
   static engine::Ref<GamePlayDesign> Instance();

@@ -15,9 +15,8 @@
 #include "game/dialogs/star_fx_controller.h"
 #include "game/level/game_play_design.h"
 #include "game/level/level_rules.h"
-#include "game/menu/main_menu.h"
-#include "game/state/bike_statics.h"
 #include "game/state/keys.h"
+#include "game/state/shared_state.h"
 #include "game/state/store.h"
 
 namespace game {
@@ -43,7 +42,7 @@ void ask_for_rewarded_video() {
 }
 
 void clear_run_stars() {
-  state::BodyTriggerStatics::Star = 0;
+  state::shared.rider.Star = 0;
   GamePlayDesign::isStar.fill(false);
 }
 
@@ -97,7 +96,7 @@ void GamePlayDesign::LevelFail() {
 void GamePlayDesign::Fail() {
   set_shown(LevelFailPanel, true);
   show_big_banner_right();
-  design_event("User_Failed_" + std::to_string(MainMenu::CurrentLevel));
+  design_event("User_Failed_" + std::to_string(state::shared.menu.CurrentLevel));
 }
 
 // ---- complete -----------------------------------------------------------------------------------
@@ -106,7 +105,7 @@ void GamePlayDesign::LevelComplete() {
   isAdmobinMenu = true;
   hide_hud_for_outcome();
   if (PlaySound::instance) PlaySound::instance->PlayCrowdSound();
-  state::keys::record_best_stars(state::store(), MainMenu::CurrentLevel, state::BodyTriggerStatics::Star);
+  state::keys::record_best_stars(state::store(), state::shared.menu.CurrentLevel, state::shared.rider.Star);
   set_shown(Firewoks, true);
   invoke(&GamePlayDesign::Complete, 4.0);
 }
@@ -115,18 +114,18 @@ void GamePlayDesign::Complete() {
   // The reveal reads its count on its first frame, which follows this step.
   if (lvlCompleteStars)
     if (auto* reveal = lvlCompleteStars->get_component_in_children<starFxController>(true))
-      reveal->ea = state::BodyTriggerStatics::Star;
+      reveal->ea = state::shared.rider.Star;
   set_shown(LevelCompletePanel, true);
   PlaySound::StopEffect();
   show_big_banner_right();
-  design_event("User_Completed_" + std::to_string(MainMenu::CurrentLevel));
+  design_event("User_Completed_" + std::to_string(state::shared.menu.CurrentLevel));
 }
 
 // ---- panel buttons ------------------------------------------------------------------------------
 
 void GamePlayDesign::GameButtonDesign(std::string_view button) {
   engine::SceneManager& scenes = runtime().scenes();
-  const int level = MainMenu::CurrentLevel;
+  const int level = state::shared.menu.CurrentLevel;
   if (button == "home") {
     hide_big_banner();
     LevelPanel = true;
@@ -134,7 +133,7 @@ void GamePlayDesign::GameButtonDesign(std::string_view button) {
     scenes.load(kMenuScene);
   } else if (button == "restart") {
     hide_big_banner();
-    MainMenu::Currentlives = rules::restart_lives(MainMenu::CurrentBike);
+    state::shared.menu.Currentlives = rules::restart_lives(state::shared.menu.CurrentBike);
     clear_run_stars();
     isCheckPointCollected = false;
     scenes.reload();
@@ -159,8 +158,8 @@ void GamePlayDesign::GameButtonDesign(std::string_view button) {
     ask_for_rewarded_video();
   } else if (button == "ReviveFromLives") {
     clear_stars_without_checkpoint();
-    if (MainMenu::Currentlives >= 1) {
-      --MainMenu::Currentlives;
+    if (state::shared.menu.Currentlives >= 1) {
+      --state::shared.menu.Currentlives;
       scenes.reload();
     } else {
       set_shown(NotEnoughText, true);

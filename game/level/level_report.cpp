@@ -2,9 +2,8 @@
 
 #include "game/level/game_play_design.h"
 #include "game/level/level_layout.h"
-#include "game/menu/main_menu.h"
-#include "game/state/bike_statics.h"
 #include "game/state/keys.h"
+#include "game/state/shared_state.h"
 #include "game/state/store.h"
 
 namespace game {
@@ -22,13 +21,12 @@ nlohmann::json text_or_null(const engine::Ref<engine::ui::Text>& text) {
 }
 
 std::string state_of(const GamePlayDesign& c) {
-  using Bike = state::Motorcycle_ControllerStatics;
   if (is_shown(c.LevelCompletePanel)) return "complete";
   if (is_shown(c.LevelFailPanel)) return "failed";
   if (is_shown(c.LevelPausePanel)) return "paused";
   if (is_shown(c.SaveMePanel)) return "continue";
-  if (state::BodyTriggerStatics::finish) return "finishing";
-  if (Bike::crash) return "crashed";
+  if (state::shared.rider.finish) return "finishing";
+  if (state::shared.bike.crash) return "crashed";
   if (c.StartTimer >= 0.0f) return "countdown";
   return "riding";
 }
@@ -44,7 +42,6 @@ std::optional<nlohmann::json> read_level_run(engine::Scene& scene) {
   GamePlayDesign* found = controller_of(scene);
   if (!found) return std::nullopt;
   const GamePlayDesign& c = *found;
-  using Bike = state::Motorcycle_ControllerStatics;
   const engine::Store& store = state::store();
 
   nlohmann::json panels = nlohmann::json::array();
@@ -69,20 +66,20 @@ std::optional<nlohmann::json> read_level_run(engine::Scene& scene) {
   for (auto& [name, ref] : texts) complete[name] = text_or_null(*ref);
 
   return nlohmann::json{
-      {"level", MainMenu::CurrentLevel},
-      {"mode", mode_of_level(MainMenu::CurrentLevel)},
-      {"bike", MainMenu::CurrentBike},
+      {"level", state::shared.menu.CurrentLevel},
+      {"mode", mode_of_level(state::shared.menu.CurrentLevel)},
+      {"bike", state::shared.menu.CurrentBike},
       {"state", state_of(c)},
       {"countdown", c.StartTimer},
       {"clock", text_or_null(c.GameTimerText)},
       {"time", c.GameStartTimer},
-      {"timeS", GamePlayDesign::timeS},
-      {"finish", state::BodyTriggerStatics::finish},
-      {"crash", Bike::crash},
-      {"stars", state::BodyTriggerStatics::Star},
-      {"flips", {{"back", Bike::bFlip}, {"front", Bike::fFlip}}},
-      {"lives", MainMenu::Currentlives},
-      {"checkpoint", GamePlayDesign::isCheckPointCollected},
+      {"timeS", state::shared.level.timeS},
+      {"finish", state::shared.rider.finish},
+      {"crash", state::shared.bike.crash},
+      {"stars", state::shared.rider.Star},
+      {"flips", {{"back", state::shared.bike.bFlip}, {"front", state::shared.bike.fFlip}}},
+      {"lives", state::shared.menu.Currentlives},
+      {"checkpoint", state::shared.level.isCheckPointCollected},
       {"coins", state::keys::get(store, state::keys::coins)},
       {"totalRewardInLevel", state::keys::get(store, state::keys::totalRewardInLevel)},
       {"levels", state::keys::get(store, state::keys::levels)},

@@ -15,10 +15,10 @@
 #include "game/audio/master_mute.h"
 #include "game/camera/smooth_camera_2d.h"
 #include "game/dialogs/disable_dialog_after_delay.h"
-#include "game/menu/level_flags.h"
 #include "game/menu/menu_ui.h"
-#include "game/state/bike_statics.h"
+#include "game/state/instance.h"
 #include "game/state/keys.h"
+#include "game/state/shared_state.h"
 #include "game/state/store.h"
 
 namespace game {
@@ -63,7 +63,7 @@ void MainMenu::start() {
   engine::services::ads().ShowBanner();
 
   // 2. Back from a level with the home button: the main panel.
-  if (LevelFlags::LevelPanel) {
+  if (state::shared.level.LevelPanel) {
     engine::log::error("level panel");
     menu_ui::show(NewGamePanel, true);
     menu_ui::show(LevelSelctionPanel, false);
@@ -77,15 +77,15 @@ void MainMenu::start() {
   }
 
   // 4. Back from a completed level with next: the level or mode selection.
-  if (LevelFlags::isLevelComplete) return_to_selection();
+  if (state::shared.level.isLevelComplete) return_to_selection();
 
   // 5. Spare lives.
   SetLives();
 
   // 6. Nothing of the last run carries into the next one.
-  LevelFlags::isStar.fill(false);
-  state::BodyTriggerStatics::Star = 0;
-  LevelFlags::isCheckPointCollected = false;
+  state::shared.level.isStar.fill(false);
+  state::shared.rider.Star = 0;
+  state::shared.level.isCheckPointCollected = false;
 
   // 7-9. Balance, the always-owned first bike and its info panel.
   menu_ui::set_number(coinsText, keys::get(store, keys::coins));

@@ -18,7 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "game/state/menu_statics.h"
+#include "game/state/shared_state.h"
 
 namespace game {
 
@@ -28,8 +28,15 @@ struct SpriteLook {
   glm::vec4 color{1.0f};
 };
 
-class MainMenu : public engine::Component, public state::MainMenuStatics<MainMenu> {
+class MainMenu : public engine::Component {
  public:
+  // Class-wide fields (the menu's part of the shared state).
+  static inline int& CurrentLevel = state::shared.menu.CurrentLevel;
+  static inline int& CurrentBike = state::shared.menu.CurrentBike;
+  static inline int& Currentlives = state::shared.menu.Currentlives;
+  static inline int& ReusableLives = state::shared.menu.ReusableLives;
+  static inline bool& isAcceleormeter = state::shared.menu.isAcceleormeter;
+
   using Object = engine::Ref<engine::GameObject>;
   using TextRef = engine::Ref<engine::ui::Text>;
 
@@ -148,6 +155,9 @@ class MainMenu : public engine::Component, public state::MainMenuStatics<MainMen
   void update() override;
 
  private:
+  // Written only by Instance(); everyone else goes through the accessor.
+  static inline engine::Ref<MainMenu>& instance = state::shared.menu.instance;
+
   void apply_steering(bool tilt);
   void restore_master_mute();
   void toggle_master_mute();

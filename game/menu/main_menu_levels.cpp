@@ -9,10 +9,10 @@
 #include "engine/services/analytics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/menu/level_flags.h"
 #include "game/menu/main_menu.h"
 #include "game/menu/menu_ui.h"
 #include "game/state/keys.h"
+#include "game/state/shared_state.h"
 #include "game/state/store.h"
 
 namespace game {
@@ -121,10 +121,10 @@ void MainMenu::modeSelectionBack() { menu_ui::show(NewGamePanel, false); }
 
 void MainMenu::LevelSelection(int levelNum) {
   CurrentLevel = levelNum;
-  if (!LevelFlags::isAdmobinMenu) engine::services::ads().ShowInterstitial(5);
+  if (!state::shared.level.isAdmobinMenu) engine::services::ads().ShowInterstitial(5);
   runtime().scenes().load_async(kLevelScene);
   menu_ui::show(LoadingPanel, true);
-  Currentlives = lives_allowance(bikeIndex, LevelFlags::isAdmobinMenu) + ReusableLives;
+  Currentlives = lives_allowance(bikeIndex, state::shared.level.isAdmobinMenu) + ReusableLives;
   if (!modes.empty()) menu_ui::show(modes[0], false);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 
+namespace game {
+
 bool Checkpoint::Reset() {
   if (!moto || !lastPoint) return false;
   engine::Scene& scene = lastPoint->scene();
@@ -11,7 +13,7 @@ bool Checkpoint::Reset() {
       scene.instantiate(*moto, lastPoint->transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   // The template is kept hidden; its copy is the bike in play.
   bike.set_active(true);
-  state::Motorcycle_ControllerStatics::score = scoreAtLastPoint;
+  state::shared.bike.score = scoreAtLastPoint;
   return true;
 }
 
@@ -26,10 +28,12 @@ void Checkpoint::on_trigger_enter(engine::Collider& other) {
   lastPoint = &game_object();
   if (objectToChangeColor) objectToChangeColor->material().color = activatedColor;
   if (audioSource) audioSource->play();
-  scoreAtLastPoint = state::Motorcycle_ControllerStatics::score;
+  scoreAtLastPoint = state::shared.bike.score;
 }
 
 void Checkpoint::remap_refs(const engine::CloneMap& map) {
   objectToChangeColor = map.map(objectToChangeColor);
   audioSource = map.map(audioSource);
 }
+
+}  // namespace game

@@ -10,10 +10,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/state/bike_statics.h"
+#include "game/state/shared_state.h"
 
-class Checkpoint : public engine::Component, public state::CheckpointStatics {
+namespace game {
+
+class Checkpoint : public engine::Component {
  public:
+  /// The checkpoint volume passed last (class-wide, in the shared state).
+  static inline engine::Ref<engine::GameObject>& lastPoint = state::shared.checkpoint.lastPoint;
+
   /// The bike template a respawn copies (every volume of a scene uses the player's bike).
   engine::Ref<engine::GameObject> motorcyclePrefab;
   std::string tagToCheck = "Player";
@@ -30,4 +35,10 @@ class Checkpoint : public engine::Component, public state::CheckpointStatics {
   void start() override;
   void on_trigger_enter(engine::Collider& other) override;
   void remap_refs(const engine::CloneMap& map) override;
+
+ private:
+  static inline engine::Ref<engine::GameObject>& moto = state::shared.checkpoint.moto;
+  static inline int& scoreAtLastPoint = state::shared.checkpoint.scoreAtLastPoint;
 };
+
+}  // namespace game

@@ -13,21 +13,21 @@
 #include "game/bike/motorcycle_controller.h"
 #include "game/camera/smooth_follow.h"
 #include "game/scenes/test_track/test_track.h"
+#include "game/state/shared_state.h"
 #include "game/track/checkpoint.h"
 #include "tests/core/core_fixture.h"
-#include "tests/support/bike_statics.h"
 
 namespace bike_test {
 
-using test_support::reset_bike_statics;
-using test_support::tilt_steering;
+using game::Checkpoint;
+using game::Motorcycle_Controller;
 
 constexpr double kFrame = 1.0 / 60.0;
 
 class BikeFixture : public core_test::CoreFixture {
  public:
   BikeFixture() {
-    reset_bike_statics();
+    state::shared.reset();
     input = &runtime.set_service(std::make_shared<engine::Input>());
     runtime.set_input_hook([this] {
       input->begin_frame();
@@ -39,7 +39,7 @@ class BikeFixture : public core_test::CoreFixture {
   }
   ~BikeFixture() {
     runtime.scenes().unload_all();
-    reset_bike_statics();
+    state::shared.reset();
   }
 
   /// Loads the test track with bike `index` and runs one frame (set-up).

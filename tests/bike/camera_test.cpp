@@ -9,6 +9,10 @@
 #include "game/camera/smooth_follow.h"
 #include "tests/core/core_fixture.h"
 
+using game::SmoothCamera2D;
+using game::CameraFollow2D;
+using game::SmoothFollow;
+
 namespace {
 
 constexpr double kDt = 1.0 / 60.0;

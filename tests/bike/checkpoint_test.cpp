@@ -6,6 +6,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "tests/bike/bike_fixture.h"
 
+using game::Motorcycle_Controller;
+using game::Checkpoint;
+
 namespace {
 
 using bike_test::BikeFixture;

@@ -13,6 +13,8 @@
 #include "engine/ui/image.h"
 #include "tests/bike/bike_fixture.h"
 
+using game::Motorcycle_Controller;
+
 namespace {
 
 using bike_test::BikeFixture;
@@ -36,7 +38,7 @@ struct ControllerTest : ::testing::Test, BikeFixture {
 
   /// Builds the rig; `on_ground` puts a "Ground" slab just under the rear wheel's ray.
   void rig(bool on_ground, bool tilt = false) {
-    bike_test::tilt_steering() = tilt;
+    state::shared.menu.isAcceleormeter = tilt;
     load([this, on_ground](engine::Scene& s) {
       engine::GameObject& root = s.create("bike");
       ctl = &root.add_component<Motorcycle_Controller>();
@@ -146,7 +148,7 @@ TEST_F(ControllerTest, FlipsCountByTheSideTheTurnEndsOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    bike_test::reset_bike_statics();
+    state::shared.reset();
     Motorcycle_Controller::score = 50;  // flips add to what the run already had
     rig(false);
     gauge->set_fill_amount(0.9f);
@@ -262,7 +264,7 @@ TEST_F(ControllerTest, EnginePitchStaysARealNumberWithTheDriveCut) {
 TEST_F(ControllerTest, SetUpPicksTheHudSetForTheSteeringChoice) {
   for (bool tilt : {false, true}) {
     SCOPED_TRACE(tilt ? "tilt" : "buttons");
-    bike_test::tilt_steering() = tilt;
+    state::shared.menu.isAcceleormeter = tilt;
     engine::GameObject *buttons = nullptr, *tilt_set = nullptr;
     load([&](engine::Scene& s) {
       engine::GameObject& level = s.create("level controller");

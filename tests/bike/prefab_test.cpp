@@ -9,6 +9,8 @@
 #include "game/bike/bike_prefab.h"
 #include "tests/bike/bike_fixture.h"
 
+using game::Motorcycle_Controller;
+
 namespace {
 
 namespace names = game::bike_names;

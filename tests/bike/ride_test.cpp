@@ -17,6 +17,10 @@
 #include "game/bike/bike_report.h"
 #include "tests/bike/bike_fixture.h"
 
+using game::Motorcycle_Controller;
+using game::Checkpoint;
+using game::SmoothFollow;
+
 namespace {
 
 namespace names = game::bike_names;

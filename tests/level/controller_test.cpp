@@ -34,7 +34,7 @@ class EveryLevelTest : public ::testing::TestWithParam<int>, public LevelFixture
     GamePlayDesign& c = controller();
     c.AccButton(true);
     for (int i = 0; i < 60 * 60; ++i) {
-      if (state::BodyTriggerStatics::finish) return Outcome::finish;
+      if (state::shared.rider.finish) return Outcome::finish;
       if (Motorcycle_Controller::crash) return Outcome::crash;
       const glm::vec3 nose = bike()->body->game_object().transform().rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
       const float pitch = glm::degrees(std::atan2(nose.y, nose.x));
@@ -123,7 +123,7 @@ TEST_F(ControllerTest, ClockShowsMinutesAndSecondsAndStopsAtTheFinish) {
   EXPECT_EQ(c.GameTimerText->text, "01:15");
   EXPECT_EQ(GamePlayDesign::timeS, 75.0f);
 
-  state::BodyTriggerStatics::finish = true;
+  state::shared.rider.finish = true;
   seconds(3.0);
   EXPECT_EQ(c.GameTimerText->text, "01:15");
   EXPECT_EQ(GamePlayDesign::timeS, 75.0f);

@@ -7,6 +7,8 @@
 #include "game/level/level_report.h"
 #include "tests/level/level_fixture.h"
 
+using game::Motorcycle_Controller;
+
 using namespace level_test;
 
 namespace {
@@ -108,8 +110,8 @@ TEST_F(DrivingTest, RideOverTheFinishLineToTheCompletePanel) {
   // Set down a short run before the line and give it throttle.
   bike_object()->transform().set_position({layout->finish.x - 10.0f, layout->start.y, 0.0f});
   controller().AccButton(true);
-  for (int i = 0; i < 600 && !state::BodyTriggerStatics::finish; ++i) frames(1);
-  ASSERT_TRUE(state::BodyTriggerStatics::finish) << "the rider crossed the line";
+  for (int i = 0; i < 600 && !state::shared.rider.finish; ++i) frames(1);
+  ASSERT_TRUE(state::shared.rider.finish) << "the rider crossed the line";
   EXPECT_FALSE(Motorcycle_Controller::crash);
   const float time_s = GamePlayDesign::timeS;
   seconds(5.0);
@@ -134,7 +136,7 @@ TEST_F(DrivingTest, LandingOnTheRiderIsACrashThatOffersAContinue) {
   bike_object()->transform().set_euler_angles({0.0f, 0.0f, 180.0f});
   for (int i = 0; i < 180 && !Motorcycle_Controller::crash; ++i) frames(1);
   ASSERT_TRUE(Motorcycle_Controller::crash);
-  EXPECT_FALSE(state::BodyTriggerStatics::finish);
+  EXPECT_FALSE(state::shared.rider.finish);
   seconds(0.2);
   EXPECT_TRUE(controller().SaveMePanel->active_self());
   EXPECT_EQ(game::level_run_state(scene()), "continue");

@@ -21,29 +21,14 @@
 #include "game/menu/main_menu.h"
 #include "game/scenes/level/level_scene.h"
 #include "game/state/keys.h"
+#include "game/state/shared_state.h"
 #include "tests/core/core_fixture.h"
-#include "tests/support/bike_statics.h"
 
 namespace level_test {
 
 using game::GamePlayDesign;
+using game::Motorcycle_Controller;
 using game::MainMenu;
-
-inline void reset_shared_state() {
-  MainMenu::CurrentLevel = 1;
-  MainMenu::CurrentBike = 0;
-  MainMenu::Currentlives = 0;
-  GamePlayDesign::isAdmobinMenu = false;
-  GamePlayDesign::LevelPanel = false;
-  GamePlayDesign::isLevelComplete = false;
-  GamePlayDesign::isCheckPointCollected = false;
-  GamePlayDesign::checkPointsPosition = glm::vec3(0.0f);
-  GamePlayDesign::timeS = 0.0f;
-  GamePlayDesign::isStar.fill(false);
-  state::BodyTriggerStatics::finish = false;
-  state::BodyTriggerStatics::Star = 0;
-  test_support::reset_bike_statics();
-}
 
 class LevelFixture : public core_test::CoreFixture {
  public:
@@ -52,7 +37,7 @@ class LevelFixture : public core_test::CoreFixture {
   static constexpr int kCountdownFrames = 310;
 
   LevelFixture() {
-    reset_shared_state();
+    state::shared.reset();
     data_dir = std::filesystem::temp_directory_path() /
                ("switchback-level-" + std::to_string(::getpid()) + "-" + std::to_string(++counter()));
     store = &runtime.set_service(std::shared_ptr<engine::Store>(engine::Store::in_memory()));
@@ -69,7 +54,7 @@ class LevelFixture : public core_test::CoreFixture {
     runtime.scenes().unload_all();
     std::error_code ignored;
     std::filesystem::remove_all(data_dir, ignored);
-    reset_shared_state();
+    state::shared.reset();
   }
 
   engine::Store& settings() { return *store; }

@@ -4,10 +4,12 @@
 
 #include "engine/ui/ui_query.h"
 #include "game/dialogs/star_fx_controller.h"
-#include "game/level/level_rules.h"
 #include "game/level/level_report.h"
+#include "game/level/level_rules.h"
 #include "game/level/retry_to_countinue.h"
 #include "tests/level/level_fixture.h"
+
+using game::Motorcycle_Controller;
 
 using namespace level_test;
 
@@ -20,7 +22,7 @@ class OutcomesTest : public ::testing::Test, public LevelFixture {
   void finish_with(float time_s, int back_flips, int front_flips, int stars = 0) {
     Motorcycle_Controller::bFlip = back_flips;
     Motorcycle_Controller::fFlip = front_flips;
-    state::BodyTriggerStatics::Star = stars;
+    state::shared.rider.Star = stars;
     GamePlayDesign::timeS = time_s;
     rider()->dispatch(*finish_line());
     seconds(0.75);
@@ -101,7 +103,7 @@ TEST_F(OutcomesTest, ContinueCountdownEmptiesTheRingThenFails) {
 TEST_F(OutcomesTest, RewardedContinueReloadsWithoutSpendingALife) {
   enter_riding(3);
   MainMenu::Currentlives = 2;
-  state::BodyTriggerStatics::Star = 1;
+  state::shared.rider.Star = 1;
   GamePlayDesign::isStar[0] = true;
   controller().LevelFail();
   frames(1, kFrame);
@@ -111,7 +113,7 @@ TEST_F(OutcomesTest, RewardedContinueReloadsWithoutSpendingALife) {
   frames(2, kFrame);
   EXPECT_EQ(loads(), before + 1) << "the level starts again";
   EXPECT_EQ(MainMenu::Currentlives, 2);
-  EXPECT_EQ(state::BodyTriggerStatics::Star, 0) << "no checkpoint: the stars are lost";
+  EXPECT_EQ(state::shared.rider.Star, 0) << "no checkpoint: the stars are lost";
   EXPECT_FALSE(GamePlayDesign::isStar[0]);
 }
 
@@ -143,7 +145,7 @@ TEST_F(OutcomesTest, ReviveFromLives) {
     enter_riding(2);
     GamePlayDesign::isCheckPointCollected = k.checkpoint;
     GamePlayDesign::checkPointsPosition = {106.0f, 0.5f, 0.0f};
-    state::BodyTriggerStatics::Star = 2;
+    state::shared.rider.Star = 2;
     MainMenu::Currentlives = k.lives;
     controller().LevelFail();
     frames(1, kFrame);
@@ -151,7 +153,7 @@ TEST_F(OutcomesTest, ReviveFromLives) {
     ASSERT_TRUE(engine::ui::click(scene(), "ReviveFromLives"));
     frames(1, kFrame);
     EXPECT_EQ(loads() - before, k.reloads ? 1 : 0);
-    EXPECT_EQ(state::BodyTriggerStatics::Star, k.stars_after);
+    EXPECT_EQ(state::shared.rider.Star, k.stars_after);
     EXPECT_EQ(MainMenu::Currentlives, k.reloads ? k.lives - 1 : k.lives);
     if (!k.reloads) {
       EXPECT_TRUE(controller().NotEnoughText->active_self());
@@ -166,12 +168,12 @@ TEST_F(OutcomesTest, RestartGivesTheBikesLivesAndStartsClean) {
     MainMenu::Currentlives = 17;
     GamePlayDesign::isCheckPointCollected = true;
     GamePlayDesign::isStar[2] = true;
-    state::BodyTriggerStatics::Star = 1;
+    state::shared.rider.Star = 1;
     press([this] { controller().GameButtonDesign("restart"); });
     frames(1, kFrame);
     EXPECT_EQ(MainMenu::Currentlives, lives) << bike;
     EXPECT_FALSE(GamePlayDesign::isCheckPointCollected);
-    EXPECT_EQ(state::BodyTriggerStatics::Star, 0);
+    EXPECT_EQ(state::shared.rider.Star, 0);
     EXPECT_FALSE(GamePlayDesign::isStar[2]);
     EXPECT_EQ(bike_object()->transform().position().x, 0.0f) << "from the start line";
   }
@@ -214,7 +216,7 @@ TEST_F(OutcomesTest, FinishRunsTheCompleteFlow) {
   enter_riding(10);
   GamePlayDesign& c = controller();
   rider()->dispatch(*finish_line());
-  EXPECT_TRUE(state::BodyTriggerStatics::finish);
+  EXPECT_TRUE(state::shared.rider.finish);
   EXPECT_FALSE(Motorcycle_Controller::isControllable);
   seconds(0.6);
   EXPECT_EQ(get(state::keys::levels), 0) << "the routine waits 0.7 s";

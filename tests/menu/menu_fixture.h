@@ -17,9 +17,9 @@
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
-#include "game/menu/level_flags.h"
 #include "game/menu/main_menu.h"
 #include "game/scenes/menu/menu_scene.h"
+#include "game/state/shared_state.h"
 #include "tests/core/core_fixture.h"
 
 namespace menu_test {
@@ -48,7 +48,8 @@ class MenuFixture : public ::testing::Test, public core_test::CoreFixture {
     std::string error;
     EXPECT_TRUE(locale->load(engine::services::default_locale_dir(), error)) << error;
     runtime.set_service(locale);
-    reset_class_wide_state();
+    // Class-wide fields live for the process: each test starts from a fresh process' values.
+    state::shared.reset();
 
     auto& scenes = runtime.scenes();
     scenes.add("Splash", [](engine::Scene&) {});
@@ -59,22 +60,6 @@ class MenuFixture : public ::testing::Test, public core_test::CoreFixture {
     runtime.scenes().unload_all();
     std::error_code ignored;
     std::filesystem::remove_all(data_dir, ignored);
-  }
-
-  /// Class-wide fields live for the process: each test starts from a fresh process' values.
-  static void reset_class_wide_state() {
-    using game::LevelFlags;
-    using game::MainMenu;
-    LevelFlags::isAdmobinMenu = false;
-    LevelFlags::LevelPanel = false;
-    LevelFlags::isLevelComplete = false;
-    LevelFlags::isCheckPointCollected = false;
-    LevelFlags::isStar.fill(false);
-    MainMenu::CurrentLevel = 1;
-    MainMenu::CurrentBike = 0;
-    MainMenu::Currentlives = 0;
-    MainMenu::ReusableLives = 0;
-    MainMenu::isAcceleormeter = false;
   }
 
   /// Loads the menu scene and runs its first frame (the start sequence).

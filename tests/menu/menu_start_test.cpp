@@ -9,13 +9,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/menu/menu_report.h"
-#include "game/state/bike_statics.h"
+#include "game/state/shared_state.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace menu_test {
 namespace {
 
-using game::LevelFlags;
 using game::MainMenu;
 
 bool interactable(const MainMenu::Object& object) {
@@ -33,9 +32,9 @@ int open_count(const std::vector<MainMenu::Object>& buttons) {
 class MenuStartTest : public MenuFixture {};
 
 TEST_F(MenuStartTest, FreshInstallOpensTheMainPanelWithFirstLevelAndModeOnly) {
-  LevelFlags::isStar = {true, true, false};
-  state::BodyTriggerStatics::Star = 2;
-  LevelFlags::isCheckPointCollected = true;
+  state::shared.level.isStar = {true, true, false};
+  state::shared.rider.Star = 2;
+  state::shared.level.isCheckPointCollected = true;
   MainMenu& menu = start_menu();
 
   EXPECT_TRUE(shown(menu.NewGamePanel));
@@ -51,9 +50,9 @@ TEST_F(MenuStartTest, FreshInstallOpensTheMainPanelWithFirstLevelAndModeOnly) {
   EXPECT_TRUE(interactable(menu.modesImages[0]));
   EXPECT_FALSE(interactable(menu.modesImages[1]));
   // The run state of a previous level is cleared.
-  EXPECT_EQ(LevelFlags::isStar, (std::array<bool, 3>{false, false, false}));
-  EXPECT_EQ(state::BodyTriggerStatics::Star, 0);
-  EXPECT_FALSE(LevelFlags::isCheckPointCollected);
+  EXPECT_EQ(state::shared.level.isStar, (std::array<bool, 3>{false, false, false}));
+  EXPECT_EQ(state::shared.rider.Star, 0);
+  EXPECT_FALSE(state::shared.level.isCheckPointCollected);
   // Services: the banner, and the social SDK initialised then told of the activation.
   EXPECT_TRUE(ads->banner_shown());
   frames(2);
@@ -137,7 +136,7 @@ TEST_F(MenuStartTest, ComingBackFromALevelOpensTheRightScreen) {
   // Next after level 7: the level list of the last mode chosen.
   store->set_int("levels", 7);
   store->set_int("ModeID", 0);
-  LevelFlags::isLevelComplete = true;
+  state::shared.level.isLevelComplete = true;
   MainMenu& after_seven = start_menu();
   EXPECT_TRUE(shown(after_seven.LevelSelctionPanel));
   EXPECT_TRUE(shown(after_seven.modes[0]));
@@ -164,8 +163,8 @@ TEST_F(MenuStartTest, ComingBackFromALevelOpensTheRightScreen) {
   EXPECT_TRUE(can_click("modeSelected 1"));
 
   // Home: the main panel with the level selection hidden.
-  LevelFlags::isLevelComplete = false;
-  LevelFlags::LevelPanel = true;
+  state::shared.level.isLevelComplete = false;
+  state::shared.level.LevelPanel = true;
   MainMenu& home = start_menu();
   EXPECT_TRUE(shown(home.NewGamePanel));
   EXPECT_FALSE(shown(home.LevelSelctionPanel));

@@ -12,20 +12,19 @@
 #include "engine/store/store.h"
 #include "game/audio/my_audio_settings.h"
 #include "game/audio/play_sound.h"
-#include "game/state/audio_statics.h"
+#include "game/state/shared_state.h"
 #include "tests/audio/audio_fixture.h"
 
 namespace sound_test {
 
-/// A program run: a runtime and a store opened on `dir`. Class-wide fields start as in a new process.
+/// A program run: a runtime and a store opened on `dir`. Class-wide state starts as in a new process.
 class SoundFixture : public ::testing::Test, public audio_test::AudioFixture {
  protected:
   SoundFixture() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "switchback-sound-XXXXXX").string();
     dir = mkdtemp(tmpl.data());
     open_store();
-    state::MyAudioSettingsStatics::background = 1;
-    state::MyAudioSettingsStatics::soundEffects = 1;
+    state::shared.reset();
   }
   ~SoundFixture() override {
     runtime.scenes().unload_all();

@@ -11,7 +11,7 @@ namespace {
 using game::MyAudioSettings;
 using game::PlaySound;
 using sound_test::SoundFixture;
-using Statics = state::MyAudioSettingsStatics;
+using Settings = game::MyAudioSettings;
 
 TEST_F(SoundFixture, FirstStartWritesBothSwitchesAndPlaysMusicAndEffects) {
   PlaySound& manager = load_sound_scene();
@@ -40,7 +40,7 @@ TEST_F(SoundFixture, FirstStartWritesBothSwitchesAndPlaysMusicAndEffects) {
 TEST_F(SoundFixture, EffectsOffSilencesCheckedEffectsButNotTheWheelOrCounter) {
   store->set_int("SFX", 0);
   PlaySound& manager = load_sound_scene();
-  EXPECT_EQ(Statics::soundEffects, 0);
+  EXPECT_EQ(Settings::soundEffects, 0);
   EXPECT_EQ(store->get_int("SFX"), 0) << "a stored switch is loaded, not overwritten";
 
   PlaySound::PlayEffect(PlaySound::voicOvers, manager.Sound3, 1.0f);
@@ -88,7 +88,7 @@ TEST_F(SoundFixture, MasterMuteSilencesEverythingAndHoldsAcrossSceneLoads) {
 TEST_F(SoundFixture, TogglesReturnTheStoredValueAndSurviveARestart) {
   load_sound_scene();
   EXPECT_EQ(MyAudioSettings::ToggleSaveSoundEffectsSettings(), 0);
-  EXPECT_EQ(Statics::soundEffects, 0);
+  EXPECT_EQ(Settings::soundEffects, 0);
   EXPECT_EQ(MyAudioSettings::ToggleSaveSoundEffectsSettings(), 1);
   EXPECT_EQ(MyAudioSettings::ToggleSaveSoundEffectsSettings(), 0);
   EXPECT_EQ(MyAudioSettings::ToggleSaveBackgroundSoundSettings(), 0);
@@ -100,10 +100,10 @@ TEST_F(SoundFixture, TogglesReturnTheStoredValueAndSurviveARestart) {
   runtime.scenes().unload_all();
   store.reset();
   open_store();
-  Statics::background = Statics::soundEffects = 1;
+  Settings::background = Settings::soundEffects = 1;
   load_sound_scene();
-  EXPECT_EQ(Statics::soundEffects, 0);
-  EXPECT_EQ(Statics::background, 0);
+  EXPECT_EQ(Settings::soundEffects, 0);
+  EXPECT_EQ(Settings::background, 0);
   EXPECT_EQ(music().state(), engine::AudioSource::State::Paused) << "music off: the settings' start pauses it";
   EXPECT_FALSE(music().audible());
   EXPECT_EQ(MyAudioSettings::ToggleSaveBackgroundSoundSettings(), 1);
@@ -130,10 +130,10 @@ TEST_F(SoundFixture, MusicCheckPauseAndStopFollowTheMusicSwitch) {
   PlaySound::PauseBgMusic();
   EXPECT_EQ(music().state(), engine::AudioSource::State::Paused);
 
-  Statics::background = 0;
+  Settings::background = 0;
   PlaySound::BgMusicCheck();
   EXPECT_FALSE(music().is_playing());
-  Statics::background = 1;
+  Settings::background = 1;
   PlaySound::BgMusicCheck();
   EXPECT_TRUE(music().is_playing());
 

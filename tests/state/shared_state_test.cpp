@@ -3,8 +3,7 @@
 
 #include "game/level/game_play_design.h"
 #include "game/menu/main_menu.h"
-#include "game/state/audio_statics.h"
-#include "game/state/bike_statics.h"
+#include "game/state/shared_state.h"
 #include "tests/core/core_fixture.h"
 
 using core_test::CoreFixture;
@@ -35,9 +34,9 @@ TEST_F(SharedStateTest, ClassWideFieldsSurviveSceneLoads) {
   GamePlayDesign::timeS = 73.0f;
   GamePlayDesign::isStar[1] = true;
   bool* stars = GamePlayDesign::isStar.data();
-  state::BodyTriggerStatics::Star = 2;
-  state::Motorcycle_ControllerStatics::score = 250;
-  state::MyAudioSettingsStatics::background = 0;
+  state::shared.rider.Star = 2;
+  state::shared.bike.score = 250;
+  state::shared.audio.background = 0;
 
   load([](engine::Scene& s) { s.create("track"); }, "level");
   frames(3);
@@ -53,9 +52,9 @@ TEST_F(SharedStateTest, ClassWideFieldsSurviveSceneLoads) {
   EXPECT_EQ(GamePlayDesign::timeS, 73.0f);
   EXPECT_EQ(GamePlayDesign::isStar, (std::array<bool, 3>{false, true, false}));
   EXPECT_EQ(GamePlayDesign::isStar.data(), stars) << "the star array is never replaced";
-  EXPECT_EQ(state::BodyTriggerStatics::Star, 2);
-  EXPECT_EQ(state::Motorcycle_ControllerStatics::score, 250);
-  EXPECT_EQ(state::MyAudioSettingsStatics::background, 0);
+  EXPECT_EQ(state::shared.rider.Star, 2);
+  EXPECT_EQ(state::shared.bike.score, 250);
+  EXPECT_EQ(state::shared.audio.background, 0);
 }
 
 TEST_F(SharedStateTest, LevelControllerStoresItselfWhenCreated) {
