@@ -29,7 +29,7 @@ namespace app {
 Session::Session(const Options& options, engine::Clock* clock, bool headless)
     : level_(options.level), bike_(options.bike) {
   // The class-wide state starts from its initial values with every session.
-  state::shared.reset();
+  game::state::shared.reset();
   data_dir_ = options.data_dir.empty() ? engine::Store::default_dir() : std::filesystem::path(options.data_dir);
   // Everything that keeps files (analytics, ...) asks the same place.
   setenv("SWITCHBACK_DATA_DIR", data_dir_.c_str(), 1);

@@ -5,7 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 
-namespace state {
+namespace game::state {
 
 /// `slot` when it names a live object, else the first active `T` of the loaded scene, stored back
 /// into `slot`. Empty when no scene is loaded or it holds no `T`.
@@ -18,4 +18,4 @@ engine::Ref<T> find_instance(engine::Ref<T>& slot) {
   return slot;
 }
 
-}  // namespace state
+}  // namespace game::state

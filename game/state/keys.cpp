@@ -1,6 +1,6 @@
 #include "game/state/keys.h"
 
-namespace state::keys {
+namespace game::state::keys {
 namespace {
 
 std::string built(std::string_view prefix, int number) {
@@ -45,4 +45,4 @@ void record_best_stars(engine::Store& store, int level, int stars) {
   if (stars >= store.get_int(key)) store.set_int(key, stars);
 }
 
-}  // namespace state::keys
+}  // namespace game::state::keys

@@ -6,7 +6,7 @@
 
 #include "engine/store/store.h"
 
-namespace state::keys {
+namespace game::state::keys {
 
 struct IntKey {
   std::string_view name;
@@ -58,4 +58,4 @@ void derive_mode_progress(engine::Store& store);
 /// Keeps `stars` as the best of level `level` when it is at least the stored count.
 void record_best_stars(engine::Store& store, int level, int stars);
 
-}  // namespace state::keys
+}  // namespace game::state::keys

@@ -5,8 +5,10 @@
 // controller is found through its `instance`.
 //
 // Each owning script keeps its fields under their class-wide names (`Motorcycle_Controller::crash`)
-// as references into this structure; a script of another room reads and writes them here
-// (`state::shared.bike.crash`), so who reads whose state shows as an include of this header.
+// as references into this structure. A script reads another owner's values here
+// (`state::shared.bike.crash`), so it needs no header of that owner and who reads whose state shows
+// as an include of this one; the controllers' `instance` fields are used through their class.
+// reset() is the one list of start values: the program and every test fixture begin with it.
 #include <array>
 
 #include <glm/vec3.hpp>
@@ -26,11 +28,11 @@ class SmoothCamera2D;
 class coinsAnimation;
 }  // namespace game
 
-namespace state {
+namespace game::state {
 
 /// `MainMenu`: what to play (level, bike, lives) and the steering choice.
 struct MenuState {
-  engine::Ref<game::MainMenu> instance;  ///< written only by MainMenu::Instance()
+  engine::Ref<MainMenu> instance;  ///< written only by MainMenu::Instance()
   int CurrentLevel = 1;
   int CurrentBike = 0;
   int Currentlives = 0;
@@ -40,7 +42,7 @@ struct MenuState {
 
 /// `GamePlayDesign`: the hand-back flags the menu acts on, and what a reload at a checkpoint keeps.
 struct LevelState {
-  engine::Ref<game::GamePlayDesign> instance;
+  engine::Ref<GamePlayDesign> instance;
   bool isAdmobinMenu = false;
   bool LevelPanel = false;
   bool isLevelComplete = false;
@@ -83,14 +85,14 @@ struct CheckpointState {
 struct AudioState {
   int background = 1;
   int soundEffects = 1;
-  engine::Ref<game::PlaySound> instance;
+  engine::Ref<PlaySound> instance;
   engine::Ref<engine::AudioSource> audioEffect;
   engine::Ref<engine::AudioSource> voicOvers;
 };
 
 /// `SmoothCamera2D`: the menu's follow camera, written when it starts.
 struct CameraState {
-  engine::Ref<game::SmoothCamera2D> instance;
+  engine::Ref<SmoothCamera2D> instance;
 };
 
 /// The reward scripts' singletons: `coinsAnimation.instance`, the coin count-up a reward starts,
@@ -115,4 +117,4 @@ struct SharedState {
 
 inline constinit SharedState shared{};
 
-}  // namespace state
+}  // namespace game::state

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
-namespace state {
+namespace game::state {
 
 engine::Store& store() {
   engine::Runtime& runtime = engine::Runtime::current();
@@ -15,4 +15,4 @@ engine::Store& store() {
   return runtime.set_service<engine::Store>(std::shared_ptr<engine::Store>(engine::Store::in_memory()));
 }
 
-}  // namespace state
+}  // namespace game::state

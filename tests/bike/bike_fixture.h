@@ -27,7 +27,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class BikeFixture : public core_test::CoreFixture {
  public:
   BikeFixture() {
-    state::shared.reset();
+    game::state::shared.reset();
     input = &runtime.set_service(std::make_shared<engine::Input>());
     runtime.set_input_hook([this] {
       input->begin_frame();
@@ -39,7 +39,7 @@ class BikeFixture : public core_test::CoreFixture {
   }
   ~BikeFixture() {
     runtime.scenes().unload_all();
-    state::shared.reset();
+    game::state::shared.reset();
   }
 
   /// Loads the test track with bike `index` and runs one frame (set-up).

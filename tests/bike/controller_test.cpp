@@ -38,7 +38,7 @@ struct ControllerTest : ::testing::Test, BikeFixture {
 
   /// Builds the rig; `on_ground` puts a "Ground" slab just under the rear wheel's ray.
   void rig(bool on_ground, bool tilt = false) {
-    state::shared.menu.isAcceleormeter = tilt;
+    game::state::shared.menu.isAcceleormeter = tilt;
     load([this, on_ground](engine::Scene& s) {
       engine::GameObject& root = s.create("bike");
       ctl = &root.add_component<Motorcycle_Controller>();
@@ -148,7 +148,7 @@ TEST_F(ControllerTest, FlipsCountByTheSideTheTurnEndsOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    state::shared.reset();
+    game::state::shared.reset();
     Motorcycle_Controller::score = 50;  // flips add to what the run already had
     rig(false);
     gauge->set_fill_amount(0.9f);
@@ -264,7 +264,7 @@ TEST_F(ControllerTest, EnginePitchStaysARealNumberWithTheDriveCut) {
 TEST_F(ControllerTest, SetUpPicksTheHudSetForTheSteeringChoice) {
   for (bool tilt : {false, true}) {
     SCOPED_TRACE(tilt ? "tilt" : "buttons");
-    state::shared.menu.isAcceleormeter = tilt;
+    game::state::shared.menu.isAcceleormeter = tilt;
     engine::GameObject *buttons = nullptr, *tilt_set = nullptr;
     load([&](engine::Scene& s) {
       engine::GameObject& level = s.create("level controller");

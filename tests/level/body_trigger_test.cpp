@@ -60,7 +60,7 @@ TEST_F(BodyTriggerTest, AnyOtherTagIsACrashThatOpensTheOffer) {
     EXPECT_TRUE(rider()->hitSC->is_playing());
     EXPECT_TRUE(rider()->oohCrowdSC->is_playing());
     EXPECT_TRUE(offer_opens());
-    EXPECT_FALSE(state::shared.rider.finish);
+    EXPECT_FALSE(game::state::shared.rider.finish);
   }
 }
 
@@ -68,12 +68,12 @@ TEST_F(BodyTriggerTest, RowOrderDecidesFinishCrashAndWater) {
   // The finish after a crash wins nothing.
   touch(piece("Ground"));
   touch(piece("Finish"));
-  EXPECT_FALSE(state::shared.rider.finish);
+  EXPECT_FALSE(game::state::shared.rider.finish);
 
   // A crash after the finish is recorded but offers no continue.
   enter_riding(2);
   touch(piece("Finish"));
-  EXPECT_TRUE(state::shared.rider.finish);
+  EXPECT_TRUE(game::state::shared.rider.finish);
   touch(piece("Ground"));
   EXPECT_TRUE(Motorcycle_Controller::crash);
   EXPECT_FALSE(offer_opens());
@@ -107,7 +107,7 @@ TEST_F(BodyTriggerTest, StarIsPickedUpOnceWhateverPartOfTheRiderTouchesIt) {
   engine::Collider& c = *star->get_component<engine::Collider>();
   touch(c);
   touch(c);  // a second collider of the rider inside the same star
-  EXPECT_EQ(state::shared.rider.Star, 1);
+  EXPECT_EQ(game::state::shared.rider.Star, 1);
   EXPECT_EQ(GamePlayDesign::isStar, (std::array<bool, 3>{false, true, false}));
   EXPECT_EQ(scene().find("CoinSmoke")->transform().position(), at);
   EXPECT_TRUE(scene().find("AudioSources")->child(0)->get_component<engine::AudioSource>()->is_playing());

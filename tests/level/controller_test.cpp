@@ -34,7 +34,7 @@ class EveryLevelTest : public ::testing::TestWithParam<int>, public LevelFixture
     GamePlayDesign& c = controller();
     c.AccButton(true);
     for (int i = 0; i < 60 * 60; ++i) {
-      if (state::shared.rider.finish) return Outcome::finish;
+      if (game::state::shared.rider.finish) return Outcome::finish;
       if (Motorcycle_Controller::crash) return Outcome::crash;
       const glm::vec3 nose = bike()->body->game_object().transform().rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
       const float pitch = glm::degrees(std::atan2(nose.y, nose.x));
@@ -123,7 +123,7 @@ TEST_F(ControllerTest, ClockShowsMinutesAndSecondsAndStopsAtTheFinish) {
   EXPECT_EQ(c.GameTimerText->text, "01:15");
   EXPECT_EQ(GamePlayDesign::timeS, 75.0f);
 
-  state::shared.rider.finish = true;
+  game::state::shared.rider.finish = true;
   seconds(3.0);
   EXPECT_EQ(c.GameTimerText->text, "01:15");
   EXPECT_EQ(GamePlayDesign::timeS, 75.0f);
@@ -160,7 +160,7 @@ TEST_F(ControllerTest, FloorTable) {
 
 TEST_F(ControllerTest, GameplayMusicFollowsTheLanguage) {
   for (int language : {1, 2, 3}) {
-    set(state::keys::LanguageSelected, language);
+    set(game::state::keys::LanguageSelected, language);
     enter(1);
     const auto& expected = language == 2 ? PlaySound::instance->arabicSound : PlaySound::instance->GameplaySound;
     EXPECT_EQ(controller().gameplayAudio->clip, expected) << language;
@@ -176,13 +176,13 @@ TEST_F(ControllerTest, CrowdCheersOnLevelThreeOnly) {
 
 TEST_F(ControllerTest, StoredLivesOnlyGoDown) {
   // enter_level gives the bike's allowance plus the spare lives, so a run never raises "lives".
-  set(state::keys::lives, 3);
+  set(game::state::keys::lives, 3);
   enter(1);
-  EXPECT_EQ(get(state::keys::lives), 3);
+  EXPECT_EQ(get(game::state::keys::lives), 3);
   MainMenu::Currentlives = 1;
   runtime.scenes().reload();
   frames(1, kFrame);
-  EXPECT_EQ(get(state::keys::lives), 1);
+  EXPECT_EQ(get(game::state::keys::lives), 1);
 }
 
 TEST_F(ControllerTest, BackKeyPausesAndResumesAndResumesOnTheOutcomePanels) {

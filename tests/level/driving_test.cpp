@@ -62,7 +62,7 @@ TEST_F(DrivingTest, ControlPressedBeforeTheBikeIsThereLeavesNothingPending) {
 // the lean buttons, "true" the tilt group.
 TEST_F(DrivingTest, SteeringChoiceShowsItsControls) {
   for (const char* choice : {"", "false", "true"}) {
-    if (*choice) state::keys::set(settings(), state::keys::control, choice);
+    if (*choice) game::state::keys::set(settings(), game::state::keys::control, choice);
     enter_riding(1);
     const bool tilt = std::string(choice) == "true";
     EXPECT_EQ(controller().HUD->child(0)->active_self(), !tilt) << choice;
@@ -103,22 +103,22 @@ TEST_F(DrivingTest, HudHoldsTheOnlyScoreAndGauge) {
 }
 
 TEST_F(DrivingTest, RideOverTheFinishLineToTheCompletePanel) {
-  set(state::keys::coins, 100);
+  set(game::state::keys::coins, 100);
   enter_riding(1);
   auto layout = game::load_level(1);
   ASSERT_TRUE(layout);
   // Set down a short run before the line and give it throttle.
   bike_object()->transform().set_position({layout->finish.x - 10.0f, layout->start.y, 0.0f});
   controller().AccButton(true);
-  for (int i = 0; i < 600 && !state::shared.rider.finish; ++i) frames(1);
-  ASSERT_TRUE(state::shared.rider.finish) << "the rider crossed the line";
+  for (int i = 0; i < 600 && !game::state::shared.rider.finish; ++i) frames(1);
+  ASSERT_TRUE(game::state::shared.rider.finish) << "the rider crossed the line";
   EXPECT_FALSE(Motorcycle_Controller::crash);
   const float time_s = GamePlayDesign::timeS;
   seconds(5.0);
   EXPECT_EQ(GamePlayDesign::timeS, time_s) << "the clock stopped at the line";
   EXPECT_TRUE(controller().LevelCompletePanel->active_self());
-  EXPECT_EQ(get(state::keys::levels), 1);
-  EXPECT_EQ(get(state::keys::coins), 100 + 50 + 100);
+  EXPECT_EQ(get(game::state::keys::levels), 1);
+  EXPECT_EQ(get(game::state::keys::coins), 100 + 50 + 100);
   auto report = game::read_level_run(scene());
   ASSERT_TRUE(report);
   EXPECT_EQ((*report)["state"], "complete");
@@ -136,7 +136,7 @@ TEST_F(DrivingTest, LandingOnTheRiderIsACrashThatOffersAContinue) {
   bike_object()->transform().set_euler_angles({0.0f, 0.0f, 180.0f});
   for (int i = 0; i < 180 && !Motorcycle_Controller::crash; ++i) frames(1);
   ASSERT_TRUE(Motorcycle_Controller::crash);
-  EXPECT_FALSE(state::shared.rider.finish);
+  EXPECT_FALSE(game::state::shared.rider.finish);
   seconds(0.2);
   EXPECT_TRUE(controller().SaveMePanel->active_self());
   EXPECT_EQ(game::level_run_state(scene()), "continue");

@@ -37,7 +37,7 @@ class LevelFixture : public core_test::CoreFixture {
   static constexpr int kCountdownFrames = 310;
 
   LevelFixture() {
-    state::shared.reset();
+    game::state::shared.reset();
     data_dir = std::filesystem::temp_directory_path() /
                ("switchback-level-" + std::to_string(::getpid()) + "-" + std::to_string(++counter()));
     store = &runtime.set_service(std::shared_ptr<engine::Store>(engine::Store::in_memory()));
@@ -54,12 +54,12 @@ class LevelFixture : public core_test::CoreFixture {
     runtime.scenes().unload_all();
     std::error_code ignored;
     std::filesystem::remove_all(data_dir, ignored);
-    state::shared.reset();
+    game::state::shared.reset();
   }
 
   engine::Store& settings() { return *store; }
-  int get(const state::keys::IntKey& key) { return state::keys::get(settings(), key); }
-  void set(const state::keys::IntKey& key, int value) { state::keys::set(settings(), key, value); }
+  int get(const game::state::keys::IntKey& key) { return game::state::keys::get(settings(), key); }
+  void set(const game::state::keys::IntKey& key, int value) { game::state::keys::set(settings(), key, value); }
 
   /// Enters `level` on `bike` and runs the first frame (set-up, start).
   engine::Scene& enter(int level, int bike = 0) {

@@ -6,7 +6,7 @@
 #include "game/dialogs/star_fx_controller.h"
 #include "game/level/level_report.h"
 #include "game/level/level_rules.h"
-#include "game/level/retry_to_countinue.h"
+#include "game/level/retry_to_continue.h"
 #include "tests/level/level_fixture.h"
 
 using game::Motorcycle_Controller;
@@ -22,7 +22,7 @@ class OutcomesTest : public ::testing::Test, public LevelFixture {
   void finish_with(float time_s, int back_flips, int front_flips, int stars = 0) {
     Motorcycle_Controller::bFlip = back_flips;
     Motorcycle_Controller::fFlip = front_flips;
-    state::shared.rider.Star = stars;
+    game::state::shared.rider.Star = stars;
     GamePlayDesign::timeS = time_s;
     rider()->dispatch(*finish_line());
     seconds(0.75);
@@ -103,7 +103,7 @@ TEST_F(OutcomesTest, ContinueCountdownEmptiesTheRingThenFails) {
 TEST_F(OutcomesTest, RewardedContinueReloadsWithoutSpendingALife) {
   enter_riding(3);
   MainMenu::Currentlives = 2;
-  state::shared.rider.Star = 1;
+  game::state::shared.rider.Star = 1;
   GamePlayDesign::isStar[0] = true;
   controller().LevelFail();
   frames(1, kFrame);
@@ -113,7 +113,7 @@ TEST_F(OutcomesTest, RewardedContinueReloadsWithoutSpendingALife) {
   frames(2, kFrame);
   EXPECT_EQ(loads(), before + 1) << "the level starts again";
   EXPECT_EQ(MainMenu::Currentlives, 2);
-  EXPECT_EQ(state::shared.rider.Star, 0) << "no checkpoint: the stars are lost";
+  EXPECT_EQ(game::state::shared.rider.Star, 0) << "no checkpoint: the stars are lost";
   EXPECT_FALSE(GamePlayDesign::isStar[0]);
 }
 
@@ -145,7 +145,7 @@ TEST_F(OutcomesTest, ReviveFromLives) {
     enter_riding(2);
     GamePlayDesign::isCheckPointCollected = k.checkpoint;
     GamePlayDesign::checkPointsPosition = {106.0f, 0.5f, 0.0f};
-    state::shared.rider.Star = 2;
+    game::state::shared.rider.Star = 2;
     MainMenu::Currentlives = k.lives;
     controller().LevelFail();
     frames(1, kFrame);
@@ -153,7 +153,7 @@ TEST_F(OutcomesTest, ReviveFromLives) {
     ASSERT_TRUE(engine::ui::click(scene(), "ReviveFromLives"));
     frames(1, kFrame);
     EXPECT_EQ(loads() - before, k.reloads ? 1 : 0);
-    EXPECT_EQ(state::shared.rider.Star, k.stars_after);
+    EXPECT_EQ(game::state::shared.rider.Star, k.stars_after);
     EXPECT_EQ(MainMenu::Currentlives, k.reloads ? k.lives - 1 : k.lives);
     if (!k.reloads) {
       EXPECT_TRUE(controller().NotEnoughText->active_self());
@@ -168,12 +168,12 @@ TEST_F(OutcomesTest, RestartGivesTheBikesLivesAndStartsClean) {
     MainMenu::Currentlives = 17;
     GamePlayDesign::isCheckPointCollected = true;
     GamePlayDesign::isStar[2] = true;
-    state::shared.rider.Star = 1;
+    game::state::shared.rider.Star = 1;
     press([this] { controller().GameButtonDesign("restart"); });
     frames(1, kFrame);
     EXPECT_EQ(MainMenu::Currentlives, lives) << bike;
     EXPECT_FALSE(GamePlayDesign::isCheckPointCollected);
-    EXPECT_EQ(state::shared.rider.Star, 0);
+    EXPECT_EQ(game::state::shared.rider.Star, 0);
     EXPECT_FALSE(GamePlayDesign::isStar[2]);
     EXPECT_EQ(bike_object()->transform().position().x, 0.0f) << "from the start line";
   }
@@ -191,12 +191,12 @@ TEST_F(OutcomesTest, FinishCreditsTheRewardAndFillsThePanel) {
                         {30.0f, 480, "30s", "100"}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.time_s);
-    set(state::keys::coins, 1000);
+    set(game::state::keys::coins, 1000);
     enter_riding(7);
     finish_with(k.time_s, 2, 1, 2);
     GamePlayDesign& c = controller();
-    EXPECT_EQ(get(state::keys::coins), 1000 + k.total);
-    EXPECT_EQ(get(state::keys::totalRewardInLevel), k.total);
+    EXPECT_EQ(get(game::state::keys::coins), 1000 + k.total);
+    EXPECT_EQ(get(game::state::keys::totalRewardInLevel), k.total);
     EXPECT_EQ(shown(c.levelNo), "7");
     EXPECT_EQ(shown(c.LevelCompleteScore), "350");
     EXPECT_EQ(shown(c.BFCount), "2");
@@ -216,12 +216,12 @@ TEST_F(OutcomesTest, FinishRunsTheCompleteFlow) {
   enter_riding(10);
   GamePlayDesign& c = controller();
   rider()->dispatch(*finish_line());
-  EXPECT_TRUE(state::shared.rider.finish);
+  EXPECT_TRUE(game::state::shared.rider.finish);
   EXPECT_FALSE(Motorcycle_Controller::isControllable);
   seconds(0.6);
-  EXPECT_EQ(get(state::keys::levels), 0) << "the routine waits 0.7 s";
+  EXPECT_EQ(get(game::state::keys::levels), 0) << "the routine waits 0.7 s";
   seconds(0.15);
-  EXPECT_EQ(get(state::keys::levels), 10);
+  EXPECT_EQ(get(game::state::keys::levels), 10);
   EXPECT_TRUE(GamePlayDesign::isAdmobinMenu);
   EXPECT_FALSE(c.HUD->active_self());
   EXPECT_TRUE(c.Firewoks->active_self());
@@ -238,10 +238,10 @@ TEST_F(OutcomesTest, BestStarsAndLevelProgress) {
   // Fewer stars keep the best; as many or more are written.
   const std::array<int, 3> stored_then_run[] = {{2, 1, 2}, {2, 2, 2}, {1, 3, 3}};
   for (auto [stored, run, best] : stored_then_run) {
-    state::keys::set(settings(), state::keys::IntKey{"star4"}, stored);
+    game::state::keys::set(settings(), game::state::keys::IntKey{"star4"}, stored);
     enter_riding(5);
     finish_with(50.0f, 0, 0, run);
-    EXPECT_EQ(state::keys::get(settings(), state::keys::IntKey{"star4"}), best);
+    EXPECT_EQ(game::state::keys::get(settings(), game::state::keys::IntKey{"star4"}), best);
   }
   // "levels" rises to 35 and no further, and never drops.
   const std::array<int, 3> progress[] = {{0, 5, 5}, {9, 5, 9}, {34, 35, 35}, {35, 36, 35}, {34, 30, 34}};
@@ -249,7 +249,7 @@ TEST_F(OutcomesTest, BestStarsAndLevelProgress) {
 }
 
 TEST_F(OutcomesTest, DoubleCoinsAddsTwiceTheTotalAndShowsIt) {
-  set(state::keys::coins, 0);
+  set(game::state::keys::coins, 0);
   enter_riding(7);
   finish_with(95.0f, 2, 1);
   seconds(4.0);
@@ -264,7 +264,7 @@ TEST_F(OutcomesTest, DoubleCoinsAddsTwiceTheTotalAndShowsIt) {
   ASSERT_TRUE(engine::ui::click(scene(), "double"));
   EXPECT_FALSE(c.totalScore->game_object().active_self()) << "hidden while the video runs";
   frames(2, kFrame);
-  EXPECT_EQ(get(state::keys::coins), 480 + 960);
+  EXPECT_EQ(get(game::state::keys::coins), 480 + 960);
   EXPECT_EQ(c.totalScore->text, "960");
   seconds(1.0);
   EXPECT_EQ(shown(), "960");
@@ -287,8 +287,8 @@ TEST_F(OutcomesTest, NextAndHomeHandBackToTheMenu) {
     GamePlayDesign::isStar[1] = true;
     controller().GameButtonDesign("next");
     frames(1, kFrame);
-    EXPECT_EQ(get(state::keys::levelFrothCleared), k.froth) << k.level;
-    EXPECT_EQ(get(state::keys::nextModeUnlocked), k.next_mode) << k.level;
+    EXPECT_EQ(get(game::state::keys::levelFrothCleared), k.froth) << k.level;
+    EXPECT_EQ(get(game::state::keys::nextModeUnlocked), k.next_mode) << k.level;
     EXPECT_TRUE(GamePlayDesign::isLevelComplete);
     EXPECT_FALSE(GamePlayDesign::isCheckPointCollected);
     EXPECT_FALSE(GamePlayDesign::isStar[1]);

@@ -113,7 +113,7 @@ TEST_F(GarageTest, FreeBikeAfterLevelFourAndOnlyWhileItIsNotOwned) {
   store->set_int("coins", 700);
   store->set_int("levels", 4);
   store->set_int("levelFrothCleared", 1);
-  state::shared.level.isLevelComplete = true;
+  game::state::shared.level.isLevelComplete = true;
   MainMenu& menu = start_menu();
   EXPECT_TRUE(menu.bikeSelectionActive);
   EXPECT_EQ(menu.bikeIndex, 1);
@@ -185,7 +185,7 @@ TEST_F(GarageTest, LivesFollowTheBikeOnShowAndTheInterstitialRule) {
   store->set_int("levels", 24);
   for (const LivesCase& c : cases) {
     SCOPED_TRACE("bike " + std::to_string(c.bike) + (c.completed ? " after a completed level" : " fresh"));
-    state::shared.level.isAdmobinMenu = c.completed;
+    game::state::shared.level.isAdmobinMenu = c.completed;
     MainMenu& menu = open_garage();
     for (int i = 0; i < c.bike; ++i) click("nextB");
     const int interstitials = ads->counts().interstitials;
@@ -200,7 +200,7 @@ TEST_F(GarageTest, LivesFollowTheBikeOnShowAndTheInterstitialRule) {
   }
   // No spare lives: the allowance only.
   store->set_int("lives", 0);
-  state::shared.level.isAdmobinMenu = false;
+  game::state::shared.level.isAdmobinMenu = false;
   MainMenu& menu = start_menu();
   EXPECT_EQ(text(menu.LivesText), "0 Lives");
   menu.LevelSelection(1);

@@ -49,7 +49,7 @@ class MenuFixture : public ::testing::Test, public core_test::CoreFixture {
     EXPECT_TRUE(locale->load(engine::services::default_locale_dir(), error)) << error;
     runtime.set_service(locale);
     // Class-wide fields live for the process: each test starts from a fresh process' values.
-    state::shared.reset();
+    game::state::shared.reset();
 
     auto& scenes = runtime.scenes();
     scenes.add("Splash", [](engine::Scene&) {});

@@ -32,9 +32,9 @@ int open_count(const std::vector<MainMenu::Object>& buttons) {
 class MenuStartTest : public MenuFixture {};
 
 TEST_F(MenuStartTest, FreshInstallOpensTheMainPanelWithFirstLevelAndModeOnly) {
-  state::shared.level.isStar = {true, true, false};
-  state::shared.rider.Star = 2;
-  state::shared.level.isCheckPointCollected = true;
+  game::state::shared.level.isStar = {true, true, false};
+  game::state::shared.rider.Star = 2;
+  game::state::shared.level.isCheckPointCollected = true;
   MainMenu& menu = start_menu();
 
   EXPECT_TRUE(shown(menu.NewGamePanel));
@@ -50,9 +50,9 @@ TEST_F(MenuStartTest, FreshInstallOpensTheMainPanelWithFirstLevelAndModeOnly) {
   EXPECT_TRUE(interactable(menu.modesImages[0]));
   EXPECT_FALSE(interactable(menu.modesImages[1]));
   // The run state of a previous level is cleared.
-  EXPECT_EQ(state::shared.level.isStar, (std::array<bool, 3>{false, false, false}));
-  EXPECT_EQ(state::shared.rider.Star, 0);
-  EXPECT_FALSE(state::shared.level.isCheckPointCollected);
+  EXPECT_EQ(game::state::shared.level.isStar, (std::array<bool, 3>{false, false, false}));
+  EXPECT_EQ(game::state::shared.rider.Star, 0);
+  EXPECT_FALSE(game::state::shared.level.isCheckPointCollected);
   // Services: the banner, and the social SDK initialised then told of the activation.
   EXPECT_TRUE(ads->banner_shown());
   frames(2);
@@ -136,7 +136,7 @@ TEST_F(MenuStartTest, ComingBackFromALevelOpensTheRightScreen) {
   // Next after level 7: the level list of the last mode chosen.
   store->set_int("levels", 7);
   store->set_int("ModeID", 0);
-  state::shared.level.isLevelComplete = true;
+  game::state::shared.level.isLevelComplete = true;
   MainMenu& after_seven = start_menu();
   EXPECT_TRUE(shown(after_seven.LevelSelctionPanel));
   EXPECT_TRUE(shown(after_seven.modes[0]));
@@ -163,8 +163,8 @@ TEST_F(MenuStartTest, ComingBackFromALevelOpensTheRightScreen) {
   EXPECT_TRUE(can_click("modeSelected 1"));
 
   // Home: the main panel with the level selection hidden.
-  state::shared.level.isLevelComplete = false;
-  state::shared.level.LevelPanel = true;
+  game::state::shared.level.isLevelComplete = false;
+  game::state::shared.level.LevelPanel = true;
   MainMenu& home = start_menu();
   EXPECT_TRUE(shown(home.NewGamePanel));
   EXPECT_FALSE(shown(home.LevelSelctionPanel));

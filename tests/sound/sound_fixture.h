@@ -24,7 +24,7 @@ class SoundFixture : public ::testing::Test, public audio_test::AudioFixture {
     std::string tmpl = (std::filesystem::temp_directory_path() / "switchback-sound-XXXXXX").string();
     dir = mkdtemp(tmpl.data());
     open_store();
-    state::shared.reset();
+    game::state::shared.reset();
   }
   ~SoundFixture() override {
     runtime.scenes().unload_all();

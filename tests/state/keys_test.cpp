@@ -10,7 +10,7 @@
 #include "game/state/store.h"
 #include "tests/core/core_fixture.h"
 
-namespace keys = state::keys;
+namespace keys = game::state::keys;
 
 namespace {
 
@@ -110,17 +110,17 @@ TEST(Keys, StoreIsTheRuntimesService) {
   core_test::CoreFixture fixture;
   auto registered = std::shared_ptr<engine::Store>(engine::Store::in_memory());
   fixture.runtime.set_service<engine::Store>(registered);
-  EXPECT_EQ(&state::store(), registered.get());
+  EXPECT_EQ(&game::state::store(), registered.get());
 }
 
 TEST(Keys, MissingStoreIsReportedAndPlayGoesOnInMemory) {
   engine::log::set_echo(false);
   engine::log::clear_kept();
   core_test::CoreFixture fixture;
-  engine::Store& fallback = state::store();
+  engine::Store& fallback = game::state::store();
   fallback.set_int("coins", 40);
-  EXPECT_EQ(&state::store(), &fallback) << "made once";
-  EXPECT_EQ(state::store().get_int("coins"), 40);
+  EXPECT_EQ(&game::state::store(), &fallback) << "made once";
+  EXPECT_EQ(game::state::store().get_int("coins"), 40);
   ASSERT_EQ(engine::log::kept().size(), 1u);
   EXPECT_EQ(engine::log::kept()[0].level, engine::log::Level::error);
   engine::log::set_echo(true);

@@ -34,9 +34,9 @@ TEST_F(SharedStateTest, ClassWideFieldsSurviveSceneLoads) {
   GamePlayDesign::timeS = 73.0f;
   GamePlayDesign::isStar[1] = true;
   bool* stars = GamePlayDesign::isStar.data();
-  state::shared.rider.Star = 2;
-  state::shared.bike.score = 250;
-  state::shared.audio.background = 0;
+  game::state::shared.rider.Star = 2;
+  game::state::shared.bike.score = 250;
+  game::state::shared.audio.background = 0;
 
   load([](engine::Scene& s) { s.create("track"); }, "level");
   frames(3);
@@ -52,9 +52,9 @@ TEST_F(SharedStateTest, ClassWideFieldsSurviveSceneLoads) {
   EXPECT_EQ(GamePlayDesign::timeS, 73.0f);
   EXPECT_EQ(GamePlayDesign::isStar, (std::array<bool, 3>{false, true, false}));
   EXPECT_EQ(GamePlayDesign::isStar.data(), stars) << "the star array is never replaced";
-  EXPECT_EQ(state::shared.rider.Star, 2);
-  EXPECT_EQ(state::shared.bike.score, 250);
-  EXPECT_EQ(state::shared.audio.background, 0);
+  EXPECT_EQ(game::state::shared.rider.Star, 2);
+  EXPECT_EQ(game::state::shared.bike.score, 250);
+  EXPECT_EQ(game::state::shared.audio.background, 0);
 }
 
 TEST_F(SharedStateTest, LevelControllerStoresItselfWhenCreated) {

@@ -6,7 +6,7 @@
 #include "engine/services/ads.h"
 #include "game/dialogs/disable_dialog_after_delay.h"
 #include "game/dialogs/star_fx_controller.h"
-#include "game/level/retry_to_countinue.h"
+#include "game/level/retry_to_continue.h"
 #include "game/menu/main_menu.h"
 #include "game/scenes/level/level_fx.h"
 #include "game/scenes/level/level_ui.h"

@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/rect_transform.h"
 #include "game/dialogs/anim_stop.h"
-#include "game/dialogs/coins_animation.h"
+#include "game/menu/coins_animation.h"
 #include "game/scenes/menu/pop_in.h"
 #include "game/scenes/menu/menu_panels.h"
 

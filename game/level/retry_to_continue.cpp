@@ -1,4 +1,4 @@
-#include "game/level/retry_to_countinue.h"
+#include "game/level/retry_to_continue.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/dialogs/coins_animation.h"
+#include "game/menu/coins_animation.h"
 
 #include <string>
 
