@@ -102,6 +102,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     else if (arg == "--size") {
       std::string text;
       ok = value(text);
+      o.size_given = true;
       const auto x = text.find('x');
       if (ok && (x == std::string::npos || !parse_int(std::string_view(text).substr(0, x), o.width) ||
                  !parse_int(std::string_view(text).substr(x + 1), o.height) || o.width < 320 || o.height < 180)) {

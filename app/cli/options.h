@@ -25,6 +25,7 @@ struct Options {
   int frames = 0;             ///< with a window: stop after (or screenshot at) this frame
   bool fullscreen = false;
   int width = 1280, height = 720;
+  bool size_given = false;    ///< --size was on the command line (it wins over the remembered size)
   std::vector<std::string> store_args;  ///< after `store`
 };
 

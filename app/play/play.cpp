@@ -6,6 +6,8 @@
 
 #include "app/cli/options.h"
 #include "app/play/event_router.h"
+#include "app/play/player_screenshot.h"
+#include "app/play/window_memory.h"
 #include "app/session/session.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/asset_dir.h"
@@ -51,7 +53,12 @@ int run_play(const Options& options) {
   EventRouter events(*input);
   std::string start_error;
   engine::DesktopOptions desktop = desktop_options(options);
+  // Screenshot and timed runs are tools: they neither take nor leave the player's window state.
+  const bool player_session = options.screenshot_path.empty() && options.frames == 0;
+  if (player_session) restore_window_state(session.store(), options, desktop.window);
+  engine::Window* open_window = nullptr;
   desktop.on_open = [&](engine::Window& window, engine::Renderer&) {
+    open_window = &window;
     input->open_gamepads();  // optional: without a pad the keyboard steers
     // Sound only once there is a window to play in; a real device when one opens, else silent.
     audio = engine::AudioSystem::open();
@@ -61,7 +68,11 @@ int run_play(const Options& options) {
     engine::ui::set_screen_size(size.x, size.y);
     if (!session.start(options.scene, start_error)) runtime.request_quit();
   };
-  desktop.on_event = [&](const SDL_Event& e) { events.push(e); };
+  desktop.on_event = [&](const SDL_Event& e) {
+    if (open_window && player_session) remember_window_state(session.store(), open_window->fullscreen(), e);
+    events.push(e);
+  };
+  desktop.on_screenshot = [&](const engine::Image& frame) { save_player_screenshot(session.data_dir(), frame); };
   // The frame's events are applied where the runtime samples input, first in the frame, as the
   // headless runner applies its steps.
   runtime.set_input_hook([&] { events.apply(runtime.active_scene()); });

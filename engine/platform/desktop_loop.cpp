@@ -64,6 +64,7 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
 
       // Read back before the swap: afterwards the back buffer's contents are undefined.
       const bool captured = capture && capture->on_frame_drawn(size);
+      if (window->take_screenshot_request() && options.on_screenshot) options.on_screenshot(read_back_buffer(size));
       window->swap();
       if (captured) {
         if (!capture->succeeded()) exit_code = desktop_screenshot_failed;

@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/platform/screenshot.h"
 #include "engine/platform/window.h"
 
 union SDL_Event;
@@ -28,6 +29,8 @@ struct DesktopOptions {
   std::function<void()> after_frame;
   /// After the scene is drawn and before the swap, with the drawable size in pixels (the UI).
   std::function<void(glm::ivec2 drawable_size)> after_render;
+  /// With the frame the player asked to keep (F12), read before the swap.
+  std::function<void(const Image&)> on_screenshot;
   /// Once, before the GL context goes away (free GL resources made in on_open).
   std::function<void()> on_close;
 

@@ -24,6 +24,19 @@ void set_icon(SDL_Window* window, const std::string& path) {
   SDL_FreeSurface(surface);
 }
 
+// A remembered corner is used only when the window's title bar would land on a display: a
+// monitor unplugged since the last start must not leave the game off screen.
+glm::ivec2 start_corner(const WindowDef& def) {
+  const glm::ivec2 centred(static_cast<int>(SDL_WINDOWPOS_CENTERED));
+  if (!def.position) return centred;
+  const SDL_Point grip{def.position->x + std::min(def.width, 200) / 2, def.position->y + 10};
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&grip, &bounds)) return *def.position;
+  }
+  return centred;
+}
+
 void no_window(const char* what) {
   log::error("cannot open a window (", what, ": ", SDL_GetError(),
              "). Without a display, run with --headless (or under Xvfb for screenshots).");
@@ -78,8 +91,8 @@ std::unique_ptr<Window> Window::create(const WindowDef& def) {
   // Multisampled first; some drivers refuse it at window or context creation.
   for (int samples : {def.msaa_samples, 0}) {
     set_gl_attributes(samples);
-    window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
-                              def.height, flags);
+    const glm::ivec2 corner = start_corner(def);
+    window = SDL_CreateWindow(def.title.c_str(), corner.x, corner.y, def.width, def.height, flags);
     if (window) context = SDL_GL_CreateContext(window);
     if (context) break;
     if (window) SDL_DestroyWindow(window);
@@ -137,6 +150,10 @@ void Window::poll_events(const std::function<void(const SDL_Event&)>& on_event) 
         if (e.type == SDL_KEYDOWN && !e.key.repeat) toggle_fullscreen();
         continue;
       }
+      if (key == SDLK_F12) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) screenshot_requested_ = true;
+        continue;
+      }
     }
     if (e.type == SDL_QUIT) quit_requested_ = true;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
@@ -156,6 +173,12 @@ glm::ivec2 Window::window_size() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   return {w, h};
+}
+
+glm::ivec2 Window::position() const {
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  return {x, y};
 }
 
 float Window::pixel_scale() const {

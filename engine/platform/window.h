@@ -4,7 +4,9 @@
 // player at --headless instead of crashing.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <glm/vec2.hpp>
 
@@ -19,6 +21,8 @@ struct WindowDef {
   std::string title = "Switchback";
   int width = 1280;   ///< window size in screen coordinates (points, not pixels)
   int height = 720;
+  /// Top-left corner on the desktop; kept only when the window would then be on a display.
+  std::optional<glm::ivec2> position;
   bool fullscreen = false;  ///< desktop fullscreen
   bool resizable = true;
   bool vsync = true;
@@ -37,16 +41,21 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  /// Hands every pending SDL event to `on_event`. F11 and Alt+Enter toggle fullscreen here and are
-  /// not passed on; a quit event sets quit_requested() and is passed on.
+  /// Hands every pending SDL event to `on_event`. F11 and Alt+Enter toggle fullscreen here and F12
+  /// asks for a screenshot; those keys are not passed on. A quit event sets quit_requested() and is
+  /// passed on.
   void poll_events(const std::function<void(const SDL_Event&)>& on_event);
   /// True once the window was asked to close.
   bool quit_requested() const { return quit_requested_; }
+  /// True once after F12 went down: the frame being drawn is to be kept as a screenshot.
+  bool take_screenshot_request() { return std::exchange(screenshot_requested_, false); }
 
   /// Size of the GL back buffer in pixels (larger than window_size() on high-DPI screens).
   glm::ivec2 drawable_size() const;
   /// Size in screen coordinates, the unit of SDL's mouse events.
   glm::ivec2 window_size() const;
+  /// Top-left corner on the desktop, in screen coordinates.
+  glm::ivec2 position() const;
   /// Pixels per screen coordinate (1 unless high-DPI).
   float pixel_scale() const;
 
@@ -72,6 +81,7 @@ class Window {
   bool fullscreen_;
   bool vsync_ = false;
   bool quit_requested_ = false;
+  bool screenshot_requested_ = false;
   FrameLimiter limiter_;
 };
 

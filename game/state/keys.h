@@ -32,6 +32,13 @@ inline constexpr IntKey BackgroundSound{"BackgroundSound", 1};
 inline constexpr IntKey LanguageSelected{"LanguageSelected", 1};  // 1 English, 2 Arabic
 inline constexpr IntKey WheelFirstSpin{"WheelFirstSpin"};
 inline constexpr IntKey ConsentAccepted{"ConsentAccepted"};
+// The window as the player left it; the size and corner are of the windowed state.
+inline constexpr IntKey WindowWidth{"WindowWidth"};
+inline constexpr IntKey WindowHeight{"WindowHeight"};
+inline constexpr IntKey WindowX{"WindowX"};
+inline constexpr IntKey WindowY{"WindowY"};
+inline constexpr IntKey WindowPlaced{"WindowPlaced"};  // 1 once WindowX/WindowY hold a corner
+inline constexpr IntKey WindowFullscreen{"WindowFullscreen"};
 inline constexpr StringKey control{"control"};  // "true": tilt steering
 inline constexpr StringKey currentLanguage{"currentLanguage", "English"};
 
