@@ -4,7 +4,7 @@
 
 namespace app {
 
-namespace keys = state::keys;
+namespace keys = game::state::keys;
 
 void restore_window_state(const engine::Store& store, const Options& options, engine::WindowDef& def) {
   const int width = keys::get(store, keys::WindowWidth), height = keys::get(store, keys::WindowHeight);
