@@ -20,6 +20,8 @@ const char* usage() {
   return "usage:\n"
          "  switchback [--data-dir DIR] [--scene NAME | --level N [--bike B]] [--fullscreen] [--size WxH]\n"
          "             [--screenshot FILE] [--frames N]          play in a window\n"
+         "  switchback --level N [--bike B] --timedemo [--frames N] ride at full throttle as fast as it\n"
+         "                                                         draws; print frames, fps, CPU per frame\n"
          "  switchback --headless [--data-dir DIR] [--fps N] [--scene NAME | --level N [--bike B]]\n"
          "             --script FILE [--report FILE]              run a script, print a JSON report\n"
          "  switchback [--data-dir DIR] store dump | get KEY | set KEY VALUE |\n"
@@ -90,6 +92,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     bool ok = true;
     if (arg == "--headless") headless = true;
     else if (arg == "--fullscreen") o.fullscreen = true;
+    else if (arg == "--timedemo") o.timedemo = true;
     else if (arg == "--data-dir") ok = value(o.data_dir);
     else if (arg == "--scene") ok = value(o.scene);
     else if (arg == "--script") ok = value(o.script_path);
@@ -117,6 +120,10 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
   }
   if (o.level > 0 && !o.scene.empty()) {
     error = "--level and --scene both choose where to start: give one";
+    return std::nullopt;
+  }
+  if (o.timedemo && (headless || o.level == 0 || !o.screenshot_path.empty())) {
+    error = "--timedemo rides a level in a window: give --level N, and neither --headless nor --screenshot";
     return std::nullopt;
   }
   if (o.mode == Mode::play && headless) {

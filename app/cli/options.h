@@ -24,6 +24,7 @@ struct Options {
   std::string screenshot_path;
   int frames = 0;             ///< with a window: stop after (or screenshot at) this frame
   bool fullscreen = false;
+  bool timedemo = false;      ///< with --level: ride it in a window as fast as it draws, print the figures
   int width = 1280, height = 720;
   bool size_given = false;    ///< --size was on the command line (it wins over the remembered size)
   std::vector<std::string> store_args;  ///< after `store`

@@ -2,15 +2,18 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/cli/options.h"
 #include "app/play/event_router.h"
 #include "app/play/player_screenshot.h"
+#include "app/play/timedemo.h"
 #include "app/play/window_memory.h"
 #include "app/session/session.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/asset_dir.h"
+#include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/platform/desktop_loop.h"
@@ -41,7 +44,8 @@ engine::DesktopOptions desktop_options(const Options& options) {
 }  // namespace
 
 int run_play(const Options& options) {
-  Session session(options, /*clock=*/nullptr, /*headless=*/false);
+  engine::ManualClock demo_clock;
+  Session session(options, options.timedemo ? &demo_clock : nullptr, /*headless=*/false);
   engine::Runtime& runtime = session.runtime();
   auto* input = runtime.service<engine::Input>();
   if (!input) {
@@ -54,9 +58,14 @@ int run_play(const Options& options) {
   std::string start_error;
   engine::DesktopOptions desktop = desktop_options(options);
   // Screenshot and timed runs are tools: they neither take nor leave the player's window state.
-  const bool player_session = options.screenshot_path.empty() && options.frames == 0;
+  const bool player_session = options.screenshot_path.empty() && options.frames == 0 && !options.timedemo;
   if (player_session) restore_window_state(session.store(), options, desktop.window);
   engine::Window* open_window = nullptr;
+  std::optional<Timedemo> demo;
+  if (options.timedemo) {
+    demo.emplace(demo_clock, *input);
+    demo->configure(desktop, options.frames > 0 ? options.frames : Timedemo::kDefaultFrames);
+  }
   desktop.on_open = [&](engine::Window& window, engine::Renderer&) {
     open_window = &window;
     input->open_gamepads();  // optional: without a pad the keyboard steers
@@ -75,7 +84,10 @@ int run_play(const Options& options) {
   desktop.on_screenshot = [&](const engine::Image& frame) { save_player_screenshot(session.data_dir(), frame); };
   // The frame's events are applied where the runtime samples input, first in the frame, as the
   // headless runner applies its steps.
-  runtime.set_input_hook([&] { events.apply(runtime.active_scene()); });
+  runtime.set_input_hook([&] {
+    events.apply(runtime.active_scene());
+    if (demo) demo->drive();
+  });
   desktop.after_frame = [&] {
     if (audio) audio->update();
   };
@@ -87,6 +99,7 @@ int run_play(const Options& options) {
   const int code = engine::run_desktop(runtime, desktop);
   runtime.set_input_hook({});
   session.store().save();
+  if (demo && code == engine::desktop_ok) demo->print(std::cout);
   if (code == engine::desktop_no_display) {
     std::cerr << "switchback: no window could be opened (is there a display?); "
                  "run `switchback --headless --script FILE` to play without one\n";
