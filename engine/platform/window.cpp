@@ -4,6 +4,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -68,6 +70,41 @@ void set_gl_attributes(int samples) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
 }
+
+// SWITCHBACK_MSAA: -1 when unset or not a number of samples from 0 to 16.
+int forced_samples() {
+  const char* text = SDL_getenv("SWITCHBACK_MSAA");
+  if (!text || !*text) return -1;
+  char* end = nullptr;
+  const long n = std::strtol(text, &end, 10);
+  if (*end != '\0' || n < 0 || n > 16) {
+    log::warning("window: SWITCHBACK_MSAA wants a number of samples from 0 to 16, not \"", text, "\"");
+    return -1;
+  }
+  return static_cast<int>(n);
+}
+
+bool open_gl(const WindowDef& def, Uint32 flags, int samples, SDL_Window*& window, SDL_GLContext& context) {
+  set_gl_attributes(samples);
+  const glm::ivec2 corner = start_corner(def);
+  window = SDL_CreateWindow(def.title.c_str(), corner.x, corner.y, def.width, def.height, flags);
+  context = window ? SDL_GL_CreateContext(window) : nullptr;
+  if (window && !context) {
+    SDL_DestroyWindow(window);
+    window = nullptr;
+  }
+  return context != nullptr;
+}
+
+// Mesa's llvmpipe, softpipe and swrast, and any driver that calls itself a software renderer.
+bool software_renderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!name) return true;
+  const std::string_view r(name);
+  for (std::string_view soft : {"llvmpipe", "softpipe", "swrast", "Software", "software"})
+    if (r.find(soft) != std::string_view::npos) return true;
+  return false;
+}
 }  // namespace
 
 std::unique_ptr<Window> Window::create(const WindowDef& def) {
@@ -86,18 +123,27 @@ std::unique_ptr<Window> Window::create(const WindowDef& def) {
   if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   flags |= def.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
+  // Multisampling is a property of the window, but whether it is cheap is only known once a
+  // context says what draws: on a software rasteriser 4x samples halve the frame rate and cost
+  // ~30 MB of buffers, while the shapes' distance-field edges are smooth without them. So the
+  // first window has none, and a hardware GL gets a multisampled one in its place.
+  // SWITCHBACK_MSAA=N forces N samples (0: none) either way.
+  const int forced = forced_samples();
+  const bool probe = forced < 0 && def.msaa_samples > 0;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
-  // Multisampled first; some drivers refuse it at window or context creation.
-  for (int samples : {def.msaa_samples, 0}) {
-    set_gl_attributes(samples);
-    const glm::ivec2 corner = start_corner(def);
-    window = SDL_CreateWindow(def.title.c_str(), corner.x, corner.y, def.width, def.height, flags);
-    if (window) context = SDL_GL_CreateContext(window);
-    if (context) break;
-    if (window) SDL_DestroyWindow(window);
-    window = nullptr;
-    if (samples == 0) break;
+  int samples = forced >= 0 ? forced : 0;
+  const Uint32 first_flags = probe ? (flags & ~SDL_WINDOW_SHOWN) | SDL_WINDOW_HIDDEN : flags;
+  bool ok = open_gl(def, first_flags, samples, window, context);
+  // Some drivers refuse multisampling at window or context creation: then none.
+  if (!ok && samples > 0) ok = open_gl(def, flags, samples = 0, window, context);
+  if (ok && probe && !software_renderer()) {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    samples = def.msaa_samples;
+    ok = open_gl(def, flags, samples, window, context) || open_gl(def, flags, samples = 0, window, context);
+  } else if (ok && probe && !def.hidden) {
+    SDL_ShowWindow(window);
   }
   if (!window || !context) {
     no_window(window ? "no OpenGL 3.3 core context" : "SDL_CreateWindow");
@@ -127,7 +173,8 @@ std::unique_ptr<Window> Window::create(const WindowDef& def) {
   }
   log::info("window: ", out->drawable_size().x, "x", out->drawable_size().y, " px, OpenGL ",
             reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
-            reinterpret_cast<const char*>(glGetString(GL_RENDERER)), out->vsync_ ? ", vsync" : ", no vsync");
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)), out->vsync_ ? ", vsync" : ", no vsync",
+            samples > 0 ? ", " + std::to_string(samples) + "x multisampling" : std::string());
   return out;
 }
 

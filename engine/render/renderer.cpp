@@ -60,7 +60,7 @@ struct Renderer::Impl {
   bool warned_no_camera = false;
   long long frames = 0;
   gl::Program mesh_program;
-  gl::Program sky_program;
+  gl::Program sky_programs[4];  // one per theme, compiled when a scene first shows it
   MeshUniforms mesh_uniforms{};
   gl::UnitQuad quad;
   MeshCache meshes;
@@ -86,8 +86,7 @@ bool Renderer::init() {
     return false;
   }
   r.mesh_program = gl::Program::compile("mesh", shaders::mesh_vertex, shaders::mesh_fragment);
-  r.sky_program = gl::Program::compile("sky", shaders::sky_vertex, shaders::sky_fragment);
-  if (!r.mesh_program.valid() || !r.sky_program.valid() || !r.particles.init()) return false;
+  if (!r.mesh_program.valid() || !r.particles.init()) return false;
   r.mesh_uniforms.locate(r.mesh_program);
   r.quad.create();
   r.ready = true;
@@ -131,12 +130,14 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
   glDepthMask(GL_TRUE);
 
   const Backdrop* backdrop = Backdrop::find(scene);
+  const Backdrop* sky = nullptr;
   switch (camera.clear_flags) {
     case ClearFlags::sky:
       if (backdrop) {
+        // The sky goes in after the opaque meshes, only where they left the far plane: it is the
+        // most expensive pixel of the frame, and the ground and props hide much of it.
         glClear(GL_DEPTH_BUFFER_BIT);
-        r.draw_sky(*backdrop, camera, viewport);
-        ++stats_.draw_calls;
+        sky = backdrop;
         break;
       }
       [[fallthrough]];
@@ -189,6 +190,11 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   for (const Draw& d : r.opaque) r.draw_mesh(d, stats_);
+  if (sky) {
+    r.draw_sky(*sky, camera, viewport);
+    ++stats_.draw_calls;
+    r.mesh_program.use();
+  }
 
   // See-through meshes last, farthest first, testing depth but not writing it.
   std::stable_sort(r.transparent.begin(), r.transparent.end(),
@@ -256,9 +262,12 @@ void Renderer::Impl::draw_mesh(const Draw& d, RenderStats& stats, GLenum cull) {
 
 void Renderer::Impl::draw_sky(const Backdrop& backdrop, const Camera& camera, const glm::ivec4& viewport) {
   const SkyStyle& s = sky_style(backdrop.theme);
+  const int theme = std::clamp(static_cast<int>(backdrop.theme), 0, 3);
+  gl::Program& sky_program = sky_programs[theme];
+  if (!sky_program.valid())
+    sky_program = gl::Program::compile("sky", shaders::sky_vertex, shaders::sky_fragment_for(theme));
   sky_program.use();
   sky_program.set("u_viewport", glm::vec4(viewport));
-  sky_program.set("u_theme", static_cast<int>(backdrop.theme));
   sky_program.set("u_top", s.top);
   sky_program.set("u_horizon_color", s.horizon);
   sky_program.set("u_bottom", s.bottom);
@@ -267,9 +276,12 @@ void Renderer::Impl::draw_sky(const Backdrop& backdrop, const Camera& camera, co
   sky_program.set("u_near", s.near_color);
   sky_program.set("u_accent", s.accent);
   sky_program.set("u_scroll", camera.transform().position().x * backdrop.parallax);
-  glDisable(GL_DEPTH_TEST);
+  // On the far plane: drawn where the depth buffer is still clear, never writing it.
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   quad.draw();
+  glDepthMask(GL_TRUE);
 }
 
 void Renderer::collect_garbage() { impl_->meshes.collect_garbage(); }

@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/shaders.h"
 
+#include <string>
+
 namespace engine::shaders {
 
 const char* const mesh_vertex = R"(#version 330 core
@@ -58,14 +60,15 @@ void main() {
 
 const char* const sky_vertex = R"(#version 330 core
 layout(location = 0) in vec2 a_corner;
-void main() { gl_Position = vec4(a_corner * 2.0 - 1.0, 0.0, 1.0); }
+void main() { gl_Position = vec4(a_corner * 2.0 - 1.0, 1.0, 1.0); }  // on the far plane
 )";
 
 // The themed backdrop, drawn behind everything: a gradient sky and two layers of procedural
-// silhouettes that scroll with the camera at different rates for depth.
-const char* const sky_fragment = R"(#version 330 core
+// silhouettes that scroll with the camera at different rates for depth. THEME picks the scenery
+// at compile time (0 warehouse, 1 miami, 2 mega city, 3 rocky mountain): a software rasteriser
+// runs every side of a branch, so one program holding all four themes cost four themes a pixel.
+const char* const sky_fragment = R"(
 uniform vec4 u_viewport;  // pixels: x, y, width, height
-uniform int u_theme;      // 0 warehouse, 1 miami, 2 mega city, 3 rocky mountain
 uniform vec3 u_top;
 uniform vec3 u_horizon_color;
 uniform vec3 u_bottom;
@@ -89,7 +92,7 @@ void main() {
   float far_x = x + u_scroll;
   float near_x = x + u_scroll * 2.5;
 
-  if (u_theme == 0) {
+#if THEME == 0
     // Racks of shelving on the far wall, hanging lamps with pools of light.
     float cell = floor(far_x / 0.9);
     float lx = fract(far_x / 0.9);
@@ -104,7 +107,7 @@ void main() {
     float cone = smoothstep(0.25 + (0.9 - y) * 0.35, 0.0, abs(near_x - lamp_x)) * smoothstep(0.0, 0.9, y) * step(y, 0.9);
     c += u_accent * 0.12 * cone;
     if (abs(near_x - lamp_x) < 0.006 && y > 0.9) c = u_near;
-  } else if (u_theme == 1) {
+#elif THEME == 1
     // Sun on the horizon, the sea with glints, ships far out, palms nearer.
     vec2 sun = vec2(0.62 * aspect + u_scroll * 0.2, h + 0.11);
     float r = length(vec2(x, y) - sun);
@@ -125,7 +128,7 @@ void main() {
       float frond = 0.09 * (0.35 + 0.65 * abs(sin(a * 3.5))) * (q.y < 0.0 ? 0.8 : 1.0);
       if (length(q) < frond) c = u_near;
     }
-  } else if (u_theme == 2) {
+#elif THEME == 2
     // Two skylines: far towers with lit windows, nearer darker blocks.
     float b = floor(far_x / 0.11);
     float bx = fract(far_x / 0.11);
@@ -140,7 +143,7 @@ void main() {
     float nb = floor(near_x / 0.2);
     if (y < h + 0.04 + 0.18 * hash(nb + 11.0) && fract(near_x / 0.2) > 0.04) c = u_near;
     c += u_accent * 0.08 * exp(-abs(y - h) * 25.0);
-  } else {
+#else
     // Far peaks with snow caps, a nearer ridge of pines.
     float peaks = 0.26 * tri(far_x * 0.7 + 0.3) + 0.12 * tri(far_x * 1.9 + 0.1) + 0.05 * tri(far_x * 4.3);
     if (y < h + peaks) c = (y > h + peaks - 0.035 && peaks > 0.2) ? u_accent : mix(u_far, u_horizon_color, 0.2);
@@ -149,10 +152,14 @@ void main() {
     float tx = abs(fract(near_x / 0.07) - 0.5) * 2.0;
     float tree = (0.06 + 0.05 * hash(pine)) * (1.0 - tx);
     if (y < h + ridge + tree * step(0.25, hash(pine + 5.0)) || y < h + ridge) c = u_near;
-  }
+#endif
   o_color = vec4(c, 1.0);
 }
 )";
+
+std::string sky_fragment_for(int theme) {
+  return "#version 330 core\n#define THEME " + std::to_string(theme) + "\n" + sky_fragment;
+}
 
 const char* const particle_vertex = R"(#version 330 core
 layout(location = 0) in vec2 a_corner;
