@@ -79,6 +79,7 @@ void draw(Scene& scene, glm::ivec2 drawable_size) {
     ++p->stats.quads;
   }
   p->gl.end();
+  p->stats.batches = p->gl.batches();
   p->stats.texts = p->list.texts;
   p->texts.end_frame();
   g_last = p->stats;

@@ -12,6 +12,7 @@ namespace engine::ui {
 
 struct DrawStats {
   int quads = 0;
+  int batches = 0;  ///< instanced draws the quads went out in
   int texts = 0;
   int text_textures_made = 0;
 };

@@ -1,150 +1,218 @@
 #include "engine/ui/gl/ui_gl.h"
 
+#include <cstddef>
 #include <string>
 
 #include <epoxy/gl.h>
-#include <glm/gtc/type_ptr.hpp>
-
 
 namespace engine::ui::gl {
 namespace {
 
+// Variant keys: what a quad's program must do.
+constexpr int kBox = 0, kShape = 1, kText = 2;  // kinds: solid or rounded; distance texture; text bitmap
+constexpr int kSoft = 4, kFill = 8;
+
+int variant_of(const DrawQuad& q) {
+  const int kind = q.kind == QuadKind::shape ? kShape : q.kind == QuadKind::text ? kText : kBox;
+  const bool partial = q.fill_method != 0 && q.fill_amount < 1.0f;
+  return kind | (q.softness_px > 0.0f ? kSoft : 0) | (partial ? kFill : 0);
+}
+
 constexpr const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 a_pos;
-uniform mat3 u_xform;
+layout(location = 0) in vec2 a_corner;
+layout(location = 1) in vec4 a_xform_a;
+layout(location = 2) in vec2 a_xform_b;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec4 a_color_bottom;
+layout(location = 5) in vec4 a_geometry;
+layout(location = 6) in vec4 a_params;
+layout(location = 7) in vec4 a_outline_color;
 out vec2 v_uv;
+flat out vec4 v_color;
+flat out vec4 v_color_bottom;
+flat out vec4 v_geometry;
+flat out vec4 v_params;
+flat out vec4 v_outline_color;
 void main() {
-  v_uv = a_pos;
-  vec3 p = u_xform * vec3(a_pos, 1.0);
-  gl_Position = vec4(p.xy, 0.0, 1.0);
+  v_uv = a_corner;
+  v_color = a_color;
+  v_color_bottom = a_color_bottom;
+  v_geometry = a_geometry;
+  v_params = a_params;
+  v_outline_color = a_outline_color;
+  gl_Position = vec4(a_xform_a.xy * a_corner.x + a_xform_a.zw * a_corner.y + a_xform_b, 0.0, 1.0);
 }
 )";
 
-// Fill rules match Image::fill_covers. Every mode works out the signed distance `d` (pixels,
+// Fill rules match Image::fill_covers. Every kind works out the signed distance `d` (pixels,
 // negative inside) from the fragment to the shape's edge; coverage, outline and blur follow from it.
-constexpr const char* kFragment = R"(#version 330 core
+constexpr const char* kFragment = R"(
 in vec2 v_uv;
-uniform vec4 u_color;
-uniform vec4 u_color_bottom;
-uniform int u_mode;
+flat in vec4 v_color;
+flat in vec4 v_color_bottom;
+flat in vec4 v_geometry;  // size (px), expand (px), corner radius (px)
+flat in vec4 v_params;    // softness, outline, fill amount, fill method + 4 origin + 16 clockwise
+flat in vec4 v_outline_color;
 uniform sampler2D u_tex;
-uniform vec2 u_size;
-uniform float u_expand;
-uniform float u_radius;
-uniform float u_soft;
-uniform float u_outline;
-uniform vec4 u_outline_color;
 uniform float u_range;
-uniform int u_fill_method;
-uniform int u_fill_origin;
-uniform int u_fill_cw;
-uniform float u_fill_amount;
 out vec4 frag;
 
 const float TAU = 6.28318530718;
 
+#if FILL
 bool covered(vec2 uv) {
-  float a = u_fill_amount;
-  if (u_fill_method == 0 || a >= 1.0) return true;
+  float a = v_params.z;
+  int code = int(v_params.w + 0.5);
+  int method = code % 4;
+  int origin = (code / 4) % 4;
+  bool cw = code >= 16;
+  if (a >= 1.0) return true;
   if (a <= 0.0) return false;
-  if (u_fill_method == 1) return u_fill_origin == 1 ? uv.x >= 1.0 - a : uv.x <= a;
-  if (u_fill_method == 2) return u_fill_origin == 3 ? uv.y >= 1.0 - a : uv.y <= a;
-  float start = u_fill_origin == 1 ? 0.0 : u_fill_origin == 3 ? TAU * 0.25 : u_fill_origin == 0 ? TAU * 0.5 : TAU * 0.75;
+  if (method == 1) return origin == 1 ? uv.x >= 1.0 - a : uv.x <= a;
+  if (method == 2) return origin == 3 ? uv.y >= 1.0 - a : uv.y <= a;
+  float start = origin == 1 ? 0.0 : origin == 3 ? TAU * 0.25 : origin == 0 ? TAU * 0.5 : TAU * 0.75;
   float ang = atan(uv.y - 0.5, uv.x - 0.5);
-  float swept = u_fill_cw == 1 ? start - ang : ang - start;
+  float swept = cw ? start - ang : ang - start;
   swept = mod(swept, TAU);
   return swept / TAU <= a;
 }
+#endif
 
+#if KIND == 2
 float text_alpha(vec2 uv) {
   bool inside = all(greaterThanEqual(uv, vec2(0.0))) && all(lessThanEqual(uv, vec2(1.0)));
   return inside ? texture(u_tex, vec2(uv.x, 1.0 - uv.y)).a : 0.0;
 }
+#endif
 
+#if KIND == 0
 float box_distance(vec2 p, vec2 half_size, float r) {
   vec2 q = abs(p) - half_size + vec2(r);
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
+#endif
 
 void main() {
-  vec2 size = max(u_size, vec2(1e-4));
-  vec2 px = v_uv * (size + 2.0 * u_expand) - u_expand;  // from the shape's bottom-left corner
+  vec2 size = max(v_geometry.xy, vec2(1e-4));
+  float expand = v_geometry.z;
+  float soft = v_params.x;
+  vec2 px = v_uv * (size + 2.0 * expand) - expand;  // from the shape's bottom-left corner
   vec2 uv = px / size;
+#if FILL
   if (!covered(uv)) discard;
-  vec2 tex_uv = vec2(uv.x, 1.0 - uv.y);
-  if (u_mode == 3) {
-    float a = text_alpha(uv);
-    if (u_soft > 0.0) {
-      // A soft text shadow: the glyphs' coverage averaged over a square of the blur's size.
-      a = 0.0;
-      vec2 step_uv = vec2(u_soft * 0.5) / size;
-      for (int i = -2; i <= 2; ++i)
-        for (int j = -2; j <= 2; ++j) a += text_alpha(uv + vec2(float(i), float(j)) * step_uv);
-      a /= 25.0;
-    }
-    frag = vec4(u_color.rgb, u_color.a * a);
-    if (frag.a <= 0.0) discard;
-    return;
-  }
+#endif
+#if KIND == 2
+#if SOFT
+  // A soft text shadow: the glyphs' coverage averaged over a square of the blur's size.
+  float a = 0.0;
+  vec2 step_uv = vec2(soft * 0.5) / size;
+  for (int i = -2; i <= 2; ++i)
+    for (int j = -2; j <= 2; ++j) a += text_alpha(uv + vec2(float(i), float(j)) * step_uv);
+  a /= 25.0;
+#else
+  float a = text_alpha(uv);
+#endif
+  frag = vec4(v_color.rgb, v_color.a * a);
+  if (frag.a <= 0.0) discard;
+#else
   vec3 shade = vec3(1.0);
-  float d;
-  if (u_mode == 2) {
-    vec4 t = texture(u_tex, tex_uv);
-    shade = t.rgb;
-    d = (0.5 - t.a) * 2.0 * u_range * 0.5 * min(size.x, size.y);
-  } else {
-    vec2 half_size = size * 0.5;
-    float r = u_mode == 1 ? min(u_radius, min(half_size.x, half_size.y)) : 0.0;
-    d = box_distance(px - half_size, half_size, r);
-  }
-  float cover = u_soft > 0.0 ? 1.0 - smoothstep(-u_soft, u_soft, d) : clamp(0.5 - d, 0.0, 1.0);
-  vec4 c = mix(u_color_bottom, u_color, clamp(uv.y, 0.0, 1.0));
+#if KIND == 1
+  vec4 t = texture(u_tex, vec2(uv.x, 1.0 - uv.y));
+  shade = t.rgb;
+  float d = (0.5 - t.a) * 2.0 * u_range * 0.5 * min(size.x, size.y);
+#else
+  vec2 half_size = size * 0.5;
+  float r = min(v_geometry.w, min(half_size.x, half_size.y));
+  float d = box_distance(px - half_size, half_size, r);
+#endif
+#if SOFT
+  float cover = 1.0 - smoothstep(-soft, soft, d);
+#else
+  float cover = clamp(0.5 - d, 0.0, 1.0);
+#endif
+  vec4 c = mix(v_color_bottom, v_color, clamp(uv.y, 0.0, 1.0));
   c.rgb *= shade;
-  if (u_outline > 0.0) {
-    float band = clamp(d + u_outline + 0.5, 0.0, 1.0);
-    c.rgb = mix(c.rgb, u_outline_color.rgb, band * u_outline_color.a);
-    c.a = mix(c.a, max(c.a, u_outline_color.a), band);
+  float outline = v_params.y;
+  if (outline > 0.0) {
+    float band = clamp(d + outline + 0.5, 0.0, 1.0);
+    c.rgb = mix(c.rgb, v_outline_color.rgb, band * v_outline_color.a);
+    c.a = mix(c.a, max(c.a, v_outline_color.a), band);
   }
   c.a *= cover;
   if (c.a <= 0.0) discard;
   frag = c;
+#endif
 }
 )";
+
+std::string fragment_for(int key) {
+  return "#version 330 core\n#define KIND " + std::to_string(key & 3) + "\n#define SOFT " +
+         std::to_string((key & kSoft) ? 1 : 0) + "\n#define FILL " + std::to_string((key & kFill) ? 1 : 0) + "\n" +
+         kFragment;
+}
+
+UiGl::Instance instance_of(const DrawQuad& q) {
+  UiGl::Instance i;
+  i.xform_a = {q.to_ndc[0].x, q.to_ndc[0].y, q.to_ndc[1].x, q.to_ndc[1].y};
+  i.xform_b = {q.to_ndc[2].x, q.to_ndc[2].y};
+  i.color = q.color;
+  i.color_bottom = q.color_bottom;
+  i.geometry = {q.size_px, q.expand_px, q.kind == QuadKind::rounded ? q.radius_px : 0.0f};
+  const int fill = q.fill_method + 4 * q.fill_origin + (q.fill_clockwise ? 16 : 0);
+  i.params = {q.softness_px, q.outline_px, q.fill_amount, static_cast<float>(fill)};
+  i.outline_color = q.outline_color;
+  return i;
+}
 
 }  // namespace
 
 bool UiGl::init() {
-  if (program_.valid()) return true;
-  program_ = ::engine::gl::Program::compile("ui", kVertex, kFragment);
-  if (!program_.valid()) return false;
-  const ::engine::gl::Program& p = program_;
-  u_xform_ = p.uniform("u_xform");
-  u_color_ = p.uniform("u_color");
-  u_color_bottom_ = p.uniform("u_color_bottom");
-  u_expand_ = p.uniform("u_expand");
-  u_soft_ = p.uniform("u_soft");
-  u_outline_ = p.uniform("u_outline");
-  u_outline_color_ = p.uniform("u_outline_color");
-  u_range_ = p.uniform("u_range");
-  u_mode_ = p.uniform("u_mode");
-  u_tex_ = p.uniform("u_tex");
-  u_size_ = p.uniform("u_size");
-  u_radius_ = p.uniform("u_radius");
-  u_fill_method_ = p.uniform("u_fill_method");
-  u_fill_origin_ = p.uniform("u_fill_origin");
-  u_fill_cw_ = p.uniform("u_fill_cw");
-  u_fill_amount_ = p.uniform("u_fill_amount");
-
+  if (vao_) return true;
+  // One variant up front, so a context that cannot run the UI says so now.
+  if (!program_for(kBox)) return false;
   const float quad[] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
   glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &quad_vbo_);
+  glGenBuffers(1, &instance_vbo_);
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, quad_vbo_);
   glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+  struct Attribute {
+    GLuint location;
+    GLint size;
+    std::size_t offset;
+  };
+  const Attribute attributes[] = {
+      {1, 4, offsetof(Instance, xform_a)},  {2, 2, offsetof(Instance, xform_b)},
+      {3, 4, offsetof(Instance, color)},    {4, 4, offsetof(Instance, color_bottom)},
+      {5, 4, offsetof(Instance, geometry)}, {6, 4, offsetof(Instance, params)},
+      {7, 4, offsetof(Instance, outline_color)},
+  };
+  for (const Attribute& a : attributes) {
+    glEnableVertexAttribArray(a.location);
+    glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<const void*>(a.offset));
+    glVertexAttribDivisor(a.location, 1);
+  }
   glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
   return true;
+}
+
+const ::engine::gl::Program* UiGl::program_for(int key) {
+  auto it = programs_.find(key);
+  if (it == programs_.end()) {
+    it = programs_.emplace(key, ::engine::gl::Program::compile("ui", kVertex, fragment_for(key))).first;
+    if (it->second.valid()) {
+      it->second.use();
+      glUniform1i(it->second.uniform("u_tex"), 0);
+      glUniform1f(it->second.uniform("u_range"), kShapeDistanceRange);
+    }
+  }
+  return it->second.valid() ? &it->second : nullptr;
 }
 
 void UiGl::begin(glm::ivec2 drawable_size) {
@@ -158,34 +226,40 @@ void UiGl::begin(glm::ivec2 drawable_size) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
-  program_.use();
-  glUniform1i(u_tex_, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+  queued_.clear();
+  batch_ = {};
+  batches_ = 0;
 }
 
 void UiGl::draw(const DrawQuad& q, unsigned texture) {
-  glUniformMatrix3fv(u_xform_, 1, GL_FALSE, glm::value_ptr(q.to_ndc));
-  glUniform4fv(u_color_, 1, glm::value_ptr(q.color));
-  glUniform4fv(u_color_bottom_, 1, glm::value_ptr(q.color_bottom));
-  glUniform1i(u_mode_, static_cast<int>(q.kind));
-  glUniform2fv(u_size_, 1, glm::value_ptr(q.size_px));
-  glUniform1f(u_expand_, q.expand_px);
-  glUniform1f(u_radius_, q.radius_px);
-  glUniform1f(u_soft_, q.softness_px);
-  glUniform1f(u_outline_, q.outline_px);
-  glUniform4fv(u_outline_color_, 1, glm::value_ptr(q.outline_color));
-  glUniform1f(u_range_, kShapeDistanceRange);
-  glUniform1i(u_fill_method_, q.fill_method);
-  glUniform1i(u_fill_origin_, q.fill_origin);
-  glUniform1i(u_fill_cw_, q.fill_clockwise ? 1 : 0);
-  glUniform1f(u_fill_amount_, q.fill_amount);
-  if (q.kind == QuadKind::shape || q.kind == QuadKind::text) glBindTexture(GL_TEXTURE_2D, texture);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  const int key = variant_of(q);
+  const unsigned tex = q.kind == QuadKind::shape || q.kind == QuadKind::text ? texture : 0;
+  if (!queued_.empty() && (key != batch_.program || tex != batch_.texture)) flush();
+  batch_ = {key, tex};
+  queued_.push_back(instance_of(q));
+}
+
+void UiGl::flush() {
+  if (queued_.empty()) return;
+  if (const auto* program = program_for(batch_.program)) {
+    program->use();
+    if (batch_.texture) glBindTexture(GL_TEXTURE_2D, batch_.texture);
+    // A fresh store each time: the driver need not wait for the last draw that read the buffer.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queued_.size() * sizeof(Instance)), queued_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(queued_.size()));
+    ++batches_;
+  }
+  queued_.clear();
 }
 
 void UiGl::end() {
+  flush();
   glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
   glUseProgram(0);
   if (!had_blend_) glDisable(GL_BLEND);
   if (had_depth_) glEnable(GL_DEPTH_TEST);
@@ -194,10 +268,11 @@ void UiGl::end() {
 }
 
 void UiGl::release() {
-  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (instance_vbo_) glDeleteBuffers(1, &instance_vbo_);
+  if (quad_vbo_) glDeleteBuffers(1, &quad_vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
-  program_ = {};
-  vbo_ = vao_ = 0;
+  programs_.clear();
+  instance_vbo_ = quad_vbo_ = vao_ = 0;
 }
 
 unsigned UiGl::upload_rgba(const std::uint8_t* rgba, int width, int height, bool mipmaps) {

@@ -1,7 +1,11 @@
 #pragma once
-// The UI's small GL layer: one shader for every quad of a draw list (solid, rounded, distance-
-// field shapes, text; gradients, outlines, soft shadows, fills) and a unit quad.
+// The UI's small GL layer: every quad of a draw list (solid, rounded, distance-field shapes, text;
+// gradients, outlines, soft shadows, fills) as an instance of one unit quad. Consecutive quads that
+// need the same program and texture go out in one instanced draw. The program is specialised for
+// what a quad needs (kind, soft edge, partial fill): a software rasteriser runs every side of a
+// branch, so one program for all of them made every pixel pay for a text shadow's 25 taps.
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,28 +17,48 @@ namespace engine::ui::gl {
 
 class UiGl {
  public:
-  /// Compiles the shader and makes the quad; false (logged) without a usable context.
+  /// Makes the quad and the instance buffer; false (logged) without a usable context.
   bool init();
-  bool ready() const { return program_.valid(); }
+  bool ready() const { return vao_ != 0; }
   /// Sets blending and the viewport for a UI pass and remembers the state it changes.
   void begin(glm::ivec2 drawable_size);
-  /// Draws one quad; `texture` is the shape's distance texture or the text line's bitmap.
+  /// Queues one quad; `texture` is the shape's distance texture or the text line's bitmap.
+  /// Quads keep their order: a change of program or texture sends the ones queued so far.
   void draw(const DrawQuad& quad, unsigned texture);
-  /// Puts back the state begin() changed.
+  /// Sends what is queued and puts back the state begin() changed.
   void end();
   /// Deletes the GL objects (context must be current).
   void release();
+  /// Instanced draws sent since begin().
+  int batches() const { return batches_; }
 
   /// A texture from RGBA8 rows top to bottom; mipmapped when asked.
   static unsigned upload_rgba(const std::uint8_t* rgba, int width, int height, bool mipmaps);
   static void delete_texture(unsigned id);
 
+  /// One quad as the vertex shader reads it (per instance).
+  struct Instance {
+    glm::vec4 xform_a;  // to_ndc's first two columns (x, y each)
+    glm::vec2 xform_b;  // its translation
+    glm::vec4 color, color_bottom;
+    glm::vec4 geometry;  // size x, y (px), expand (px), corner radius (px)
+    glm::vec4 params;    // softness, outline (px), fill amount, fill method + 4 origin + 16 clockwise
+    glm::vec4 outline_color;
+  };
+
  private:
-  ::engine::gl::Program program_;
-  unsigned vao_ = 0, vbo_ = 0;
-  int u_xform_ = -1, u_color_ = -1, u_color_bottom_ = -1, u_mode_ = -1, u_tex_ = -1, u_size_ = -1, u_expand_ = -1;
-  int u_radius_ = -1, u_soft_ = -1, u_outline_ = -1, u_outline_color_ = -1, u_range_ = -1;
-  int u_fill_method_ = -1, u_fill_origin_ = -1, u_fill_cw_ = -1, u_fill_amount_ = -1;
+  struct Batch {
+    int program = -1;
+    unsigned texture = 0;
+  };
+  const ::engine::gl::Program* program_for(int key);
+  void flush();
+
+  std::map<int, ::engine::gl::Program> programs_;  // by variant key, compiled on first use
+  unsigned vao_ = 0, quad_vbo_ = 0, instance_vbo_ = 0;
+  std::vector<Instance> queued_;
+  Batch batch_;
+  int batches_ = 0;
   bool had_blend_ = false, had_depth_ = false, had_cull_ = false, had_scissor_ = false;
 };
 
