@@ -22,12 +22,13 @@ engine::GameObject& element(engine::Scene& scene, engine::GameObject& parent, co
 
 }  // namespace
 
+glm::vec4 score_text_color() { return ui::rgb(0xFFC83D); }
+
 BikeHud build_bike_hud(engine::Scene& scene, engine::GameObject& root) {
   BikeHud out;
   engine::GameObject& canvas = scene.create(names::kHud, &root);
   canvas.add_component<ui::Canvas>().sort_order = 5;
   out.canvas = &canvas;
-  out.score_color = ui::rgb(0xFFC83D);
 
   auto& score = element(scene, canvas, names::kScoreText, {28.0f, -24.0f}, {420.0f, 48.0f}).add_component<ui::Text>();
   score.text = "SCORE : 0";
@@ -35,7 +36,7 @@ BikeHud build_bike_hud(engine::Scene& scene, engine::GameObject& root) {
   score.style = ui::FontStyle::bold;
   score.alignment = ui::TextAlign::middle_left;
   score.wrap = false;
-  score.color = out.score_color;
+  score.color = score_text_color();
   score.set_shadow(0.5f, 2.0f, 3.0f);
 
   engine::GameObject& gauge = element(scene, canvas, "nos gauge", {28.0f, -82.0f}, {280.0f, 30.0f});

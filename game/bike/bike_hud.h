@@ -12,8 +12,10 @@ namespace game {
 struct BikeHud {
   engine::GameObject* canvas = nullptr;
   engine::ui::Image* nitro = nullptr;  ///< the gauge's fill, full at the start
-  glm::vec4 score_color{1.0f};
 };
+
+/// The gold the controller paints the score text in, on the bike's own HUD or on a scene's.
+glm::vec4 score_text_color();
 
 /// Adds "bike hud" under `root`: "score text" and the gauge whose fill is "nos fill".
 BikeHud build_bike_hud(engine::Scene& scene, engine::GameObject& root);

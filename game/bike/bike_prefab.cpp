@@ -67,7 +67,7 @@ class BikeBuilder {
     engine::Rigidbody& front_wheel = wheel(root, names::kFrontWheel, at_.front_axle, def_.front_radius, front_fork);
     engine::Rigidbody& rear_wheel = wheel(root, names::kRearWheel, at_.rear_axle, def_.rear_radius, rear_fork);
     const RiderParts rider = build_rider(scene_, root, body, def_, at_.mounts);
-    const BikeHud hud = build_bike_hud(scene_, root);
+    const BikeHud hud = options.hud ? build_bike_hud(scene_, root) : BikeHud{};
     GameObject& buttons = build_touch_buttons(scene_, root);
     buttons.set_active(options.forMobile);
 
@@ -90,7 +90,7 @@ class BikeBuilder {
     ctl.dirt = dirt_;
     ctl.Particle1 = flame_;
     ctl.nosFillImage = hud.nitro;
-    ctl.scoreTextColor = hud.score_color;
+    ctl.scoreTextColor = score_text_color();
   }
 
  private:

@@ -6,7 +6,8 @@
 //
 // Child order of the root, which scripts may rely on:
 //   0 body, 1 front fork, 2 rear fork, 3 front wheel, 4 rear wheel, 5 rider,
-//   6 bike hud (canvas: score text, nitro gauge), 7 mobileButtons (the four touch buttons)
+//   6 bike hud (canvas: score text, nitro gauge), 7 mobileButtons (the four touch buttons);
+//   a bike built without its HUD has mobileButtons at 6.
 // Children of body: 0 engine block (look only), 1 Particle1 (nitro flame particles),
 //   2 backflip particle, 3 frontflip particle, then more of the frame's look.
 // Children of rear fork: 0 dirt (thrown from the rear tyre), then its look.
@@ -26,6 +27,7 @@ struct BikeOptions {
   bool forMobile = false;  ///< steer with the four touch buttons instead of keys and the HUD
   bool is2D = false;       ///< follow with the 2D camera and keep the bodies in the course plane
   bool active = true;      ///< false: a hidden template (the one a checkpoint respawn copies)
+  bool hud = true;         ///< false: no HUD of its own, where the scene brings the score and gauge
 };
 
 /// Builds bike `index` (0..4, from assets/bikes) with its root at world `position` (the frame's

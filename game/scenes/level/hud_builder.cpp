@@ -3,7 +3,8 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/rect_transform.h"
 #include "game/menu/main_menu.h"
-#include "game/scenes/level/level_ui.h"
+#include "game/ui/kit.h"
+#include "game/ui/looks.h"
 
 namespace game {
 
@@ -11,10 +12,11 @@ namespace {
 
 using engine::GameObject;
 using engine::ui::Shape;
-using namespace level_ui;
+using namespace ui_kit;
 
 constexpr float kControl = 128.0f;  // the big HUD controls, well above the 88 px minimum
 constexpr float kSmall = 104.0f;
+constexpr unsigned kNitro = 0xF28C28;  // the flame of the nitro control and gauge
 
 // A held control: the operation gets true on press and false on release.
 void wire_held(engine::ui::Button& b, engine::Ref<GamePlayDesign> c, void (GamePlayDesign::*op)(bool)) {
@@ -33,18 +35,16 @@ void wire_tap(engine::ui::Button& b, engine::Ref<GamePlayDesign> c, void (GamePl
 }
 
 // The checkpoint notice: a banner that pops up and away when the trigger "isChk" is set.
-void build_checkpoint_notice(engine::Scene& scene, GameObject& hud) {
-  GameObject& notice = node(scene, hud, "checkpointNotice", {{0.5f, 1.0f}, {0.0f, -150.0f}, {420.0f, 70.0f}});
-  auto& back = notice.add_component<engine::ui::Image>();
-  back.shape = Shape::rounded_rect;
-  back.corner_radius = 35.0f;
-  back.color = engine::ui::rgb(kGreen, 0.9f);
-  back.gradient = 0.3f;
-  back.raycast_target = false;
-  back.set_shadow(0.35f, 5.0f, 10.0f);
-  image(scene, notice, "flag", Shape::check, kWhite, {{0.0f, 0.5f}, {44.0f, 0.0f}, {40.0f, 40.0f}});
-  label(scene, notice, "caption", "CHECKPOINT!", 32, {{0.5f, 0.5f}, {22.0f, 0.0f}, {320.0f, 60.0f}}).localization_key =
-      "level.checkpoint";
+void build_checkpoint_notice(const Kit& ui, GameObject& hud) {
+  GameObject& notice = ui.plate(hud, "checkpointNotice",
+                                {.place = {{0.5f, 1.0f}, {0.0f, -150.0f}, {420.0f, 70.0f}},
+                                 .color = {kGreen, 0.9f},
+                                 .radius = 35.0f,
+                                 .relief = {.gradient = 0.3f, .shadow = {0.35f, 5.0f, 10.0f}},
+                                 .blocks_taps = false});
+  ui.image(notice, "flag", {.place = {{0.0f, 0.5f}, {44.0f, 0.0f}, {40.0f, 40.0f}}, .shape = Shape::check});
+  ui.label(notice, "caption",
+           {.place = {{0.5f, 0.5f}, {22.0f, 0.0f}, {320.0f, 60.0f}}, .text = "CHECKPOINT!", .key = "level.checkpoint", .font_size = 32});
   notice.transform().set_local_scale(glm::vec3(0.0f));
 
   auto& animator = notice.add_component<engine::anim::Animator>();
@@ -53,75 +53,69 @@ void build_checkpoint_notice(engine::Scene& scene, GameObject& hud) {
   animator.on_trigger("isChk", "pop");
 }
 
+// A see-through dark back for a HUD read-out.
+PlateDef hud_back(Place place, float radius, float alpha) {
+  return {.place = place, .color = {kPanel, alpha}, .radius = radius, .blocks_taps = false};
+}
+
 }  // namespace
 
 engine::GameObject& build_hud(engine::Scene& scene, engine::GameObject& canvas, engine::Ref<GamePlayDesign> c,
                               const HudTexts& texts) {
-  GameObject& hud = fill(scene, canvas, "HUD");
+  const Kit ui(scene, level_look());
+  GameObject& hud = ui.fill(canvas, "HUD");
+  const auto control = [&ui](GameObject& group, const char* name, Shape icon, Color color, Place place) -> engine::ui::Button& {
+    return ui.round_button(group, name, {.place = place, .color = color, .icon = icon});
+  };
 
   // 0: lean buttons (button steering).
-  GameObject& lean = fill(scene, hud, "buttonControls");
-  wire_held(round_button(scene, lean, "LeftButton", Shape::arrow_left, kBlue, {{0.0f, 0.0f}, {110.0f, 110.0f}, {kControl, kControl}}),
+  GameObject& lean = ui.fill(hud, "buttonControls");
+  wire_held(control(lean, "LeftButton", Shape::arrow_left, {kBlue, 0.55f}, {{0.0f, 0.0f}, {110.0f, 110.0f}, {kControl, kControl}}),
             c, &GamePlayDesign::LeftButton);
-  wire_held(round_button(scene, lean, "RightButton", Shape::arrow_right, kBlue, {{0.0f, 0.0f}, {260.0f, 110.0f}, {kControl, kControl}}),
+  wire_held(control(lean, "RightButton", Shape::arrow_right, {kBlue, 0.55f}, {{0.0f, 0.0f}, {260.0f, 110.0f}, {kControl, kControl}}),
             c, &GamePlayDesign::RightButton);
 
   // 1: the tilt hint (tilt steering).
-  GameObject& tilt = fill(scene, hud, "tiltControls");
-  GameObject& hint = node(scene, tilt, "tiltHint", {{0.0f, 0.0f}, {185.0f, 100.0f}, {260.0f, 90.0f}});
-  auto& hint_back = hint.add_component<engine::ui::Image>();
-  hint_back.shape = Shape::rounded_rect;
-  hint_back.corner_radius = 45.0f;
-  hint_back.color = engine::ui::rgb(kPanel, 0.5f);
-  hint_back.raycast_target = false;
-  image(scene, hint, "left", Shape::arrow_left, kWhite, {{0.0f, 0.5f}, {40.0f, 0.0f}, {44.0f, 44.0f}}, 0.8f);
-  image(scene, hint, "right", Shape::arrow_right, kWhite, {{1.0f, 0.5f}, {-40.0f, 0.0f}, {44.0f, 44.0f}}, 0.8f);
-  label(scene, hint, "caption", "TILT", 30, {{0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 60.0f}}).localization_key =
-      "settings.tilt";
+  GameObject& tilt = ui.fill(hud, "tiltControls");
+  GameObject& hint = ui.plate(tilt, "tiltHint", hud_back({{0.0f, 0.0f}, {185.0f, 100.0f}, {260.0f, 90.0f}}, 45.0f, 0.5f));
+  ui.image(hint, "left", {.place = {{0.0f, 0.5f}, {40.0f, 0.0f}, {44.0f, 44.0f}}, .shape = Shape::arrow_left, .color = {kWhite, 0.8f}});
+  ui.image(hint, "right", {.place = {{1.0f, 0.5f}, {-40.0f, 0.0f}, {44.0f, 44.0f}}, .shape = Shape::arrow_right, .color = {kWhite, 0.8f}});
+  ui.label(hint, "caption", {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 60.0f}}, .text = "TILT", .key = "settings.tilt", .font_size = 30});
   // The bike shows the group of the chosen steering when it starts; until then (the level-14
   // cut-scene) the same group shows, never both over each other.
   lean.set_active(!MainMenu::isAcceleormeter);
   tilt.set_active(MainMenu::isAcceleormeter);
 
   // 2: throttle and brake, bottom right.
-  GameObject& pedals = fill(scene, hud, "pedals");
-  wire_held(round_button(scene, pedals, "BrakeingButton", Shape::arrow_down, kRed, {{1.0f, 0.0f}, {-260.0f, 110.0f}, {kControl, kControl}}),
+  GameObject& pedals = ui.fill(hud, "pedals");
+  wire_held(control(pedals, "BrakeingButton", Shape::arrow_down, {kRed, 0.55f}, {{1.0f, 0.0f}, {-260.0f, 110.0f}, {kControl, kControl}}),
             c, &GamePlayDesign::BrakeingButton);
-  wire_held(round_button(scene, pedals, "AccButton", Shape::arrow_up, kGreen, {{1.0f, 0.0f}, {-110.0f, 110.0f}, {kControl, kControl}}),
+  wire_held(control(pedals, "AccButton", Shape::arrow_up, {kGreen, 0.55f}, {{1.0f, 0.0f}, {-110.0f, 110.0f}, {kControl, kControl}}),
             c, &GamePlayDesign::AccButton);
 
   // 3: jump and nitro above them.
-  GameObject& actions = fill(scene, hud, "actions");
-  wire_tap(round_button(scene, actions, "JumpButton", Shape::arrow_up, kBlue, {{1.0f, 0.0f}, {-110.0f, 270.0f}, {kSmall, kSmall}}),
+  GameObject& actions = ui.fill(hud, "actions");
+  wire_tap(control(actions, "JumpButton", Shape::arrow_up, {kBlue, 0.55f}, {{1.0f, 0.0f}, {-110.0f, 270.0f}, {kSmall, kSmall}}),
            c, &GamePlayDesign::JumpButton);
-  wire_tap(round_button(scene, actions, "NosButton", Shape::flame, 0xF28C28, {{1.0f, 0.0f}, {-240.0f, 270.0f}, {kSmall, kSmall}}),
+  wire_tap(control(actions, "NosButton", Shape::flame, {kNitro, 0.55f}, {{1.0f, 0.0f}, {-240.0f, 270.0f}, {kSmall, kSmall}}),
            c, &GamePlayDesign::NosButton);
 
   // 4: the clock, top centre.
-  GameObject& clock = node(scene, hud, "clock", {{0.5f, 1.0f}, {0.0f, -48.0f}, {200.0f, 64.0f}});
-  auto& clock_back = clock.add_component<engine::ui::Image>();
-  clock_back.shape = Shape::rounded_rect;
-  clock_back.corner_radius = 32.0f;
-  clock_back.color = engine::ui::rgb(kPanel, 0.55f);
-  clock_back.raycast_target = false;
-  *texts.clock = &label(scene, clock, "GameTimerText", "00:00", 38, {{0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 60.0f}});
+  GameObject& clock = ui.plate(hud, "clock", hud_back({{0.5f, 1.0f}, {0.0f, -48.0f}, {200.0f, 64.0f}}, 32.0f, 0.55f));
+  *texts.clock = &ui.label(clock, "GameTimerText", {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 60.0f}}, .text = "00:00", .font_size = 38});
 
   // 5: the score and nitro gauge, top left.
-  GameObject& score = node(scene, hud, "scoreBox", {{0.0f, 1.0f}, {190.0f, -60.0f}, {340.0f, 88.0f}});
-  auto& score_back = score.add_component<engine::ui::Image>();
-  score_back.shape = Shape::rounded_rect;
-  score_back.corner_radius = 20.0f;
-  score_back.color = engine::ui::rgb(kPanel, 0.55f);
-  score_back.raycast_target = false;
-  *texts.score = &label(scene, score, "score text", "SCORE : 0", 26,
-                        {{0.0f, 1.0f}, {20.0f, -24.0f}, {300.0f, 36.0f}, {0.0f, 0.5f}}, kGold, true,
-                        engine::ui::TextAlign::middle_left);
-  image(scene, score, "nos icon", Shape::flame, 0xF28C28, {{0.0f, 0.0f}, {34.0f, 26.0f}, {30.0f, 30.0f}});
-  auto& gauge_back = image(scene, score, "nos back", Shape::rounded_rect, 0x000000,
-                           {{0.0f, 0.0f}, {60.0f, 26.0f}, {260.0f, 18.0f}, {0.0f, 0.5f}}, 0.5f);
-  gauge_back.corner_radius = 9.0f;
-  auto& gauge = image(scene, score, "nos fill", Shape::rounded_rect, 0xF28C28,
-                      {{0.0f, 0.0f}, {60.0f, 26.0f}, {260.0f, 18.0f}, {0.0f, 0.5f}});
+  GameObject& score = ui.plate(hud, "scoreBox", hud_back({{0.0f, 1.0f}, {190.0f, -60.0f}, {340.0f, 88.0f}}, 20.0f, 0.55f));
+  *texts.score = &ui.label(score, "score text",
+                           {.place = {{0.0f, 1.0f}, {20.0f, -24.0f}, {300.0f, 36.0f}, {0.0f, 0.5f}},
+                            .text = "SCORE : 0",
+                            .font_size = 26,
+                            .color = kGold,
+                            .align = engine::ui::TextAlign::middle_left});
+  ui.image(score, "nos icon", {.place = {{0.0f, 0.0f}, {34.0f, 26.0f}, {30.0f, 30.0f}}, .shape = Shape::flame, .color = kNitro});
+  const Place gauge_at{{0.0f, 0.0f}, {60.0f, 26.0f}, {260.0f, 18.0f}, {0.0f, 0.5f}};
+  ui.image(score, "nos back", {.place = gauge_at, .shape = Shape::rounded_rect, .color = {0x000000, 0.5f}}).corner_radius = 9.0f;
+  auto& gauge = ui.image(score, "nos fill", {.place = gauge_at, .shape = Shape::rounded_rect, .color = kNitro});
   gauge.corner_radius = 9.0f;
   gauge.gradient = 0.4f;
   gauge.fill_method = engine::ui::FillMethod::horizontal;
@@ -129,15 +123,15 @@ engine::GameObject& build_hud(engine::Scene& scene, engine::GameObject& canvas, 
   *texts.nitro = &gauge;
 
   // 6: pause, top right.
-  wire_tap(round_button(scene, hud, "LevelPause", Shape::pause, kPanel, {{1.0f, 1.0f}, {-70.0f, -70.0f}, {96.0f, 96.0f}}, 0.6f),
-           c, &GamePlayDesign::LevelPause);
+  wire_tap(control(hud, "LevelPause", Shape::pause, {kPanel, 0.6f}, {{1.0f, 1.0f}, {-70.0f, -70.0f}, {96.0f, 96.0f}}), c,
+           &GamePlayDesign::LevelPause);
 
   // 7: the level badge under the clock.
-  *texts.level = &label(scene, hud, "levelBadge", "LEVEL 1", 22, {{0.5f, 1.0f}, {0.0f, -98.0f}, {200.0f, 30.0f}},
-                        kMuted, true);
+  *texts.level = &ui.label(hud, "levelBadge",
+                           {.place = {{0.5f, 1.0f}, {0.0f, -98.0f}, {200.0f, 30.0f}}, .text = "LEVEL 1", .font_size = 22, .color = kMuted});
 
   // 8: the checkpoint notice with its animator.
-  build_checkpoint_notice(scene, hud);
+  build_checkpoint_notice(ui, hud);
   return hud;
 }
 

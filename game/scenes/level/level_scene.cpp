@@ -32,10 +32,11 @@
 #include "game/scenes/level/hud_builder.h"
 #include "game/scenes/level/layout_builder.h"
 #include "game/scenes/level/level_fx.h"
-#include "game/scenes/level/level_ui.h"
 #include "game/scenes/level/panels_builder.h"
 #include "game/state/keys.h"
 #include "game/state/store.h"
+#include "game/ui/kit.h"
+#include "game/ui/looks.h"
 
 namespace game {
 
@@ -205,13 +206,6 @@ void build_cut_scene(engine::Scene& scene, GamePlayDesign& c, const LevelLayout&
   rig.set_active(playing);
 }
 
-// The level's HUD carries the score and the nitro gauge, so each bike hands its own over: the
-// controller finds the HUD's "score text" by name once the bike's is gone.
-void use_level_hud(engine::Scene& scene, GameObject& bike, engine::ui::Image* gauge) {
-  if (GameObject* own = bike.find(bike_names::kHud)) scene.destroy_now(*own);
-  if (auto* controller = bike.get_component<Motorcycle_Controller>()) controller->nosFillImage = gauge;
-}
-
 void build_bikes(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l, engine::ui::Image* gauge) {
   GameObject& bikes = scene.create("BikesToEnable");
   bikes.set_active(false);
@@ -220,8 +214,10 @@ void build_bikes(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l, 
   const auto hit = engine::AudioClip::load_sound(sounds::kHit);
   const auto ooh = engine::AudioClip::load_sound(sounds::kCrowdOoh);
   for (int i = 0; i < kBikeCount; ++i) {
-    GameObject& bike = build_bike(scene, i, &bikes, start);
-    use_level_hud(scene, bike, gauge);
+    // The level's HUD carries the score and the nitro gauge: the controller finds its "score
+    // text" by name, and gets its gauge here.
+    GameObject& bike = build_bike(scene, i, &bikes, start, {.hud = false});
+    if (auto* controller = bike.get_component<Motorcycle_Controller>()) controller->nosFillImage = gauge;
     GameObject* rider = bike.find(bike_names::kRider);
     GameObject* torso = rider ? rider->find(bike_names::kTorso) : nullptr;
     if (!torso) {
@@ -239,7 +235,8 @@ void build_bikes(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l, 
 
 /// Returns the HUD's nitro gauge.
 engine::ui::Image* build_interface(engine::Scene& scene, GamePlayDesign& c, int level) {
-  GameObject& hud_canvas = level_ui::canvas(scene, "HUD canvas", 0);
+  const ui_kit::Kit ui(scene, ui_kit::level_look());
+  GameObject& hud_canvas = ui.canvas("HUD canvas", 0);
   engine::ui::Text* clock = nullptr;
   engine::ui::Text* score = nullptr;
   engine::ui::Text* badge = nullptr;
@@ -253,7 +250,7 @@ engine::ui::Image* build_interface(engine::Scene& scene, GamePlayDesign& c, int 
   c.HUD = hud;
   c.GameTimerText = clock;
 
-  GameObject& panels = level_ui::canvas(scene, "Panels", 10);
+  GameObject& panels = ui.canvas("Panels", 10);
   build_panels(scene, panels, c);
   return nitro;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The colours of the game's interface, shared by every scene's panels and buttons so the menu
 // and the levels read as one game.
-namespace game::ui_palette {
+namespace game::ui_kit {
 
 inline constexpr unsigned kPanel = 0x1B1F2A;  ///< dark panel body
 inline constexpr unsigned kGreen = 0x3CC46A;  ///< go: play, next, continue
@@ -12,4 +12,4 @@ inline constexpr unsigned kGrey = 0x59606E;   ///< locked and unavailable
 inline constexpr unsigned kWhite = 0xFFFFFF;
 inline constexpr unsigned kMuted = 0xAAB2C5;  ///< secondary words
 
-}  // namespace game::ui_palette
+}  // namespace game::ui_kit
