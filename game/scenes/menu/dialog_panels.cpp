@@ -14,14 +14,14 @@ namespace {
 using engine::GameObject;
 namespace ui = engine::ui;
 using ui::Shape;
+using namespace ui_kit;
 
 /// A dimmed full-screen dialog with a centred box and its title; returns the box.
 GameObject& dialog_box(MenuBuild& b, GameObject& screen, glm::vec2 size, const std::string& title,
                        const std::string& key) {
-  dimmer(b.scene, "dim", screen);
-  GameObject& box = panel(b.scene, "box", screen, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
+  b.ui.dimmer(screen, "dim");
+  GameObject& box = b.ui.panel(screen, "box", {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, size}, .title = title, .title_key = key});
   box.add_component<PopIn>();
-  label(b.scene, "title", box, {{0.5f, 1.0f}, {0.0f, -48.0f}, {size.x - 40.0f, 60.0f}}, title, 40, key);
   return box;
 }
 
@@ -40,15 +40,21 @@ void spinner(GameObject& object, float seconds_per_turn) {
 /// One steering choice: its button sends "control"; its check shows while it is the choice.
 ui::Button& steering_choice(MenuBuild& b, GameObject& box, float x, const std::string& word, const std::string& key,
                             Shape shape, MainMenu::Object& check) {
-  ui::Button& choice = button(b.scene, "control", box, {{0.5f, 0.5f}, {x, -40.0f}, {230.0f, 96.0f}},
-                              {kBlue, shape, word, key, 28});
+  ui::Button& choice = b.ui.button(box, "control",
+                                   {.place = {{0.5f, 0.5f}, {x, -40.0f}, {230.0f, 96.0f}},
+                                    .color = kBlue,
+                                    .icon = shape,
+                                    .word = word,
+                                    .key = key,
+                                    .font_size = 28});
   b.dispatch(choice);
   // The chosen way stays bright with its check; the other is the one to press.
   choice.disabled_alpha = 1.0f;
   // A badge on the corner, clear of the word.
-  GameObject& badge = icon(b.scene, "ControlImage", choice.game_object(), {{1.0f, 1.0f}, {-4.0f, -4.0f}, {34.0f, 34.0f}},
-                           Shape::circle, ui::rgb(kWhite)).game_object();
-  icon(b.scene, "check", badge, {{0.5f, 0.5f}, {}, {24.0f, 24.0f}}, Shape::check, ui::rgb(kGreen));
+  GameObject& badge =
+      b.ui.image(choice.game_object(), "ControlImage", {.place = {{1.0f, 1.0f}, {-4.0f, -4.0f}, {34.0f, 34.0f}}, .shape = Shape::circle})
+          .game_object();
+  b.ui.image(badge, "check", {.place = {{0.5f, 0.5f}, {}, {24.0f, 24.0f}}, .shape = Shape::check, .color = kGreen});
   check = &badge;
   return choice;
 }
@@ -57,56 +63,87 @@ void build_settings(MenuBuild& b) {
   GameObject& screen = *b.menu.settingPanel;
   GameObject& box = dialog_box(b, screen, {720.0f, 480.0f}, "SETTINGS", "settings.title");
 
-  label(b.scene, "soundLabel", box, {{0.5f, 0.5f}, {-160.0f, 100.0f}, {300.0f, 60.0f}}, "Sound", 30, "settings.sound",
-        ui::TextAlign::middle_left, false);
-  ui::Button& music = b.dispatch(button(b.scene, "music", box, {{0.5f, 0.5f}, {150.0f, 100.0f}, {200.0f, 88.0f}},
-                                        {kGreen, Shape::count, "", ""}));
-  GameObject& on = icon(b.scene, "MusicOnOffSprite0", music.game_object(), {{0.5f, 0.5f}, {}, {56.0f, 56.0f}},
-                        Shape::speaker, ui::rgb(kWhite)).game_object();
-  GameObject& off = icon(b.scene, "MusicOnOffSprite1", music.game_object(), {{0.5f, 0.5f}, {}, {56.0f, 56.0f}},
-                         Shape::speaker_off, ui::rgb(kWhite)).game_object();
+  b.ui.label(box, "soundLabel",
+             {.place = {{0.5f, 0.5f}, {-160.0f, 100.0f}, {300.0f, 60.0f}},
+              .text = "Sound",
+              .key = "settings.sound",
+              .font_size = 30,
+              .bold = false,
+              .align = ui::TextAlign::middle_left});
+  ui::Button& music = b.dispatch(b.ui.button(box, "music", {.place = {{0.5f, 0.5f}, {150.0f, 100.0f}, {200.0f, 88.0f}}}));
+  const Place sprite_at{{0.5f, 0.5f}, {}, {56.0f, 56.0f}};
+  GameObject& on = b.ui.image(music.game_object(), "MusicOnOffSprite0", {.place = sprite_at, .shape = Shape::speaker}).game_object();
+  GameObject& off = b.ui.image(music.game_object(), "MusicOnOffSprite1", {.place = sprite_at, .shape = Shape::speaker_off}).game_object();
   off.set_active(false);
   b.menu.MusicOnOffSprite = {&on, &off};
 
-  label(b.scene, "steeringLabel", box, {{0.5f, 0.5f}, {0.0f, 30.0f}, {640.0f, 40.0f}}, "Steering", 26,
-        "settings.steering", ui::TextAlign::middle_center, false);
+  b.ui.label(box, "steeringLabel",
+             {.place = {{0.5f, 0.5f}, {0.0f, 30.0f}, {640.0f, 40.0f}}, .text = "Steering", .key = "settings.steering", .font_size = 26, .bold = false});
   b.menu.Handle = &steering_choice(b, box, -125.0f, "BUTTONS", "settings.buttons", Shape::arrow_left,
                                    b.menu.ControlImage[0]);
   b.menu.Gravity = &steering_choice(b, box, 125.0f, "TILT", "settings.tilt", Shape::restart, b.menu.ControlImage[1]);
 
-  b.call(button(b.scene, "privacy", box, {{0.5f, 0.0f}, {-150.0f, 70.0f}, {250.0f, 80.0f}},
-                {kGrey, Shape::lock, "PRIVACY", "menu.privacy", 24}),
+  b.call(b.ui.button(box, "privacy",
+                     {.place = {{0.5f, 0.0f}, {-150.0f, 70.0f}, {250.0f, 80.0f}},
+                      .color = kGrey,
+                      .icon = Shape::lock,
+                      .word = "PRIVACY",
+                      .key = "menu.privacy",
+                      .font_size = 24}),
          [](MainMenu& m) { m.privacy(); });
-  ui::Button& close = button(b.scene, "closeSetting", box, {{0.5f, 0.0f}, {150.0f, 70.0f}, {250.0f, 80.0f}},
-                             {kGreen, Shape::check, "CLOSE", "common.close", 28});
+  ui::Button& close = b.ui.button(box, "closeSetting",
+                                  {.place = {{0.5f, 0.0f}, {150.0f, 70.0f}, {250.0f, 80.0f}},
+                                   .icon = Shape::check,
+                                   .word = "CLOSE",
+                                   .key = "common.close",
+                                   .font_size = 28});
   switch_on_click(close, {b.menu.NewGamePanel.get()}, {b.menu.settingPanel.get()});
+}
+
+/// The round close control in a dialog's top-right corner.
+ui::Button& close_corner(MenuBuild& b, GameObject& box, const char* name) {
+  return b.ui.button(box, name, {.place = {{1.0f, 1.0f}, {-40.0f, -40.0f}, {56.0f, 56.0f}}, .color = kRed, .icon = Shape::cross});
 }
 
 void build_language(MenuBuild& b) {
   GameObject& screen = *b.menu.languageSelectionPanel;
   GameObject& box = dialog_box(b, screen, {620.0f, 400.0f}, "LANGUAGE", "language.title");
-  b.call(button(b.scene, "SetLanguange 1", box, {{0.5f, 0.5f}, {0.0f, 30.0f}, {420.0f, 88.0f}},
-                {kBlue, Shape::count, "English", "language.english", 34}),
+  b.call(b.ui.button(box, "SetLanguange 1",
+                     {.place = {{0.5f, 0.5f}, {0.0f, 30.0f}, {420.0f, 88.0f}}, .color = kBlue, .word = "English", .key = "language.english"}),
          [](MainMenu& m) { m.SetLanguange(1); });
-  ui::Button& arabic = button(b.scene, "SetLanguange 2", box, {{0.5f, 0.5f}, {0.0f, -80.0f}, {420.0f, 88.0f}},
-                              {kBlue, Shape::count, "العربية", "language.arabic", 34});
+  ui::Button& arabic = b.ui.button(box, "SetLanguange 2",
+                                   {.place = {{0.5f, 0.5f}, {0.0f, -80.0f}, {420.0f, 88.0f}},
+                                    .color = kBlue,
+                                    .word = "العربية",
+                                    .key = "language.arabic"});
   if (auto* word = arabic.game_object().find("word"))
     if (auto* text = word->get_component<ui::Text>()) text->right_to_left = true;
   b.call(arabic, [](MainMenu& m) { m.SetLanguange(2); });
-  ui::Button& close = button(b.scene, "closeLanguage", box, {{1.0f, 1.0f}, {-40.0f, -40.0f}, {56.0f, 56.0f}},
-                             {kRed, Shape::cross, "", ""});
-  switch_on_click(close, {}, {b.menu.languageSelectionPanel.get()});
+  switch_on_click(close_corner(b, box, "closeLanguage"), {}, {b.menu.languageSelectionPanel.get()});
 }
 
 void build_quit(MenuBuild& b) {
   GameObject& box = dialog_box(b, *b.menu.QuitPanel, {620.0f, 320.0f}, "QUIT GAME?", "menu.quit_title");
-  label(b.scene, "message", box, {{0.5f, 0.5f}, {0.0f, 20.0f}, {560.0f, 50.0f}}, "Do you really want to quit?",
-        26, "menu.quit_question", ui::TextAlign::middle_center, false);
-  b.dispatch(button(b.scene, "quitYes", box, {{0.5f, 0.0f}, {-140.0f, 70.0f}, {230.0f, 88.0f}},
-                    {kRed, Shape::cross, "YES", "common.yes", 32}));
+  b.ui.label(box, "message",
+             {.place = {{0.5f, 0.5f}, {0.0f, 20.0f}, {560.0f, 50.0f}},
+              .text = "Do you really want to quit?",
+              .key = "menu.quit_question",
+              .font_size = 26,
+              .bold = false});
+  b.dispatch(b.ui.button(box, "quitYes",
+                         {.place = {{0.5f, 0.0f}, {-140.0f, 70.0f}, {230.0f, 88.0f}},
+                          .color = kRed,
+                          .icon = Shape::cross,
+                          .word = "YES",
+                          .key = "common.yes",
+                          .font_size = 32}));
   // "No" goes back to the main panel through the back flow.
-  b.dispatch(button(b.scene, "back", box, {{0.5f, 0.0f}, {140.0f, 70.0f}, {230.0f, 88.0f}},
-                    {kGreen, Shape::check, "NO", "common.no", 32}));
+  b.dispatch(b.ui.button(box, "back",
+                         {.place = {{0.5f, 0.0f}, {140.0f, 70.0f}, {230.0f, 88.0f}},
+                          .icon = Shape::check,
+                          .word = "NO",
+                          .key = "common.no",
+                          .font_size = 32}));
 }
 
 void build_loading(MenuBuild& b) {
@@ -115,54 +152,45 @@ void build_loading(MenuBuild& b) {
   back.shape = Shape::rect;
   back.color = ui::rgb(0x0E1118);
   back.gradient = 0.5f;
-  label(b.scene, "text", screen, {{0.5f, 0.5f}, {0.0f, -90.0f}, {600.0f, 70.0f}}, "LOADING...", 44, "menu.loading");
-  GameObject& ring = icon(b.scene, "spinner", screen, {{0.5f, 0.5f}, {0.0f, 40.0f}, {110.0f, 110.0f}}, Shape::ring,
-                          ui::rgb(kGold)).game_object();
-  auto& arc = *ring.get_component<ui::Image>();
+  b.ui.label(screen, "text", {.place = {{0.5f, 0.5f}, {0.0f, -90.0f}, {600.0f, 70.0f}}, .text = "LOADING...", .key = "menu.loading", .font_size = 44});
+  auto& arc = b.ui.image(screen, "spinner", {.place = {{0.5f, 0.5f}, {0.0f, 40.0f}, {110.0f, 110.0f}}, .shape = Shape::ring, .color = kGold});
   arc.fill_method = ui::FillMethod::radial;
   arc.set_fill_amount(0.7f);
-  spinner(ring, 1.2f);
+  spinner(arc.game_object(), 1.2f);
 }
 
 void build_spin_panel(MenuBuild& b) {
   GameObject& screen = *b.menu.dailyBonus;
   screen.add_component<engine::AudioSource>();
   GameObject& box = dialog_box(b, screen, {640.0f, 600.0f}, "LUCKY SPIN", "wheel.title");
-  GameObject& wheel = node(b.scene, "wheel", box, {{0.5f, 0.5f}, {0.0f, -20.0f}, {380.0f, 380.0f}});
-  auto& disc = wheel.add_component<ui::Image>();
-  disc.shape = Shape::circle;
-  disc.color = ui::rgb(0x2B3245);
-  disc.outline_width = 10.0f;
-  disc.outline_color = ui::rgb(kGold);
+  GameObject& wheel = b.ui.plate(box, "wheel",
+                                 {.place = {{0.5f, 0.5f}, {0.0f, -20.0f}, {380.0f, 380.0f}},
+                                  .color = 0x2B3245,
+                                  .shape = Shape::circle,
+                                  .relief = {.outline = 10.0f, .outline_color = kGold}});
   constexpr unsigned kSlices[] = {kRed, kBlue, kGreen, 0xA55EEA, kRed, kBlue, kGreen, 0xA55EEA};
   for (int i = 0; i < 8; ++i) {
     const float angle = glm::radians(22.5f + 45.0f * i);
     const glm::vec2 at{std::cos(angle) * 120.0f, std::sin(angle) * 120.0f};
-    GameObject& slice = icon(b.scene, "prize" + std::to_string(i), wheel, {{0.5f, 0.5f}, at, {64.0f, 64.0f}},
-                             Shape::circle, ui::rgb(kSlices[i])).game_object();
-    icon(b.scene, "coin", slice, {{0.5f, 0.5f}, {}, {40.0f, 40.0f}}, Shape::coin, ui::rgb(kGold));
+    GameObject& slice =
+        b.ui.image(wheel, "prize" + std::to_string(i), {.place = {{0.5f, 0.5f}, at, {64.0f, 64.0f}}, .shape = Shape::circle, .color = kSlices[i]})
+            .game_object();
+    b.ui.image(slice, "coin", {.place = {{0.5f, 0.5f}, {}, {40.0f, 40.0f}}, .shape = Shape::coin, .color = kGold});
   }
-  icon(b.scene, "hub", wheel, {{0.5f, 0.5f}, {}, {70.0f, 70.0f}}, Shape::star, ui::rgb(kGold));
-  icon(b.scene, "pointer", box, {{0.5f, 0.5f}, {0.0f, 190.0f}, {56.0f, 56.0f}}, Shape::arrow_down, ui::rgb(kWhite));
-  ui::Button& close = button(b.scene, "closeSpin", box, {{1.0f, 1.0f}, {-40.0f, -40.0f}, {56.0f, 56.0f}},
-                             {kRed, Shape::cross, "", ""});
-  switch_on_click(close, {}, {b.menu.dailyBonus.get()});
+  b.ui.image(wheel, "hub", {.place = {{0.5f, 0.5f}, {}, {70.0f, 70.0f}}, .shape = Shape::star, .color = kGold});
+  b.ui.image(box, "pointer", {.place = {{0.5f, 0.5f}, {0.0f, 190.0f}, {56.0f, 56.0f}}, .shape = Shape::arrow_down});
+  switch_on_click(close_corner(b, box, "closeSpin"), {}, {b.menu.dailyBonus.get()});
 }
 
 void build_congratulation(MenuBuild& b) {
   GameObject& dialog = *b.menu.congoratDialog;
-  ui::rect_transform(dialog).place({0.5f, 0.5f}, {0.0f, 150.0f}, {680.0f, 170.0f});
-  auto& face = dialog.add_component<ui::Image>();
-  face.shape = Shape::rounded_rect;
-  face.color = ui::rgb(kPanel, 0.94f);
-  face.gradient = 0.3f;
-  face.outline_width = 4.0f;
-  face.outline_color = ui::rgb(kGold);
-  face.set_shadow(0.5f, 8.0f, 18.0f);
   // It only informs: touches go through to the screen below.
-  face.raycast_target = false;
-  icon(b.scene, "star", dialog, {{0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f}}, Shape::star, ui::rgb(kGold));
-  ui::Text& text = label(b.scene, "congoratText", dialog, {{0.5f, 0.5f}, {50.0f, 0.0f}, {540.0f, 150.0f}}, "", 30);
+  b.ui.face(dialog, {.place = {{0.5f, 0.5f}, {0.0f, 150.0f}, {680.0f, 170.0f}},
+                     .color = {kPanel, 0.94f},
+                     .relief = {.gradient = 0.3f, .outline = 4.0f, .outline_color = kGold, .shadow = {0.5f, 8.0f, 18.0f}},
+                     .blocks_taps = false});
+  b.ui.image(dialog, "star", {.place = {{0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f}}, .shape = Shape::star, .color = kGold});
+  ui::Text& text = b.ui.label(dialog, "congoratText", {.place = {{0.5f, 0.5f}, {50.0f, 0.0f}, {540.0f, 150.0f}}, .font_size = 30});
   text.wrap = true;
   b.menu.congoratText = &text;
   dialog.add_component<DisableDialogAfterDelay>().delay = 3.0f;

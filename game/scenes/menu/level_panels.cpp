@@ -21,6 +21,7 @@ using engine::GameObject;
 namespace ui = engine::ui;
 using ui::Shape;
 namespace keys = state::keys;
+using namespace ui_kit;
 
 struct ModeLook {
   const char* name;
@@ -35,15 +36,24 @@ constexpr std::array<ModeLook, 4> kModes{{{"WAREHOUSE", "modes.warehouse", 0x7D8
                                           {"ROCKY MOUNTAIN", "modes.rocky_mountain", 0xC4572E, Shape::arrow_up}}};
 
 void screen_background(MenuBuild& b, GameObject& screen, const std::string& title, const std::string& key) {
-  GameObject& back = fill(b.scene, "background", screen);
+  GameObject& back = b.ui.fill(screen, "background");
   auto& image = back.add_component<ui::Image>();
   image.shape = Shape::rect;
   // Opaque: coming back from a level, the main panel stays on underneath.
   image.color = ui::rgb(0x141925);
   image.gradient = 0.4f;
   // Beside the back control: the banner takes the top centre.
-  label(b.scene, "title", screen, {{0.0f, 1.0f}, {330.0f, -52.0f}, {400.0f, 70.0f}}, title, 40, key,
-        ui::TextAlign::middle_left);
+  b.ui.label(screen, "title",
+             {.place = {{0.0f, 1.0f}, {330.0f, -52.0f}, {400.0f, 70.0f}},
+              .text = title,
+              .key = key,
+              .font_size = 40,
+              .align = ui::TextAlign::middle_left});
+}
+
+/// The back arrow in a screen's top-left corner.
+ui::Button& back_button(MenuBuild& b, GameObject& screen, const char* name) {
+  return b.ui.button(screen, name, {.place = {{0.0f, 1.0f}, {60.0f, -52.0f}, {80.0f, 70.0f}}, .color = kBlue, .icon = Shape::arrow_left});
 }
 
 void pulse_highlight(GameObject& button) {
@@ -53,18 +63,18 @@ void pulse_highlight(GameObject& button) {
 }
 
 GameObject& level_button(MenuBuild& b, GameObject& list, int level, glm::vec2 at, unsigned color) {
-  ui::Button& control = button(b.scene, "LevelSelection " + std::to_string(level), list, {{0.5f, 0.5f}, at, {150.0f, 150.0f}},
-                               {color, Shape::count, "", ""});
+  ui::Button& control =
+      b.ui.button(list, "LevelSelection " + std::to_string(level), {.place = {{0.5f, 0.5f}, at, {150.0f, 150.0f}}, .color = color});
   b.call(control, [level](MainMenu& m) { m.LevelSelection(level); });
   control.set_interactable(false);
   GameObject& object = control.game_object();
   // Children 0-2: the star marks, first to third.
   const SpriteLook& empty = b.menu.LevelStarSprite[0];
   for (int s = 0; s < 3; ++s)
-    icon(b.scene, "star" + std::to_string(s + 1), object, {{0.5f, 0.0f}, {-40.0f + 40.0f * s, 30.0f}, {36.0f, 36.0f}},
-         empty.shape, empty.color);
-  label(b.scene, "number", object, {{0.5f, 0.5f}, {0.0f, 18.0f}, {140.0f, 80.0f}}, std::to_string(level), 60);
-  icon(b.scene, "lock", object, {{1.0f, 1.0f}, {-26.0f, -26.0f}, {36.0f, 36.0f}}, Shape::lock, ui::rgb(kGold))
+    b.ui.image(object, "star" + std::to_string(s + 1),
+               {.place = {{0.5f, 0.0f}, {-40.0f + 40.0f * s, 30.0f}, {36.0f, 36.0f}}, .shape = empty.shape, .color = empty.color});
+  b.ui.label(object, "number", {.place = {{0.5f, 0.5f}, {0.0f, 18.0f}, {140.0f, 80.0f}}, .text = std::to_string(level), .font_size = 60});
+  b.ui.image(object, "lock", {.place = {{1.0f, 1.0f}, {-26.0f, -26.0f}, {36.0f, 36.0f}}, .shape = Shape::lock, .color = kGold})
       .game_object()
       .add_component<LockBadge>();
   pulse_highlight(object);
@@ -73,9 +83,10 @@ GameObject& level_button(MenuBuild& b, GameObject& list, int level, glm::vec2 at
 
 /// Switches between the first two modes' lists; the per-mode screens follow the lists shown.
 void pager(MenuBuild& b, GameObject& list, bool forward) {
-  ui::Button& control = button(b.scene, "Lback", list,
-                               {{0.5f, 0.5f}, {forward ? 560.0f : -560.0f, 0.0f}, {88.0f, 120.0f}},
-                               {kBlue, forward ? Shape::arrow_right : Shape::arrow_left, "", ""});
+  ui::Button& control = b.ui.button(list, "Lback",
+                                    {.place = {{0.5f, 0.5f}, {forward ? 560.0f : -560.0f, 0.0f}, {88.0f, 120.0f}},
+                                     .color = kBlue,
+                                     .icon = forward ? Shape::arrow_right : Shape::arrow_left});
   std::vector<engine::Ref<GameObject>> screens(b.menu.modes.begin(), b.menu.modes.begin() + 2);
   std::vector<engine::Ref<GameObject>> lists(b.menu.LevelChildSelctionPanel.begin(),
                                              b.menu.LevelChildSelctionPanel.begin() + 2);
@@ -93,11 +104,9 @@ void pager(MenuBuild& b, GameObject& list, bool forward) {
 void build_mode_panel(MenuBuild& b) {
   GameObject& panel = *b.menu.ModeSelctionPanel;
   screen_background(b, panel, "SELECT MODE", "modes.title");
-  b.menu.coinsText_levels = &coin_pill(b.scene, "coinPill", "coinsText_levels", panel,
-                                       {{1.0f, 1.0f}, {-150.0f, -52.0f}, {230.0f, 64.0f}});
+  b.menu.coinsText_levels = &b.ui.coin_pill(panel, "coinPill", "coinsText_levels", {{1.0f, 1.0f}, {-150.0f, -52.0f}, {230.0f, 64.0f}});
   b.menu.coinsText_levels->game_object().add_component<BalanceLabel>();
-  ui::Button& back = button(b.scene, "modeSelectionBack", panel, {{0.0f, 1.0f}, {60.0f, -52.0f}, {80.0f, 70.0f}},
-                            {kBlue, Shape::arrow_left, "", ""});
+  ui::Button& back = back_button(b, panel, "modeSelectionBack");
   b.call(back, [](MainMenu& m) { m.modeSelectionBack(); });
   // Back to the bike selection, with the garage platform and its balance: coming back from a
   // level, the screen opened here and the showroom was still on.
@@ -108,19 +117,22 @@ void build_mode_panel(MenuBuild& b) {
   constexpr std::array<const char*, 4> kRanges{"1-10", "11-15", "16-20", "21-25"};
   for (int m = 0; m < 4; ++m) {
     const ModeLook& look = kModes[m];
-    ui::Button& card = button(b.scene, "modeSelected " + std::to_string(m), panel,
-                              {{0.5f, 0.5f}, {-435.0f + 290.0f * m, -20.0f}, {260.0f, 360.0f}}, {look.color, Shape::count, "", ""});
+    ui::Button& card = b.ui.button(panel, "modeSelected " + std::to_string(m),
+                                   {.place = {{0.5f, 0.5f}, {-435.0f + 290.0f * m, -20.0f}, {260.0f, 360.0f}}, .color = look.color});
     b.call(card, [m](MainMenu& menu) { menu.modeSelected(m); });
     card.set_interactable(false);
     GameObject& object = card.game_object();
-    icon(b.scene, "icon", object, {{0.5f, 0.5f}, {0.0f, 60.0f}, {120.0f, 120.0f}}, look.icon, ui::rgb(kWhite, 0.9f));
-    ui::Text& name = label(b.scene, "name", object, {{0.5f, 0.5f}, {0.0f, -60.0f}, {240.0f, 80.0f}}, look.name, 30, look.key);
-    name.wrap = true;
+    b.ui.image(object, "icon", {.place = {{0.5f, 0.5f}, {0.0f, 60.0f}, {120.0f, 120.0f}}, .shape = look.icon, .color = {kWhite, 0.9f}});
+    b.ui.label(object, "name", {.place = {{0.5f, 0.5f}, {0.0f, -60.0f}, {240.0f, 80.0f}}, .text = look.name, .key = look.key, .font_size = 30})
+        .wrap = true;
     // One line, so that a right-to-left language puts the range after its word.
-    label(b.scene, "levels", object, {{0.5f, 0.0f}, {0.0f, 40.0f}, {230.0f, 40.0f}},
-          std::string("Levels ") + kRanges[m], 22, "modes.levels_" + std::to_string(m + 1), ui::TextAlign::middle_center,
-          false);
-    icon(b.scene, "lock", object, {{0.5f, 0.5f}, {0.0f, 60.0f}, {90.0f, 90.0f}}, Shape::lock, ui::rgb(kGold))
+    b.ui.label(object, "levels",
+               {.place = {{0.5f, 0.0f}, {0.0f, 40.0f}, {230.0f, 40.0f}},
+                .text = std::string("Levels ") + kRanges[m],
+                .key = "modes.levels_" + std::to_string(m + 1),
+                .font_size = 22,
+                .bold = false});
+    b.ui.image(object, "lock", {.place = {{0.5f, 0.5f}, {0.0f, 60.0f}, {90.0f, 90.0f}}, .shape = Shape::lock, .color = kGold})
         .game_object()
         .add_component<LockBadge>();
     b.menu.modesImages.push_back(&object);
@@ -134,17 +146,15 @@ void build_level_panel(MenuBuild& b) {
 
   // modes[m] holds mode m's header and its level list.
   for (int m = 0; m < 4; ++m) {
-    GameObject& screen = fill(b.scene, "modes " + std::to_string(m), panel);
+    GameObject& screen = b.ui.fill(panel, "modes " + std::to_string(m));
     screen.set_active(false);
-    ui::Text& header = label(b.scene, "header", screen, {{0.5f, 1.0f}, {0.0f, -112.0f}, {700.0f, 40.0f}},
-                             kModes[m].name, 28, kModes[m].key);
-    header.color = ui::rgb(kGold);
-    GameObject& list = fill(b.scene, "LevelChildSelctionPanel " + std::to_string(m), screen);
+    b.ui.label(screen, "header",
+               {.place = {{0.5f, 1.0f}, {0.0f, -112.0f}, {700.0f, 40.0f}}, .text = kModes[m].name, .key = kModes[m].key, .font_size = 28, .color = kGold});
+    GameObject& list = b.ui.fill(screen, "LevelChildSelctionPanel " + std::to_string(m));
     b.menu.modes.push_back(&screen);
     b.menu.LevelChildSelctionPanel.push_back(&list);
   }
-  ui::Button& back = button(b.scene, "levelBack", panel, {{0.0f, 1.0f}, {60.0f, -52.0f}, {80.0f, 70.0f}},
-                            {kBlue, Shape::arrow_left, "", ""});
+  ui::Button& back = back_button(b, panel, "levelBack");
   switch_on_click(back, {b.menu.ModeSelctionPanel.get()},
                   {b.menu.LevelSelctionPanel.get(), b.menu.modes[0].get(), b.menu.modes[1].get(), b.menu.modes[2].get(),
                    b.menu.modes[3].get()});
@@ -153,7 +163,7 @@ void build_level_panel(MenuBuild& b) {
                                                               &b.menu.MegaCityLevels, &b.menu.RockyMountainLevels};
   for (int m = 0; m < 4; ++m) {
     GameObject& list = *b.menu.LevelChildSelctionPanel[m];
-    GameObject& content = node(b.scene, "levelList", list, {{0.5f, 0.5f}, {0.0f, -30.0f}, {900.0f, 400.0f}});
+    GameObject& content = b.ui.node(list, "levelList", {{0.5f, 0.5f}, {0.0f, -30.0f}, {900.0f, 400.0f}});
     const int count = levels_in_mode(m);
     for (int i = 0; i < count; ++i) {
       const int row = i / 5;
@@ -163,8 +173,8 @@ void build_level_panel(MenuBuild& b) {
     }
     if (m == 0) {
       // The ten levels of the first mode start higher once the first row is behind the player.
-      GameObject& first = node(b.scene, "position0", list, {{0.5f, 0.5f}, {0.0f, -30.0f}, {10.0f, 10.0f}});
-      GameObject& second = node(b.scene, "position1", list, {{0.5f, 0.5f}, {0.0f, -10.0f}, {10.0f, 10.0f}});
+      GameObject& first = b.ui.node(list, "position0", {{0.5f, 0.5f}, {0.0f, -30.0f}, {10.0f, 10.0f}});
+      GameObject& second = b.ui.node(list, "position1", {{0.5f, 0.5f}, {0.0f, -10.0f}, {10.0f, 10.0f}});
       auto& scroller = list.add_component<levelScroller>();
       scroller.ScrollerPosition = &content;
       scroller.positionObjects = {&first, &second};

@@ -10,8 +10,8 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "game/menu/main_menu.h"
-#include "game/scenes/menu/menu_widgets.h"
 #include "game/scenes/menu/menu_world.h"
+#include "game/ui/kit.h"
 
 namespace game::menu_scene {
 
@@ -20,6 +20,7 @@ struct MenuBuild {
   MainMenu& menu;
   engine::GameObject& canvas;
   MenuWorld world;
+  ui_kit::Kit ui;  ///< in the menu's look
 
   /// The button sends its name to the menu's dispatcher.
   engine::ui::Button& dispatch(engine::ui::Button& button) const;

@@ -9,6 +9,7 @@
 #include "game/menu/gui_manager.h"
 #include "game/menu/menus.h"
 #include "game/scenes/menu/menu_panels.h"
+#include "game/ui/looks.h"
 
 namespace game {
 namespace {
@@ -61,8 +62,9 @@ void build_menu_scene(Scene& scene) {
 
   // Every screen exists before any is filled, so controls can name screens built after them.
   // Drawing order is this order: screens first, dialogs over them.
+  const ui_kit::Kit ui(scene, ui_kit::menu_look());
   const auto screen = [&](const char* name, MainMenu::Object& field, bool shown) {
-    GameObject& object = menu_scene::fill(scene, name, canvas_object);
+    GameObject& object = ui.fill(canvas_object, name);
     field = &object;
     object.set_active(shown);
   };
@@ -77,7 +79,7 @@ void build_menu_scene(Scene& scene) {
   screen("LoadingPanel", menu.LoadingPanel, false);
   screen("congoratDialog", menu.congoratDialog, false);
 
-  menu_scene::MenuBuild build{scene, menu, canvas_object, world};
+  menu_scene::MenuBuild build{scene, menu, canvas_object, world, ui};
   menu_scene::build_main_panel(build);
   menu_scene::build_garage_panel(build);
   menu_scene::build_mode_panel(build);
