@@ -1,62 +1,26 @@
 // The level as drawn under a private X server: the HUD over the course, then the pause, continue,
 // fail and complete panels show their key controls in their colours. With SWITCHBACK_LEVEL_SHOTS
 // set to a folder, each screen is also saved there as a PNG for a look by eye.
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/screenshot.h"
-#include "engine/platform/window.h"
-#include "engine/render/renderer.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/draw.h"
 #include "tests/level/level_fixture.h"
-#include "tests/support/gl_window.h"
+#include "tests/support/scene_shots.h"
 
 namespace {
 
 using namespace level_test;
 
-class LevelLookTest : public ::testing::Test, public LevelFixture {
+class LevelLookTest : public ::testing::Test, public LevelFixture, public gl_test::SceneShots {
  protected:
-  static void SetUpTestSuite() { gl_test::start_display(); }
-  static void TearDownTestSuite() { gl_test::stop_display(); }
+  LevelLookTest() : SceneShots("SWITCHBACK_LEVEL_SHOTS") {}
+  static void SetUpTestSuite() { SceneShots::SetUpTestSuite(); }
+  static void TearDownTestSuite() { SceneShots::TearDownTestSuite(); }
+  void SetUp() override { open_window(); }
+  void TearDown() override { close_window(); }
 
-  void SetUp() override {
-    if (!gl_test::display_available()) GTEST_SKIP() << "Xvfb is not installed";
-    window = gl_test::open_exact_window({1280, 720});
-    ASSERT_NE(window, nullptr) << "no hidden window on the private X server";
-    engine::ui::set_screen_size(1280, 720);
-  }
-  void TearDown() override {
-    if (window) engine::ui::release_gl();
-    renderer.reset();
-    window.reset();
-  }
-
-  engine::Image draw(const std::string& name) {
-    if (!renderer) renderer = std::make_unique<engine::Renderer>();
-    const glm::ivec2 size = window->drawable_size();
-    renderer->render(scene(), size);
-    engine::ui::draw(scene(), size);
-    engine::Image image = engine::read_back_buffer(size);
-    if (const char* folder = std::getenv("SWITCHBACK_LEVEL_SHOTS"))
-      engine::save_png(std::string(folder) + "/" + name + ".png", image);
-    return image;
-  }
-  /// The colour at a 1280×720 canvas point (y up).
-  static glm::ivec3 at(const engine::Image& image, glm::vec2 point) {
-    const glm::u8vec4 p = image.pixel(static_cast<int>(point.x), image.height - 1 - static_cast<int>(point.y));
-    return {p.r, p.g, p.b};
-  }
-  static bool greenish(glm::ivec3 c) { return c.g > c.r + 40 && c.g > c.b + 20; }
-  static bool reddish(glm::ivec3 c) { return c.r > c.g + 60 && c.r > c.b + 40; }
-  static bool goldish(glm::ivec3 c) { return c.r > 180 && c.g > 130 && c.b < 120; }
-
-  std::unique_ptr<engine::Window> window;
-  std::unique_ptr<engine::Renderer> renderer;
+  engine::Image draw(const std::string& name) { return draw_scene(scene(), name); }
 };
 
 TEST_F(LevelLookTest, HudAndPanelsShowTheirControls) {
