@@ -88,8 +88,8 @@ struct ButtonDef {
   Place place{};
   Color color = kGreen;
   engine::ui::Shape icon = engine::ui::Shape::count;  ///< count: no icon
-  std::string word{};                                  ///< fallback text; empty: icon only
-  std::string key{};                                   ///< the word's localized term
+  std::string word{};                                ///< fallback text; empty: icon only
+  std::string key{};                                 ///< the word's localized term
   int font_size = 0;                                 ///< 0: the look's size for the button
 };
 
@@ -107,14 +107,15 @@ struct ButtonLayout {
 /// out its icon and word (see looks.h).
 struct Look {
   Shadow text_shadow{};     ///< under every label
-  bool wrap_text = true;  ///< labels wrap at spaces to their width
+  bool wrap_text = true;    ///< labels wrap at spaces to their width
   Relief panel{};           ///< the relief of panels and pills
-  float title_top = 48.0f;     ///< a panel title's centre below the panel's top
+  float title_top = 48.0f;  ///< a panel title's centre below the panel's top
   float title_height = 60.0f;
   int title_size = 40;
   unsigned dim_color = 0x000000;  ///< the screen-covering layer under dialogs
   float dim_alpha = 0.6f;
   Relief button{};  ///< the relief of button faces
+  /// Where a button's icon and word go for its size.
   ButtonLayout (*button_layout)(glm::vec2 size, bool has_icon, bool has_word, int font_size) = nullptr;
   void (*press_sound)() = nullptr;  ///< played on every button press, when set
 };
