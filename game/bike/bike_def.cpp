@@ -153,7 +153,7 @@ std::optional<BikeDef> parse_bike(std::string_view json_text, std::string_view s
   r.expect_keys("", {"name", "speed", "lives", "price", "look", "frame", "wheels", "suspension", "rider"});
   r.expect_keys("look", {"frame", "trim", "tyre", "rim", "suit", "helmet", "visor"});
   r.expect_keys("frame", {"length", "height", "mass", "inertia", "center_of_mass", "max_angular_velocity", "angular_drag"});
-  r.expect_keys("wheels", {"base", "drop", "front_radius", "rear_radius", "mass", "friction", "bounce"});
+  r.expect_keys("wheels", {"base", "drop", "front_radius", "rear_radius", "mass", "friction", "bounce", "angular_drag"});
   r.expect_keys("suspension", {"fork_mass", "front_travel", "rear_travel", "spring_hz", "damping", "rake_deg"});
   r.expect_keys("rider", {"mass", "scale", "lean_backward", "lean_forward", "hips_spring_hz", "hips_damping"});
   r.check_keys(doc, "");
@@ -192,6 +192,7 @@ std::optional<BikeDef> parse_bike(std::string_view json_text, std::string_view s
     r.number(*g, "wheels", "mass", d.wheel_mass, 0.05f, 200.0f);
     r.number(*g, "wheels", "friction", d.tyre_friction, 0.0f, 10.0f);
     r.number(*g, "wheels", "bounce", d.tyre_bounce, 0.0f, 1.0f);
+    r.number(*g, "wheels", "angular_drag", d.wheel_angular_drag, 0.0f, 100.0f);
   }
   if (const json* g = r.group(doc, "", "suspension")) {
     r.number(*g, "suspension", "fork_mass", d.fork_mass, 0.05f, 200.0f);

@@ -34,13 +34,15 @@ struct BikeDef {
   /// Turning inertia of the frame, kg·m². Well above a plain box's: it stands for the engine and
   /// the rider's weight spread along the bike, and sets how briskly the lean torques turn it.
   float frame_inertia = 11.0f;
-  /// Where the frame's mass sits, from its centre (x forward, y up), metres. Low, about level with
-  /// the axles (a heavy engine and sump): the lower the whole bike's weight, the further a wheelie
-  /// can rise before it tips past the rear axle, and the less the drive lifts the nose, so feathering
-  /// the back lean holds it up instead of looping it over onto the rider.
+  /// Where the frame's mass sits, from its centre (x forward, y up), metres. Low, below the axles,
+  /// and ahead of the middle (a heavy engine and sump): the lower the whole bike's weight, the
+  /// steeper it can land on either wheel and still fall onto both, and the further a wheelie can
+  /// rise before it tips past the rear axle, so feathering the back lean holds it up.
   glm::vec2 frame_center_of_mass{0.05f, -0.52f};
   float frame_max_angular_velocity = 7.0f;  ///< rad/s; also the rider parts' cap
-  float angular_drag = 0.05f;               ///< per second, every body of the bike and rider
+  /// Per second, the frame's and the rider's parts' (the wheels have their own): it calms a turn
+  /// once the lean is let go, so a short lean tap in the air turns the bike a little, not over.
+  float angular_drag = 0.05f;
 
   // Wheels: centres at x = ±wheel_base/2, wheel_drop below the frame centre.
   float wheel_base = 1.4f;
@@ -50,6 +52,7 @@ struct BikeDef {
   float wheel_mass = 1.5f;
   float tyre_friction = 1.6f;
   float tyre_bounce = 0.0f;
+  float wheel_angular_drag = 0.05f;  ///< per second: what a free-spinning wheel loses to its bearings
 
   // Suspension: each fork slides along its own axis on a spring.
   float fork_mass = 0.6f;

@@ -211,6 +211,7 @@ class BikeBuilder {
     disc.set_bounciness(def_.tyre_bounce);
     bike_parts::BodySettings s = frame_settings_;
     s.mass = def_.wheel_mass;
+    s.angular_drag = def_.wheel_angular_drag;
     s.max_angular_velocity = def_.speed;
     engine::Rigidbody& rb = bike_parts::add_body(o, s);
     auto& axle_joint = o.add_component<engine::HingeJoint>();
