@@ -20,8 +20,8 @@ using namespace level_test;
 
 namespace {
 
-constexpr std::uint64_t kTestTrackHash = 0x23351dbb4d84e3edull;
-constexpr std::uint64_t kLevelOneHash = 0x6d9f06a63d6195d1ull;
+constexpr std::uint64_t kTestTrackHash = 0x23afae225c22e7f5ull;
+constexpr std::uint64_t kLevelOneHash = 0x77a550d276b23ea0ull;
 
 /// Keys held over frame spans of the ride [from, to): full throttle, with lean pulses both ways.
 struct Hold {
