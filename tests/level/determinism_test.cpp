@@ -5,10 +5,14 @@
 // the physics step order, of how the bike's joints are set up, of the bike's or the course's data,
 // or of the physics library's version shows here as a changed number. When that change is meant,
 // put the new number (the failure prints it) in the test and say why in a line of the commit.
+// The bits are those of the optimised build the test gate makes: an unoptimised build computes
+// some of the rider's set-up trigonometry at run time rather than at compile time, one bit apart,
+// so there the ride is not compared.
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +64,14 @@ std::string hex(std::uint64_t v) {
   return text;
 }
 
+/// The build whose bits are pinned.
+constexpr bool kPinnedBuild = std::string_view(SWITCHBACK_BUILD_TYPE) == "RelWithDebInfo" ||
+                              std::string_view(SWITCHBACK_BUILD_TYPE) == "Release";
+
 struct RideDeterminism : ::testing::Test, LevelFixture {
+  void SetUp() override {
+    if (!kPinnedBuild) GTEST_SKIP() << "the ride's hash is pinned for the optimised build, not " << SWITCHBACK_BUILD_TYPE;
+  }
   /// Rides the fixed input from now and returns the hash of the scene's bodies at the end.
   PoseHash ride() {
     for (int frame = 0; frame < kRideFrames; ++frame) {
