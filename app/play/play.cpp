@@ -46,6 +46,10 @@ engine::DesktopOptions desktop_options(const Options& options) {
 int run_play(const Options& options) {
   engine::ManualClock demo_clock;
   Session session(options, options.timedemo ? &demo_clock : nullptr, /*headless=*/false);
+  if (!session.error().empty()) {
+    std::cerr << "switchback: " << session.error() << "\n";
+    return 2;
+  }
   engine::Runtime& runtime = session.runtime();
   auto* input = runtime.service<engine::Input>();
   if (!input) {

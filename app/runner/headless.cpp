@@ -11,6 +11,7 @@
 #include "app/scenes/build_list.h"
 #include "app/session/session.h"
 #include "engine/core/clock.h"
+#include "engine/core/data_file.h"
 #include "engine/core/runtime.h"
 #include "engine/store/store.h"
 
@@ -18,12 +19,13 @@ namespace app {
 
 int run_headless(const Options& options) {
   const auto began = std::chrono::steady_clock::now();
-  std::ifstream in(options.script_path);
-  if (!in) {
-    std::cerr << "switchback: cannot read the script " << options.script_path << "\n";
+  std::string why;
+  const auto text = engine::read_data_file(options.script_path, why);
+  if (!text) {
+    std::cerr << "switchback: the script " << options.script_path << " " << why << "\n";
     return 2;
   }
-  const nlohmann::json script = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json script = nlohmann::json::parse(*text, nullptr, false);
   if (script.is_discarded()) {
     std::cerr << "switchback: " << options.script_path << " is not valid JSON\n";
     return 2;
@@ -31,6 +33,10 @@ int run_headless(const Options& options) {
 
   engine::ManualClock clock;
   Session session(options, &clock, /*headless=*/true);
+  if (!session.error().empty()) {
+    std::cerr << "switchback: " << session.error() << "\n";
+    return 2;
+  }
   std::string error;
   const auto steps = parse_script(script, session.report_sections(), error);
   if (!steps) {
@@ -51,10 +57,12 @@ int run_headless(const Options& options) {
   facts.frames = runner.frames();
   facts.real_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   const auto report = make_report(session.runtime(), session.store(), session.data_dir(), session.report_sections(), facts);
-  std::cout << report.dump(2) << std::endl;
+  // Stored text and file names need not be UTF-8: report them with replacement characters.
+  const std::string printed = report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::cout << printed << std::endl;
   if (!options.report_path.empty()) {
     std::ofstream out(options.report_path);
-    out << report.dump(2) << "\n";
+    out << printed << "\n";
     if (!out) {
       std::cerr << "switchback: cannot write the report to " << options.report_path << "\n";
       return result ? result : 2;

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/store/store.h"
+#include "engine/ui/notice.h"
 
 namespace app {
 
@@ -44,6 +45,9 @@ json make_report(engine::Runtime& runtime, const engine::Store& store, const std
     (line.level == engine::log::Level::error ? errors : warnings).push_back(line.text);
   report["warnings"] = std::move(warnings);
   report["errors"] = std::move(errors);
+  json notices = json::array();
+  for (const auto& notice : engine::ui::pending_notices()) notices.push_back(notice.text);
+  report["notices"] = std::move(notices);
 
   if (scene)
     for (const auto& section : sections)

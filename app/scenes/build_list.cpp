@@ -1,6 +1,7 @@
 #include "app/scenes/build_list.h"
 
 #include "app/scenes/placeholder.h"
+#include "app/session/store_notice.h"
 #include "engine/core/scene_manager.h"
 #include "game/menu/main_menu.h"
 #include "game/scenes/level/level_scene.h"
@@ -9,13 +10,25 @@
 
 namespace app {
 
+namespace {
+
+// Every scene tells the player when progress stops reaching the disk.
+engine::SceneBuilder with_notices(engine::SceneBuilder build) {
+  return [build = std::move(build)](engine::Scene& s) {
+    build(s);
+    add_store_notice(s);
+  };
+}
+
+}  // namespace
+
 void register_scenes(engine::SceneManager& scenes) {
   // The splash is a placeholder until its own builder lands.
-  scenes.add("Splash", [](engine::Scene& s) { build_placeholder(s, "Splash placeholder", 1); });
-  scenes.add("MainMenu", game::build_menu_scene);
-  scenes.add(game::kLevelSceneName, game::build_level_scene);
+  scenes.add("Splash", with_notices([](engine::Scene& s) { build_placeholder(s, "Splash placeholder", 1); }));
+  scenes.add("MainMenu", with_notices(game::build_menu_scene));
+  scenes.add(game::kLevelSceneName, with_notices(game::build_level_scene));
   // A practice ground for the bike alone, on the bike the menu has chosen (--bike B).
-  scenes.add("testtrack", [](engine::Scene& s) { game::build_test_track(s, game::MainMenu::CurrentBike); });
+  scenes.add("testtrack", with_notices([](engine::Scene& s) { game::build_test_track(s, game::MainMenu::CurrentBike); }));
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/services/ads.h"
 #include "engine/services/services.h"
+#include "engine/store/folder_lock.h"
 #include "engine/store/store.h"
 #include "game/bike/bike_report.h"
 #include "game/level/level_report.h"
@@ -35,6 +36,13 @@ Session::Session(const Options& options, engine::Clock* clock, bool headless)
   setenv("SWITCHBACK_DATA_DIR", data_dir_.c_str(), 1);
   engine::log::info("data files from ", engine::assets::root().string());
   runtime_ = std::make_unique<engine::Runtime>(clock);
+  lock_ = engine::FolderLock::acquire(data_dir_, error_);
+  if (!lock_) {
+    // The other game owns the progress: this one must not even read it into a copy of its own.
+    store_ = engine::Store::in_memory();
+    runtime_->set_service(store_);
+    return;
+  }
   // Animated platforms move through the physics world, so what stands on them rides along.
   engine::anim::install_physics_body_mover();
   store_ = engine::Store::open(data_dir_);

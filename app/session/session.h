@@ -10,6 +10,7 @@
 
 namespace engine {
 class Clock;
+class FolderLock;
 class Input;
 class Runtime;
 class Store;
@@ -21,9 +22,14 @@ struct Options;
 
 class Session {
  public:
-  /// Opens the store in the data folder and installs the services. `clock` may be null (real time).
+  /// Takes the data folder's lock, opens the store in it and installs the services. `clock` may
+  /// be null (real time). When another game holds the folder, error() says so and the session
+  /// must not be started.
   Session(const Options& options, engine::Clock* clock, bool headless);
   ~Session();
+
+  /// Why the session cannot run ("" when it can): another game uses the same data folder.
+  const std::string& error() const { return error_; }
 
   /// Loads the first scene: `scene` by name or list position, or position 0 when empty.
   bool start(const std::string& scene, std::string& error);
@@ -40,6 +46,8 @@ class Session {
   int level_ = 0;  // --level, 0 when not asked
   int bike_ = 0;
   std::filesystem::path data_dir_;
+  std::string error_;
+  std::unique_ptr<engine::FolderLock> lock_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::shared_ptr<engine::Store> store_;
   ReportSections sections_;

@@ -19,6 +19,13 @@ nlohmann::json to_json(const engine::Store::Value& v) {
   return std::get<std::string>(v);
 }
 
+// A change that did not reach the file is a failure, whatever the store kept in memory.
+int reached_disk(const engine::Store& store, const std::string& command, std::ostream& err) {
+  if (!store.degraded()) return 0;
+  err << "store " << command << ": not saved: " << store.problem() << "\n";
+  return 1;
+}
+
 }  // namespace
 
 int run_store_command(engine::Store& store, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -32,7 +39,9 @@ int run_store_command(engine::Store& store, const std::vector<std::string>& args
     if (!wants(0)) return 2;
     nlohmann::json all = nlohmann::json::object();
     for (const auto& e : store.dump()) all[e.key] = to_json(e.value);
-    out << all.dump(2) << "\n";
+    // Text written by anything else may not be UTF-8: show it with replacement characters.
+    out << all.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    if (store.degraded()) err << "store: warning: " << store.problem() << "\n";
     return 0;
   }
   if (command == "get") {
@@ -58,13 +67,13 @@ int run_store_command(engine::Store& store, const std::vector<std::string>& args
     if (command == "set-int" || (command == "set" && is_int)) store.set_int(args[1], number);
     else store.set_string(args[1], args[2]);
     store.save();
-    return 0;
+    return reached_disk(store, command, err);
   }
   if (command == "reset") {
     if (!wants(0)) return 2;
     store.reset();
     store.save();
-    return 0;
+    return reached_disk(store, command, err);
   }
   err << "store: unknown command \"" << command << "\" (dump, get, set, set-int, set-string, reset)\n";
   return 2;

@@ -14,9 +14,14 @@ namespace {
 // STRICT with ANY keeps each value exactly as written: no affinity turns the string "12" into 12.
 constexpr const char* kTableSql =
     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
+// Two processes opening a new folder at once both find no table: the second must not fail.
+// SQLite keeps the text without "IF NOT EXISTS", so the layout check below still matches.
+constexpr const char* kCreateTableSql =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
 
-// A writer elsewhere (the store tool) holds the lock for microseconds; wait rather than fail.
-constexpr int kBusyTimeoutMs = 1000;
+// A writer elsewhere (the store tool, a second process creating the file) holds the lock for
+// milliseconds; wait rather than fail.
+constexpr int kBusyTimeoutMs = 5000;
 
 OpenStatus classify(int code) {
   switch (code & 0xff) {
@@ -86,6 +91,45 @@ OpenResult SettingsDb::open(const std::filesystem::path& file) {
   return result;
 }
 
+OpenResult SettingsDb::read_only(const std::filesystem::path& file) {
+  OpenResult result;
+  // A log next to the file holds committed writes: read through it when SQLite may. When it may
+  // not (a read-only folder gives no room for the shared-memory index), read the file as it is.
+  const std::string uri_immutable = "file:" + file.string() + "?immutable=1";
+  const struct {
+    std::string name;
+    int flags;
+  } attempts[] = {{file.string(), SQLITE_OPEN_READONLY}, {uri_immutable, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}};
+  for (const auto& attempt : attempts) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(attempt.name.c_str(), &raw, attempt.flags | SQLITE_OPEN_EXRESCODE, nullptr);
+    SettingsDb db(raw);
+    if (rc != SQLITE_OK) {
+      result.reason = raw ? db.last_error() : std::string(sqlite3_errstr(rc));
+      continue;
+    }
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    rc = sqlite3_prepare_v2(raw, "SELECT key, value FROM settings ORDER BY key", -1, &db.select_all_, nullptr);
+    if (rc != SQLITE_OK) {
+      result.status = classify(rc);
+      result.reason = db.last_error();
+      if (result.status == OpenStatus::damaged) return result;
+      continue;
+    }
+    rc = db.load(result);
+    if (rc == SQLITE_DONE) {
+      result.status = OpenStatus::ok;
+      return result;
+    }
+    result.status = classify(rc);
+    result.reason = db.last_error();
+    result.entries.clear();
+    result.skipped.clear();
+  }
+  if (result.status == OpenStatus::ok) result.status = OpenStatus::unusable;
+  return result;
+}
+
 OpenStatus SettingsDb::check_and_prepare(std::string& reason) {
   auto fail = [&](int rc) {
     reason = last_error();
@@ -142,7 +186,7 @@ OpenStatus SettingsDb::check_and_prepare(std::string& reason) {
       return OpenStatus::damaged;
     }
     if (!has_table) {
-      rc = sqlite3_exec(db_, kTableSql, nullptr, nullptr, nullptr);
+      rc = sqlite3_exec(db_, kCreateTableSql, nullptr, nullptr, nullptr);
       if (rc != SQLITE_OK) return fail(rc);
     }
   }
@@ -155,6 +199,10 @@ OpenStatus SettingsDb::check_and_prepare(std::string& reason) {
       {&upsert_, "INSERT INTO settings (key, value) VALUES (?1, ?2)"
                  " ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
       {&delete_all_, "DELETE FROM settings"},
+      // IMMEDIATE takes the write lock up front, so a busy file waits here, not halfway through.
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
   };
   for (const auto& s : statements) {
     int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr);
@@ -186,35 +234,41 @@ int SettingsDb::load(OpenResult& into) {
 }
 
 SettingsDb::~SettingsDb() {
-  sqlite3_finalize(select_all_);
-  sqlite3_finalize(upsert_);
-  sqlite3_finalize(delete_all_);
+  for (sqlite3_stmt* s : {select_all_, upsert_, delete_all_, begin_, commit_, rollback_}) sqlite3_finalize(s);
   sqlite3_close(db_);  // the last connection checkpoints and removes the log itself
 }
 
 std::string SettingsDb::last_error() const { return db_ ? sqlite3_errmsg(db_) : "no connection"; }
 
-bool SettingsDb::write(std::string_view key, const Store::Value& value, std::string& error) {
-  sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_STATIC);
-  if (const int* i = std::get_if<int>(&value)) {
-    sqlite3_bind_int(upsert_, 2, *i);
-  } else {
-    const std::string& s = std::get<std::string>(value);
-    sqlite3_bind_text(upsert_, 2, s.data(), int(s.size()), SQLITE_STATIC);
-  }
-  const int rc = sqlite3_step(upsert_);
-  if (rc != SQLITE_DONE) error = last_error();
-  sqlite3_reset(upsert_);
-  sqlite3_clear_bindings(upsert_);  // the bound text is borrowed
+bool SettingsDb::step(sqlite3_stmt* statement, std::string& error) {
+  const int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE && error.empty()) error = last_error();
+  sqlite3_reset(statement);
   return rc == SQLITE_DONE;
 }
 
-bool SettingsDb::clear(std::string& error) {
-  const int rc = sqlite3_step(delete_all_);
-  if (rc != SQLITE_DONE) error = last_error();
-  sqlite3_reset(delete_all_);
-  return rc == SQLITE_DONE;
+bool SettingsDb::write(const std::vector<const Store::Entry*>& entries, std::string& error) {
+  if (!step(begin_, error)) return false;
+  bool ok = true;
+  for (const Store::Entry* e : entries) {
+    sqlite3_bind_text(upsert_, 1, e->key.data(), int(e->key.size()), SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(&e->value)) {
+      sqlite3_bind_int(upsert_, 2, *i);
+    } else {
+      const std::string& s = std::get<std::string>(e->value);
+      sqlite3_bind_text(upsert_, 2, s.data(), int(s.size()), SQLITE_STATIC);
+    }
+    ok = step(upsert_, error);
+    sqlite3_clear_bindings(upsert_);  // the bound text is borrowed
+    if (!ok) break;
+  }
+  if (ok && step(commit_, error)) return true;
+  std::string ignored;
+  if (!sqlite3_get_autocommit(db_)) step(rollback_, ignored);
+  return false;
 }
+
+bool SettingsDb::clear(std::string& error) { return step(delete_all_, error); }
 
 bool SettingsDb::checkpoint(std::string& error) {
   const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

@@ -35,12 +35,16 @@ class SettingsDb {
  public:
   /// Opens or creates the file, checks it, prepares the table and reads every row; never throws.
   static OpenResult open(const std::filesystem::path& file);
+  /// Reads every row of a file that cannot be written (read-only file or folder, held locked).
+  /// The result's `db` is always empty: the connection is closed again before returning.
+  static OpenResult read_only(const std::filesystem::path& file);
   ~SettingsDb();
   SettingsDb(const SettingsDb&) = delete;
   SettingsDb& operator=(const SettingsDb&) = delete;
 
-  /// Commits one key (replacing whatever it held); false with `error` set when the write failed.
-  bool write(std::string_view key, const Store::Value& value, std::string& error);
+  /// Commits every entry (each replacing whatever its key held) in one transaction: all of them
+  /// reach the file or none. False with `error` set when the commit failed.
+  bool write(const std::vector<const Store::Entry*>& entries, std::string& error);
   /// Deletes every row in one commit.
   bool clear(std::string& error);
   /// Copies the log into the file and truncates it, so the file alone holds every write.
@@ -51,11 +55,15 @@ class SettingsDb {
   std::string last_error() const;
   OpenStatus check_and_prepare(std::string& reason);
   int load(OpenResult& into);
+  bool step(sqlite3_stmt* statement, std::string& error);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* select_all_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_all_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
 };
 
 /// Moves `file` and its -wal/-shm companions aside under one timestamped name; returns the

@@ -1,28 +1,78 @@
 #include "engine/store/store.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/store/commit_probe.h"
 #include "engine/store/settings_db.h"
 
 namespace engine {
 
+using store_detail::OpenResult;
 using store_detail::OpenStatus;
 using store_detail::SettingsDb;
 
-// Reads come from the copy in memory; every write goes to it and to the file at once.
+namespace {
+
+// Another process creating or writing the file holds its lock for milliseconds; SQLite's own
+// busy wait covers most of it, and a few retries of the whole open cover the rest.
+constexpr int kOpenAttempts = 8;
+
+OpenResult open_waiting(const std::filesystem::path& file) {
+  OpenResult result;
+  for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(25 * attempt));
+    result = SettingsDb::open(file);
+    if (result.status != OpenStatus::busy) break;
+  }
+  return result;
+}
+
+}  // namespace
+
+// Reads come from the copy in memory; every write goes to it at once and to the file at the
+// outermost commit (at once outside a transaction). Writes that could not reach the file stay
+// marked and go with the next commit, so a disk that fills up and frees again loses nothing.
 struct Store::Impl {
   std::map<std::string, Value, std::less<>> values;
+  std::set<std::string, std::less<>> unwritten;
   std::unique_ptr<SettingsDb> db;
   std::filesystem::path path;
-  bool degraded = false;
+  std::string problem;
+  bool file_backed = false;  // false: in memory by design (tests, tools)
+  int depth = 0;
 
-  void fall_back_to_memory() {
-    db.reset();
-    degraded = true;
-    log::warning("settings store: progress is kept in memory only until the game restarts");
+  void cannot_save(std::string why) {
+    if (problem == why) return;
+    problem = std::move(why);
+    log::error("settings store: ", problem, "; progress made now is kept only until the game closes");
+  }
+
+  bool flush() {
+    if (unwritten.empty()) return true;
+    if (!db) return false;
+    std::vector<Entry> copies;
+    copies.reserve(unwritten.size());
+    for (const auto& key : unwritten) copies.push_back({key, values.at(key)});
+    std::vector<const Entry*> entries;
+    for (const auto& e : copies) entries.push_back(&e);
+    std::string error;
+    if (!db->write(entries, error)) {
+      cannot_save("could not write to " + path.string() + ": " + error);
+      return false;
+    }
+    unwritten.clear();
+    if (!problem.empty()) {
+      log::info("settings store: writing to ", path.string(), " works again; nothing was lost");
+      problem.clear();
+    }
+    store_detail::after_commit(values);
+    return true;
   }
 
   void write(std::string_view key, Value value) {
@@ -32,11 +82,29 @@ struct Store::Impl {
     } else {
       it->second = std::move(value);
     }
-    if (!db) return;
-    std::string error;
-    if (!db->write(key, it->second, error)) {
-      log::error("settings store: could not write \"", key, "\" to ", path.string(), ": ", error);
-      fall_back_to_memory();
+    if (!file_backed) return;
+    unwritten.emplace(key);
+    if (depth == 0) flush();
+  }
+
+  void take(OpenResult& result) {
+    for (const auto& key : result.skipped) {
+      log::warning("settings store: ignoring \"", key, "\" in ", path.string(), ": not an int or a string");
+    }
+    for (auto& entry : result.entries) values.emplace(std::move(entry.key), std::move(entry.value));
+  }
+
+  // Writing is impossible: show what the file holds, when it can be read at all.
+  void read_what_is_there(const std::string& why) {
+    cannot_save("cannot save to " + path.string() + " (" + why + ")");
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    auto result = SettingsDb::read_only(path);
+    if (result.status == OpenStatus::ok) {
+      take(result);
+      log::info("settings store: showing the progress in ", path.string(), " read-only");
+    } else {
+      log::error("settings store: cannot read ", path.string(), " either: ", result.reason);
     }
   }
 };
@@ -56,44 +124,53 @@ std::filesystem::path Store::default_dir() {
 std::unique_ptr<Store> Store::open(const std::filesystem::path& dir) {
   auto impl = std::make_unique<Impl>();
   impl->path = dir / "settings.db";
+  impl->file_backed = true;
+  auto made = [&] { return std::unique_ptr<Store>(new Store(std::move(impl))); };
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
-    log::error("settings store: cannot create the folder ", dir.string(), ": ", ec.message());
-    impl->fall_back_to_memory();
-    return std::unique_ptr<Store>(new Store(std::move(impl)));
+    impl->read_what_is_there("cannot create the folder " + dir.string() + ": " + ec.message());
+    return made();
+  }
+  if (std::filesystem::is_directory(impl->path, ec)) {
+    impl->cannot_save("cannot save to " + impl->path.string() + ": a folder is in the file's place");
+    return made();
   }
 
-  auto result = SettingsDb::open(impl->path);
+  auto result = open_waiting(impl->path);
   if (result.status == OpenStatus::damaged) {
     std::string error;
     const auto aside = store_detail::move_aside(impl->path, error);
     if (aside.empty()) {
-      log::error("settings store: ", impl->path.string(), " is damaged (", result.reason, ") and ", error);
-      impl->fall_back_to_memory();
-      return std::unique_ptr<Store>(new Store(std::move(impl)));
+      impl->cannot_save(impl->path.string() + " is damaged (" + result.reason + ") and " + error);
+      return made();
     }
     log::error("settings store: ", impl->path.string(), " is damaged (", result.reason, "); moved it to ",
                aside.string(), " and starting from defaults");
-    result = SettingsDb::open(impl->path);
+    result = open_waiting(impl->path);
+  }
+  if (result.status == OpenStatus::busy) {
+    impl->read_what_is_there("another program keeps it locked: " + result.reason);
+    return made();
   }
   if (result.status != OpenStatus::ok) {
-    log::error("settings store: cannot use ", impl->path.string(), ": ", result.reason);
-    impl->fall_back_to_memory();
-    return std::unique_ptr<Store>(new Store(std::move(impl)));
+    impl->read_what_is_there(result.reason);
+    return made();
   }
-  for (const auto& key : result.skipped) {
-    log::warning("settings store: ignoring \"", key, "\" in ", impl->path.string(), ": not an int or a string");
-  }
-  for (auto& entry : result.entries) impl->values.emplace(std::move(entry.key), std::move(entry.value));
+  impl->take(result);
   impl->db = std::move(result.db);
-  return std::unique_ptr<Store>(new Store(std::move(impl)));
+  return made();
 }
 
 std::unique_ptr<Store> Store::in_memory() { return std::unique_ptr<Store>(new Store(std::make_unique<Impl>())); }
 
 Store::Store(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-Store::~Store() = default;
+
+Store::~Store() {
+  // A scope left open by mistake still gets its writes to the file.
+  impl_->depth = 0;
+  impl_->flush();
+}
 
 int Store::get_int(std::string_view key, int fallback) const {
   auto it = impl_->values.find(key);
@@ -115,8 +192,17 @@ void Store::set_int(std::string_view key, int value) { impl_->write(key, value);
 
 void Store::set_string(std::string_view key, std::string_view value) { impl_->write(key, std::string(value)); }
 
+void Store::begin() { ++impl_->depth; }
+
+bool Store::commit() {
+  if (impl_->depth > 0) --impl_->depth;
+  if (impl_->depth > 0 || !impl_->file_backed) return true;
+  return impl_->flush();
+}
+
 void Store::save() {
   if (!impl_->db) return;
+  impl_->flush();
   std::string error;
   if (!impl_->db->checkpoint(error)) {
     log::warning("settings store: could not flush ", impl_->path.string(), " to disk: ", error);
@@ -132,12 +218,14 @@ std::vector<Store::Entry> Store::dump() const {
 
 void Store::reset() {
   impl_->values.clear();
-  if (!impl_->db) return;
-  std::string error;
-  if (!impl_->db->clear(error)) {
-    log::error("settings store: could not clear ", impl_->path.string(), ": ", error);
-    impl_->fall_back_to_memory();
+  impl_->unwritten.clear();
+  if (!impl_->file_backed) return;
+  if (!impl_->db) {
+    impl_->cannot_save("could not clear " + impl_->path.string() + ": it cannot be written");
+    return;
   }
+  std::string error;
+  if (!impl_->db->clear(error)) impl_->cannot_save("could not clear " + impl_->path.string() + ": " + error);
 }
 
 const std::filesystem::path& Store::path() const {
@@ -145,6 +233,8 @@ const std::filesystem::path& Store::path() const {
   return impl_->db ? impl_->path : none;
 }
 
-bool Store::degraded() const { return impl_->degraded; }
+bool Store::degraded() const { return !impl_->problem.empty(); }
+
+const std::string& Store::problem() const { return impl_->problem; }
 
 }  // namespace engine

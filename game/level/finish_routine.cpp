@@ -30,6 +30,8 @@ void BodyTrigger::enableFinishDialog() {
 
   const int level = state::shared.menu.CurrentLevel;
   engine::Store& store = state::store();
+  // The level's progress, its stars and its coins reach the file together or not at all.
+  engine::Store::Transaction finish(store);
   state::keys::set(store, state::keys::levels,
                    rules::levels_after_finish(state::keys::get(store, state::keys::levels), level));
 

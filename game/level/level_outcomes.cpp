@@ -141,6 +141,7 @@ void GamePlayDesign::GameButtonDesign(std::string_view button) {
   } else if (button == "next") {
     hide_big_banner();
     engine::Store& store = state::store();
+    engine::Store::Transaction hand_back(store);  // the menu reads both flags as one
     state::keys::set(store, state::keys::levelFrothCleared, level == 4 ? 1 : 0);
     const bool mode_done = level == 10 || level == 15 || level == 20 || level == 25;
     if (mode_done) engine::log::debug("next mode unlocked gameplay");

@@ -104,8 +104,11 @@ void MainMenu::purchase() {
     return;
   }
   menu_ui::show(menu_ui::child(StoreUpgradePanel, {kOwnedGroup}), true);
-  store.set_int(keys::bike(bikeIndex), 1);
-  keys::set(store, keys::coins, balance - price);
+  {
+    engine::Store::Transaction buy(store);  // never the bike without the payment, nor the reverse
+    store.set_int(keys::bike(bikeIndex), 1);
+    keys::set(store, keys::coins, balance - price);
+  }
   menu_ui::set_number(coinsText, balance - price);
 }
 

@@ -108,6 +108,57 @@ TEST_F(StoreTest, AWriteSurvivesTheWriterBeingKilled) {
   EXPECT_EQ(store->get_string("bike3"), "owned");
 }
 
+// Killed inside a transaction: none of its writes; killed after it: all of them. Outside a
+// transaction every set is its own commit, as before.
+TEST_F(StoreTest, ATransactionReachesTheFileWholeOrNotAtAll) {
+  struct Case {
+    const char* name;
+    bool commit;
+    int coins, bike;  // what the file holds afterwards
+  };
+  const Case cases[] = {{"killed inside", false, 500, 0}, {"killed after the commit", true, 200, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir / (c.commit ? "after" : "inside");
+    Store::open(folder)->set_int("coins", 500);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto store = Store::open(folder);
+      store->begin();
+      store->set_int("bike2", 1);
+      store->set_int("coins", 200);
+      if (store->get_int("coins") != 200) _exit(3);  // reads see the writes at once
+      if (c.commit) store->commit();
+      kill(getpid(), SIGKILL);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+    auto store = Store::open(folder);
+    EXPECT_EQ(store->get_int("coins"), c.coins);
+    EXPECT_EQ(store->get_int("bike2"), c.bike);
+  }
+}
+
+TEST_F(StoreTest, NestedScopesCommitOnceAtTheOutermost) {
+  auto store = Store::open(dir);
+  {
+    Store::Transaction outer(*store);
+    store->set_int("a", 1);
+    {
+      Store::Transaction inner(*store);
+      store->set_int("b", 2);
+    }
+    auto peek = Store::open(dir);
+    EXPECT_FALSE(peek->has_key("b")) << "the inner scope's end is not a commit";
+  }
+  auto after = Store::open(dir);
+  EXPECT_EQ(after->get_int("a"), 1);
+  EXPECT_EQ(after->get_int("b"), 2);
+}
+
 TEST_F(StoreTest, SaveLeavesEverythingInTheFileItself) {
   auto store = Store::open(dir);
   store->set_int("a", 1);
