@@ -93,7 +93,14 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     if (arg == "--headless") headless = true;
     else if (arg == "--fullscreen") o.fullscreen = true;
     else if (arg == "--timedemo") o.timedemo = true;
-    else if (arg == "--data-dir") ok = value(o.data_dir);
+    else if (arg == "--data-dir") {
+      ok = value(o.data_dir);
+      // An empty folder name is a slip (an unset shell variable), not a wish for the default.
+      if (ok && o.data_dir.empty()) {
+        error = "--data-dir needs a folder, not an empty name";
+        ok = false;
+      }
+    }
     else if (arg == "--scene") ok = value(o.scene);
     else if (arg == "--script") ok = value(o.script_path);
     else if (arg == "--report") ok = value(o.report_path);

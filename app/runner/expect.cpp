@@ -14,6 +14,8 @@ bool matches(const json& expected, const json& actual) {
   if (expected.is_object() && (expected.contains("min") || expected.contains("max")) && expected.size() <= 2) {
     if (!actual.is_number()) return false;
     const double v = actual.get<double>();
+    for (const char* bound : {"min", "max"})
+      if (expected.contains(bound) && !expected[bound].is_number()) return false;  // the script checks this
     if (expected.contains("min") && !(v >= expected["min"].get<double>())) return false;
     if (expected.contains("max") && !(v <= expected["max"].get<double>())) return false;
     return true;

@@ -9,6 +9,14 @@
 #include "engine/core/scene.h"
 
 namespace app {
+namespace {
+
+// Stored text need not be UTF-8: show it with replacement characters rather than throw.
+std::string shown(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
 
 ScriptRunner::ScriptRunner(engine::Runtime& runtime, engine::ManualClock& clock, const engine::Store& store,
                            Drivers drivers, const ReportSections& sections, int fps)
@@ -83,8 +91,8 @@ int ScriptRunner::run(const std::vector<Step>& steps, std::ostream& err) {
       case Kind::expect:
         if (auto failure = check_expect(step.expect, *scene, store_, sections_, drivers_)) {
           return fail(step,
-                      "expected " + failure->what + " to be " + failure->expected.dump() + " but it is " +
-                          failure->actual.dump(),
+                      "expected " + failure->what + " to be " + shown(failure->expected) + " but it is " +
+                          shown(failure->actual),
                       err);
         }
         break;

@@ -1,5 +1,7 @@
 #include "app/runner/script.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace app {
@@ -8,6 +10,48 @@ namespace {
 using nlohmann::json;
 
 const std::set<std::string> kExpectFields = {"scene", "keys", "active", "inactive", "texts"};
+
+// Bounds that keep every count a script asks for representable and finite in time.
+constexpr double kMaxFrames = 1e8;       // about 19 days at 60 fps
+constexpr double kMaxSeconds = 1e6;      // about 11 days of game time
+constexpr int kMaxTouchId = 1023;
+constexpr std::size_t kMaxDepth = 64;    // nesting of a script: no real one comes close
+
+// The deepest nesting in `doc`, walked with a list so no depth can exhaust the stack.
+std::size_t depth_of(const json& doc) {
+  std::size_t deepest = 0;
+  std::vector<std::pair<const json*, std::size_t>> todo{{&doc, 1}};
+  while (!todo.empty()) {
+    auto [at, depth] = todo.back();
+    todo.pop_back();
+    deepest = std::max(deepest, depth);
+    if (deepest > kMaxDepth) break;
+    if (at->is_structured())
+      for (const auto& child : *at) todo.emplace_back(&child, depth + 1);
+  }
+  return deepest;
+}
+
+// {"min": a, "max": b} ranges anywhere in an expectation must give numbers.
+bool ranges_are_numbers(const json& expected, std::string& error) {
+  std::vector<const json*> todo{&expected};
+  while (!todo.empty()) {
+    const json* at = todo.back();
+    todo.pop_back();
+    if (!at->is_object()) continue;
+    if ((at->contains("min") || at->contains("max")) && at->size() <= 2) {
+      for (const char* bound : {"min", "max"})
+        if (at->contains(bound) && !(*at)[bound].is_number()) {
+          error = std::string("\"expect\": \"") + bound + "\" must be a number";
+          return false;
+        }
+    }
+    for (const auto& child : *at) todo.push_back(&child);
+  }
+  return true;
+}
+
+std::string whole(double bound) { return std::to_string(static_cast<long long>(bound)); }
 
 struct Parser {
   const json& step;
@@ -25,11 +69,12 @@ struct Parser {
     }
     return true;
   }
-  bool number(const char* field, double min, double& out) {
+  bool number(const char* field, double min, double max, double& out) {
     const auto it = step.find(field);
     if (it == step.end() || !it->is_number()) return fail(std::string("\"") + field + "\" must be a number");
     out = it->get<double>();
-    if (!(out >= min)) return fail(std::string("\"") + field + "\" must be at least " + json(min).dump());
+    if (!(out >= min && out <= max))
+      return fail(std::string("\"") + field + "\" must be from " + whole(min) + " to " + whole(max));
     return true;
   }
   bool text(const char* field, std::string& out) {
@@ -94,12 +139,12 @@ bool parse_step(const json& j, const ReportSections& sections, Step& step, std::
   double n = 0;
   if (j.contains("frames")) {
     step.kind = Step::Kind::frames;
-    if (!p.only({"frames"}) || !p.number("frames", 0, n)) return false;
+    if (!p.only({"frames"}) || !p.number("frames", 0, kMaxFrames, n)) return false;
     if (n != static_cast<int>(n)) return p.fail("\"frames\" must be a whole number");
     step.frames = static_cast<int>(n);
   } else if (j.contains("wait")) {
     step.kind = Step::Kind::wait;
-    if (!p.only({"wait"}) || !p.number("wait", 0, step.seconds)) return false;
+    if (!p.only({"wait"}) || !p.number("wait", 0, kMaxSeconds, step.seconds)) return false;
   } else if (j.contains("key")) {
     step.kind = Step::Kind::key;
     if (!p.only({"key", "action"}) || !p.text("key", step.name)) return false;
@@ -110,22 +155,27 @@ bool parse_step(const json& j, const ReportSections& sections, Step& step, std::
     step.kind = Step::Kind::touch;
     if (!p.only({"touch", "phase", "id"})) return false;
     const json& at = j["touch"];
-    if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number())
+    if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number() ||
+        !std::isfinite(at[0].get<double>()) || !std::isfinite(at[1].get<double>()) ||
+        std::fabs(at[0].get<double>()) > 1e6 || std::fabs(at[1].get<double>()) > 1e6)
       return p.fail("\"touch\" must be [x, y] in 1280x720 reference points");
     step.point = {at[0].get<float>(), at[1].get<float>()};
     if (!p.choice<TouchAction>("phase", {{"down", TouchAction::down}, {"move", TouchAction::move}, {"up", TouchAction::up}},
                                step.touch_action, nullptr))
       return false;
     if (j.contains("id")) {
-      if (!j["id"].is_number_integer() || j["id"].get<int>() < 0) return p.fail("\"id\" must be a whole number >= 0");
-      step.touch_id = j["id"].get<int>();
+      double id = 0;
+      if (!j["id"].is_number_integer() || !p.number("id", 0, kMaxTouchId, id))
+        return p.fail("\"id\" must be a whole number from 0 to " + std::to_string(kMaxTouchId));
+      step.touch_id = static_cast<int>(id);
     }
   } else if (j.contains("click")) {
     step.kind = Step::Kind::click;
     if (!p.only({"click"}) || !p.text("click", step.name)) return false;
   } else if (j.contains("hold")) {
     step.kind = Step::Kind::hold;
-    if (!p.only({"hold", "seconds"}) || !p.text("hold", step.name) || !p.number("seconds", 0, step.seconds)) return false;
+    if (!p.only({"hold", "seconds"}) || !p.text("hold", step.name) || !p.number("seconds", 0, kMaxSeconds, step.seconds))
+      return false;
   } else if (j.contains("ad")) {
     step.kind = Step::Kind::ad;
     if (!p.only({"ad"}) ||
@@ -133,7 +183,8 @@ bool parse_step(const json& j, const ReportSections& sections, Step& step, std::
       return false;
   } else if (j.contains("expect")) {
     step.kind = Step::Kind::expect;
-    if (!p.only({"expect"}) || !parse_expect(j["expect"], sections, error)) return false;
+    if (!p.only({"expect"}) || !parse_expect(j["expect"], sections, error) || !ranges_are_numbers(j["expect"], error))
+      return false;
     step.expect = j["expect"];
   } else {
     return p.fail("unknown step (frames, wait, key, touch, click, hold, ad, expect)");
@@ -148,6 +199,10 @@ std::optional<std::vector<Step>> parse_script(const json& script, const ReportSe
   if (script.is_object() && script.contains("steps")) steps = &script["steps"];
   if (!steps->is_array()) {
     error = "the script must be a JSON list of steps";
+    return std::nullopt;
+  }
+  if (depth_of(script) > kMaxDepth) {
+    error = "the script is nested more than " + std::to_string(kMaxDepth) + " levels deep";
     return std::nullopt;
   }
   std::vector<Step> out;

@@ -6,12 +6,15 @@
 #include <map>
 
 #include "engine/core/asset_dir.h"
+#include "engine/core/data_file.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
 // Decoded clips stay for the life of the process: the game's whole sound set is a few MB.
+constexpr sf_count_t kChunkFrames = 16384;
+constexpr int kMaxSeconds = 600;  // ten minutes: longer than any music track we ship
 std::map<std::string, ClipRef>& cache() {
   static std::map<std::string, ClipRef> clips;
   return clips;
@@ -36,20 +39,38 @@ ClipRef AudioClip::load(const std::filesystem::path& path) {
     log::error("audio: cannot read sound \"", key, "\": ", sf_strerror(nullptr));
     return nullptr;
   }
-  if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0 || info.frames < 0) {
+  if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0) {
     log::error("audio: sound \"", key, "\" has ", info.channels, " channels at ", info.samplerate,
                " Hz; only mono or stereo clips are played");
     sf_close(file);
     return nullptr;
   }
-  std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-  const sf_count_t got = sf_readf_short(file, samples.data(), info.frames);
+  // The header's length is not to be trusted: a truncated file reports an unknown length as the
+  // largest count there is. Read in chunks to the real end, up to a size no clip of ours reaches.
+  std::vector<std::int16_t> samples;
+  std::vector<std::int16_t> chunk(static_cast<std::size_t>(kChunkFrames) * static_cast<std::size_t>(info.channels));
+  bool too_long = false;
+  for (;;) {
+    const sf_count_t got = sf_readf_short(file, chunk.data(), kChunkFrames);
+    if (got <= 0) break;
+    if (samples.size() / static_cast<std::size_t>(info.channels) + static_cast<std::size_t>(got) >
+        static_cast<std::size_t>(kMaxSeconds) * static_cast<std::size_t>(info.samplerate)) {
+      too_long = true;
+      break;
+    }
+    samples.insert(samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
+  }
+  const int read_error = sf_error(file);
   sf_close(file);
-  samples.resize(static_cast<std::size_t>(got) * static_cast<std::size_t>(info.channels));
-  if (samples.empty()) {
-    log::error("audio: sound \"", key, "\" holds no samples");
+  if (too_long) {
+    log::error("audio: sound \"", key, "\" is longer than ", kMaxSeconds, " s; left silent");
     return nullptr;
   }
+  if (samples.empty()) {
+    log::error("audio: sound \"", key, "\" holds no samples", read_error ? " (the file is damaged)" : "", "; left silent");
+    return nullptr;
+  }
+  if (read_error) log::warning("audio: sound \"", key, "\" ends early (the file is damaged); playing what could be read");
   auto clip = std::make_shared<AudioClip>(path.stem().string(), std::move(samples), info.channels, info.samplerate);
   cache().emplace(key, clip);
   return clip;

@@ -40,7 +40,16 @@ std::string_view level_name(Level level) {
 
 void write(Level level, std::string_view text) {
   State& s = state();
-  if (level >= Level::warning) s.kept.push_back({level, std::string(text)});
+  if (level >= Level::warning) {
+    // A long session must not grow without bound: the first lines say what went wrong, and the
+    // last kept line says that more followed.
+    if (s.kept.size() < kMaxKept) {
+      s.kept.push_back({level, std::string(text)});
+    } else if (s.kept.size() == kMaxKept) {
+      s.kept.push_back({Level::warning, "log: more warnings and errors followed; only the first " +
+                                            std::to_string(kMaxKept) + " are kept"});
+    }
+  }
   if (s.echo && level >= s.min) {
     std::fprintf(stderr, "[%.*s] %.*s\n", int(level_name(level).size()), level_name(level).data(),
                  int(text.size()), text.data());

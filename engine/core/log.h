@@ -2,6 +2,7 @@
 // The engine's log: one line per message, with a level. Lines are for people reading them; no
 // behaviour may hang on a log line. Warnings and errors are also kept so the headless report can
 // list them.
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -24,7 +25,9 @@ void set_min_level(Level level);
 Level min_level();
 /// When false nothing is printed (tests and the headless report keep stdout/stderr clean).
 void set_echo(bool echo);
-/// Warnings and errors written since start or the last `clear_kept()`.
+/// How many warnings and errors are kept; one line more says that others followed.
+inline constexpr std::size_t kMaxKept = 1000;
+/// Warnings and errors written since start or the last `clear_kept()` (the first kMaxKept).
 const std::vector<Entry>& kept();
 void clear_kept();
 std::string_view level_name(Level level);

@@ -70,6 +70,7 @@ AdService::~AdService() = default;
 
 void AdService::record(std::string request) {
   log::debug("ads: ", request);
+  if (requests_.size() >= kRequestsKept) requests_.erase(requests_.begin());  // the latest tell the story
   requests_.push_back(std::move(request));
 }
 

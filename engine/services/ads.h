@@ -115,7 +115,9 @@ class AdService {
         rewarded_unavailable = 0, feedback_emails = 0;
   };
   const Counts& counts() const { return counts_; }
-  /// Every request, in order ("show_interstitial 5", "show_big_banner right" ...).
+  /// How many requests are kept: the counters above count them all.
+  static constexpr std::size_t kRequestsKept = 256;
+  /// The latest requests (at most kRequestsKept), in order ("show_interstitial 5", ...).
   const std::vector<std::string>& requests() const { return requests_; }
   /// State and counters as JSON for the runner's report.
   nlohmann::json report() const;

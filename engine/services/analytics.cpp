@@ -20,14 +20,14 @@ std::filesystem::path Analytics::default_dir() {
   return Store::default_dir();
 }
 
-void Analytics::design_event(std::string_view name) {
-  Runtime* runtime = Runtime::current_or_null();
-  events_.push_back(DesignEvent{std::string(name), runtime ? runtime->time().time : 0.0, std::nullopt});
-  write(events_.back());
-}
+void Analytics::design_event(std::string_view name) { record(name, std::nullopt); }
 
-void Analytics::design_event(std::string_view name, double value) {
+void Analytics::design_event(std::string_view name, double value) { record(name, value); }
+
+void Analytics::record(std::string_view name, std::optional<double> value) {
   Runtime* runtime = Runtime::current_or_null();
+  // Every event goes to the file; memory keeps the latest only, so a long session stays small.
+  if (events_.size() >= kEventsKept) events_.erase(events_.begin());
   events_.push_back(DesignEvent{std::string(name), runtime ? runtime->time().time : 0.0, value});
   write(events_.back());
 }

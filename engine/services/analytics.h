@@ -26,7 +26,9 @@ class Analytics {
   /// Logs the design event `name` (any string, the empty one included).
   void design_event(std::string_view name);
   void design_event(std::string_view name, double value);
-  /// Events logged by this service since it was made.
+  /// How many events memory keeps; the file has every one.
+  static constexpr std::size_t kEventsKept = 1000;
+  /// The latest events logged by this service (at most kEventsKept), oldest first.
   const std::vector<DesignEvent>& events() const { return events_; }
   const std::filesystem::path& file() const { return file_; }
 
@@ -34,6 +36,7 @@ class Analytics {
   void NewDesignEvent(std::string_view name) { design_event(name); }
 
  private:
+  void record(std::string_view name, std::optional<double> value);
   void write(const DesignEvent& event);
   std::filesystem::path file_;
   std::vector<DesignEvent> events_;

@@ -18,7 +18,9 @@ void LocaleManager::on_enable() {
   std::string stored;
   if (Store* store = runtime().service<Store>()) stored = store->get_string("currentLanguage");
   if (stored.empty()) stored = default_language;
-  if (!service.set_language(stored) && stored != default_language) service.set_language(default_language);
+  // A table that failed to load is a fallback for this run only: the stored choice stays, so the
+  // player gets the language back once the file is mended.
+  if (!service.set_language(stored) && stored != default_language) service.set_language(default_language, false);
 }
 
 }  // namespace engine::services

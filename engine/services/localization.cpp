@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/asset_dir.h"
+#include "engine/core/data_file.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/services/service_access.h"
@@ -21,14 +22,18 @@ Localization* g_hooked = nullptr;
 
 std::optional<LocaleTable> read_locale_file(const std::filesystem::path& file, std::string& error) {
   const std::string name = file.string();
-  std::ifstream in(file);
-  if (!in) {
-    error = name + ": cannot open the locale file";
+  std::string why;
+  const auto text = read_data_file(file, why);
+  if (!text) {
+    error = name + ": " + why;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+  return parse_locale(*text, file.stem().string(), name, error);
+}
+
+std::optional<LocaleTable> parse_locale(std::string_view text, const std::string& language, const std::string& name,
+                                        std::string& error) {
+  const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
   if (root.is_discarded()) {
     error = name + ": not valid JSON";
     return std::nullopt;
@@ -38,7 +43,7 @@ std::optional<LocaleTable> read_locale_file(const std::filesystem::path& file, s
     return std::nullopt;
   }
   LocaleTable table;
-  table.language = file.stem().string();
+  table.language = language;
   if (auto it = root.find("language"); it != root.end()) {
     if (!it->is_string() || it->get<std::string>() != table.language) {
       error = name + ": \"language\" must be the string \"" + table.language + "\" (the file's name)";
@@ -82,15 +87,20 @@ Localization::~Localization() {
 
 bool Localization::load(const std::filesystem::path& folder, std::string& error,
                         const std::vector<std::string>& languages) {
+  // Each table stands on its own: a damaged one must not keep the others from loading.
+  bool all = true;
   for (const std::string& language : languages) {
-    auto table = read_locale_file(folder / (language + ".json"), error);
+    std::string why;
+    auto table = read_locale_file(folder / (language + ".json"), why);
     if (!table) {
-      log::error("localization: ", error);
-      return false;
+      log::error("localization: ", why, "; ", language, " is not offered in this run");
+      if (all) error = why;
+      all = false;
+      continue;
     }
     add_table(std::move(*table));
   }
-  return true;
+  return all;
 }
 
 void Localization::add_table(LocaleTable table) {
@@ -120,14 +130,15 @@ bool Localization::right_to_left() const {
   return t && t->right_to_left;
 }
 
-bool Localization::set_language(std::string_view name) {
+bool Localization::set_language(std::string_view name, bool remember) {
   if (!has_language(name)) {
     log::warning("localization: no table for the language \"", name, "\"; keeping \"", language_, "\"");
     return false;
   }
   language_ = std::string(name);
-  if (Runtime* runtime = Runtime::current_or_null())
-    if (Store* store = runtime->service<Store>()) store->set_string("currentLanguage", language_);
+  if (remember)
+    if (Runtime* runtime = Runtime::current_or_null())
+      if (Store* store = runtime->service<Store>()) store->set_string("currentLanguage", language_);
   install_ui_hook();
   ui::set_localized_right_to_left(right_to_left());
   ui::localization_changed();

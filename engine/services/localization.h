@@ -34,6 +34,9 @@ struct LocaleTable {
 /// Reads one locale file. On failure returns nullopt and sets `error` to a line naming the file
 /// and what is wrong in it.
 std::optional<LocaleTable> read_locale_file(const std::filesystem::path& file, std::string& error);
+/// Parses the text of a locale file for `language`; `name` names the file in `error`.
+std::optional<LocaleTable> parse_locale(std::string_view text, const std::string& language, const std::string& name,
+                                        std::string& error);
 
 /// The folder holding the locale files: SWITCHBACK_LOCALE_DIR, else the build's asset folder.
 std::filesystem::path default_locale_dir();
@@ -48,17 +51,18 @@ class Localization {
   Localization(const Localization&) = delete;
   Localization& operator=(const Localization&) = delete;
 
-  /// Loads `folder`/<name>.json for every name of `languages`. False on the first missing or
-  /// malformed file, with `error` naming it; tables read before it stay loaded.
+  /// Loads `folder`/<name>.json for every name of `languages`, each on its own. False when one
+  /// was missing or malformed, with `error` naming the first; every good one is loaded all the same.
   bool load(const std::filesystem::path& folder, std::string& error,
             const std::vector<std::string>& languages = kLanguages);
   /// Adds or replaces one language's table (tests, tools).
   void add_table(LocaleTable table);
   bool has_language(std::string_view name) const;
 
-  /// Makes `name` the current language: stores "currentLanguage", re-resolves every keyed text
-  /// and runs the change handlers. An unknown name changes nothing and logs why (false).
-  bool set_language(std::string_view name);
+  /// Makes `name` the current language: stores "currentLanguage" (unless `remember` is false: a
+  /// stand-in for this run only), re-resolves every keyed text and runs the change handlers. An
+  /// unknown name changes nothing and logs why (false).
+  bool set_language(std::string_view name, bool remember = true);
   /// The current language, "" before any was set.
   const std::string& language() const { return language_; }
   bool right_to_left() const;

@@ -51,22 +51,37 @@ struct OpenFont {
   std::uint64_t last_used = 0;
 };
 
-std::map<std::pair<FontStyle, int>, OpenFont>& open_fonts() {
-  static std::map<std::pair<FontStyle, int>, OpenFont> fonts;
-  return fonts;
+// The open fonts and the file bytes they read from, closed together at exit (fonts first), so
+// nothing of SDL_ttf is left for a leak check to find.
+struct FontCache {
+  std::map<std::pair<FontStyle, int>, OpenFont> fonts;
+  std::vector<char> bytes[2];
+  bool read[2] = {false, false};
+  ~FontCache() {
+    for (auto& [key, open] : fonts)
+      if (open.font) TTF_CloseFont(open.font);
+    fonts.clear();
+    if (TTF_WasInit()) TTF_Quit();
+  }
+};
+
+FontCache& cache() {
+  static FontCache c;
+  return c;
 }
 
+std::map<std::pair<FontStyle, int>, OpenFont>& open_fonts() { return cache().fonts; }
+
 const std::vector<char>& font_bytes(FontStyle style, const std::string& path) {
-  static std::vector<char> bytes[2];
-  static bool read[2] = {false, false};
+  FontCache& c = cache();
   const int i = style == FontStyle::bold ? 1 : 0;
-  if (!read[i]) {
-    read[i] = true;
+  if (!c.read[i]) {
+    c.read[i] = true;
     std::ifstream in(path, std::ios::binary);
-    bytes[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (bytes[i].empty()) log::error("ui: cannot read font ", path);
+    c.bytes[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (c.bytes[i].empty()) log::error("ui: cannot read font ", path);
   }
-  return bytes[i];
+  return c.bytes[i];
 }
 
 void close_least_recent(std::map<std::pair<FontStyle, int>, OpenFont>& fonts) {

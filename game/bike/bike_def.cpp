@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/asset_dir.h"
+#include "engine/core/data_file.h"
 #include "engine/core/log.h"
 
 namespace game {
@@ -47,7 +48,9 @@ class Reader {
     if (it == obj.end()) return fail(where, "missing");
     if (!it->is_number()) return fail(where, "must be a number");
     const double v = it->get<double>();
-    if (!std::isfinite(v) || v < lo || v > hi) {
+    // Compared as the float it becomes: 0.1 in a file is the same number as the bound 0.1f.
+    const bool fits = std::isfinite(v) && std::fabs(v) <= 1e30;
+    if (!fits || static_cast<float>(v) < lo || static_cast<float>(v) > hi) {
       std::ostringstream msg;
       msg << "must be between " << lo << " and " << hi << " (got " << v << ")";
       return fail(where, msg.str());
@@ -60,7 +63,7 @@ class Reader {
     auto it = obj.find(key);
     if (it == obj.end()) return fail(where, "missing");
     if (!it->is_number_integer()) return fail(where, "must be a whole number");
-    const long long v = it->get<long long>();
+    const double v = it->get<double>();  // no wrap-around for numbers beyond 64 bits
     if (v < lo || v > hi) return fail(where, "must be between " + std::to_string(lo) + " and " + std::to_string(hi));
     out = static_cast<int>(v);
   }
@@ -87,7 +90,8 @@ class Reader {
     glm::vec3 v = out;
     for (int i = 0; i < n; ++i) {
       const json& e = (*it)[i];
-      if (!e.is_number() || !std::isfinite(e.get<double>()) || std::abs(e.get<double>()) > limit) {
+      if (!e.is_number() || !std::isfinite(e.get<double>()) || std::abs(e.get<double>()) > 1e30 ||
+          std::abs(e.get<float>()) > limit) {
         std::ostringstream msg;
         msg << "entries must be numbers between " << -limit << " and " << limit;
         return fail(where, msg.str());
@@ -222,14 +226,13 @@ std::optional<BikeDef> parse_bike(std::string_view json_text, std::string_view s
 }
 
 std::optional<BikeDef> load_bike_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine::log::error(path, ": cannot be read");
+  std::string why;
+  const auto text = engine::read_data_file(path, why);
+  if (!text) {
+    engine::log::error(path, ": ", why);
     return std::nullopt;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return parse_bike(buffer.str(), path);
+  return parse_bike(*text, path);
 }
 
 std::string bike_file_path(int index) {

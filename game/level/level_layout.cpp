@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/asset_dir.h"
+#include "engine/core/data_file.h"
 #include "engine/core/log.h"
 
 namespace game {
@@ -13,6 +14,13 @@ namespace game {
 namespace {
 
 using nlohmann::json;
+
+// Finite is not enough: far coordinates lose the precision physics needs and make loops over the
+// course endless, so every number must lie where a course can be.
+constexpr double kMaxCoordinate = 20000.0;  // metres from the origin
+constexpr std::size_t kMaxGroundPoints = 20000;
+constexpr std::size_t kMaxPoints = 200;  // checkpoints, stars
+constexpr std::size_t kMaxPieces = 5000;
 
 // Collects the first fault with the field it belongs to; every check after it is skipped.
 class Checker {
@@ -29,15 +37,19 @@ class Checker {
     if (!doc.is_number()) return fail(field, "expected a number");
     out = doc.get<double>();
     if (!std::isfinite(out)) return fail(field, "not a finite number");
+    if (std::fabs(out) > kMaxCoordinate) return fail(field, "must lie within " + bound() + " of the origin");
     return true;
   }
   bool integer(const json& obj, const char* field, int& out) {
     auto it = obj.find(field);
     if (it == obj.end()) return fail(field, "missing");
     if (!it->is_number_integer()) return fail(field, "expected a whole number");
-    out = it->get<int>();
+    const double v = it->get<double>();  // exact for every value that passes the range below
+    if (v < -1e6 || v > 1e6) return fail(field, "out of range");
+    out = static_cast<int>(v);
     return true;
   }
+  static std::string bound() { return std::to_string(static_cast<int>(kMaxCoordinate)) + " m"; }
   bool point(const json& doc, const std::string& field, glm::vec2& out) {
     if (!doc.is_array() || doc.size() != 2) return fail(field, "expected a point [x, y]");
     double x = 0, y = 0;
@@ -49,6 +61,8 @@ class Checker {
     auto it = obj.find(field);
     if (it == obj.end()) return required ? fail(field, "missing") : true;
     if (!it->is_array()) return fail(field, "expected a list of points");
+    const std::size_t most = std::string_view(field) == "ground" ? kMaxGroundPoints : kMaxPoints;
+    if (it->size() > most) return fail(field, "more than " + std::to_string(most) + " points");
     for (std::size_t i = 0; i < it->size(); ++i) {
       glm::vec2 p;
       if (!point((*it)[i], std::string(field) + "[" + std::to_string(i) + "]", p)) return false;
@@ -67,10 +81,30 @@ class Checker {
   std::string error_;
 };
 
+// Each piece reads its own parameters later: bound every number in it now, however deep. Walked
+// with a list instead of recursion, so no nesting can exhaust the stack.
+bool check_numbers(Checker& check, const json& piece, const std::string& field) {
+  std::vector<std::pair<const json*, std::string>> todo{{&piece, field}};
+  while (!todo.empty()) {
+    auto [at, where] = std::move(todo.back());
+    todo.pop_back();
+    if (at->is_number()) {
+      double ignored = 0;
+      if (!check.number(*at, where, ignored)) return false;
+    } else if (at->is_object()) {
+      for (const auto& [k, v] : at->items()) todo.emplace_back(&v, where + "." + k);
+    } else if (at->is_array()) {
+      for (std::size_t i = 0; i < at->size(); ++i) todo.emplace_back(&(*at)[i], where + "[" + std::to_string(i) + "]");
+    }
+  }
+  return true;
+}
+
 bool check_pieces(Checker& check, const json& obj, std::vector<TrackPiece>& out) {
   auto it = obj.find("pieces");
   if (it == obj.end()) return true;
   if (!it->is_array()) return check.fail("pieces", "expected a list of pieces");
+  if (it->size() > kMaxPieces) return check.fail("pieces", "more than " + std::to_string(kMaxPieces) + " pieces");
   for (std::size_t i = 0; i < it->size(); ++i) {
     const json& p = (*it)[i];
     const std::string field = "pieces[" + std::to_string(i) + "]";
@@ -85,6 +119,7 @@ bool check_pieces(Checker& check, const json& obj, std::vector<TrackPiece>& out)
     } else {
       return check.fail(field + ".position", "missing");
     }
+    if (!check_numbers(check, p, field)) return false;
     piece.params = p;
     out.push_back(std::move(piece));
   }
@@ -176,14 +211,13 @@ std::optional<LevelLayout> parse_level(std::string_view json_text, std::string_v
 }
 
 std::optional<LevelLayout> load_level_file(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path + ": (file): cannot be read";
+  std::string why;
+  const auto text = engine::read_data_file(path, why);
+  if (!text) {
+    if (error) *error = path + ": (file): " + why;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse_level(text.str(), path, error);
+  return parse_level(*text, path, error);
 }
 
 std::string level_file_path(int level) {
@@ -192,23 +226,21 @@ std::string level_file_path(int level) {
   return (engine::assets::path("levels") / name).string();
 }
 
-std::optional<LevelLayout> load_level(int level) {
+std::optional<LevelLayout> load_level(int level, std::string* error) {
+  std::string why;
   if (level < 1 || level > kLevelCount) {
-    engine::log::error("level ", level, " does not exist (levels are 1 to ", kLevelCount, ")");
-    return std::nullopt;
+    why = "level " + std::to_string(level) + " does not exist (levels are 1 to " + std::to_string(kLevelCount) + ")";
+  } else if (auto layout = load_level_file(level_file_path(level), &why); !layout) {
+    // why names the file and the field
+  } else if (layout->level != level) {
+    why = level_file_path(level) + ": level: says " + std::to_string(layout->level) + " but the file is level " +
+          std::to_string(level);
+  } else {
+    return layout;
   }
-  std::string error;
-  auto layout = load_level_file(level_file_path(level), &error);
-  if (!layout) {
-    engine::log::error("level layout rejected: ", error);
-    return std::nullopt;
-  }
-  if (layout->level != level) {
-    engine::log::error("level layout rejected: ", level_file_path(level), ": level: says ", layout->level,
-                       " but the file is level ", level);
-    return std::nullopt;
-  }
-  return layout;
+  engine::log::error("level layout rejected: ", why);
+  if (error) *error = why;
+  return std::nullopt;
 }
 
 }  // namespace game

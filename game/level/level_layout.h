@@ -42,9 +42,9 @@ std::optional<LevelLayout> parse_level(std::string_view json_text, std::string_v
 std::optional<LevelLayout> load_level_file(const std::string& path, std::string* error = nullptr);
 /// Path of level `level`'s file in the asset folder ("…/levels/07.json").
 std::string level_file_path(int level);
-/// Layout of level `level` from the asset folder; logs the fault and returns nothing when the file
-/// is missing or bad, or the number is out of range.
-std::optional<LevelLayout> load_level(int level);
+/// Layout of level `level` from the asset folder; logs the fault (and gives it in `error`) and
+/// returns nothing when the file is missing or bad, or the number is out of range.
+std::optional<LevelLayout> load_level(int level, std::string* error = nullptr);
 /// Height of the riding line at `x` (linear between points; the end heights beyond the ends).
 float ground_height_at(const LevelLayout& layout, float x);
 

@@ -106,7 +106,15 @@ TEST(ScriptParse, MalformedStepsAreNamedByIndex) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"frames": 1})", "a JSON list"},
       {R"([{"frames": 1}, 5])", "step 1: a step must be an object"},
-      {R"([{"frames": -1}])", "step 0: \"frames\" must be at least"},
+      {R"([{"frames": -1}])", "step 0: \"frames\" must be from 0 to"},
+      {R"([{"frames": 9.2e19}])", "step 0: \"frames\" must be from 0 to 100000000"},
+      {R"([{"wait": 1e308}])", "step 0: \"wait\" must be from 0 to"},
+      {R"([{"hold": "AccButton", "seconds": 1e300}])", "step 0: \"seconds\" must be from 0 to"},
+      {R"([{"touch": [1, 2], "phase": "down", "id": 4294967296}])", "step 0: \"id\" must be a whole number from 0 to"},
+      {R"([{"touch": [1e300, 2], "phase": "down"}])", "step 0: \"touch\" must be [x, y]"},
+      {R"([{"expect": {"keys": {"coins": {"min": "a"}}}}])", "step 0: \"expect\": \"min\" must be a number"},
+      {R"([{"expect": {"level": {"time": {"max": [1]}}}}])", "step 0: \"expect\": \"max\" must be a number"},
+      {R"([{"expect": {"keys": {"coins": {"min": null}}}}])", "step 0: \"expect\": \"min\" must be a number"},
       {R"([{"frames": 1.5}])", "step 0: \"frames\" must be a whole number"},
       {R"([{"wait": "soon"}])", "step 0: \"wait\" must be a number"},
       {R"([{"key": "Up", "action": "tap"}])", "step 0: \"action\" must be one of down|up|press"},
@@ -122,8 +130,15 @@ TEST(ScriptParse, MalformedStepsAreNamedByIndex) {
   };
   for (const auto& [text, message] : cases) {
     std::string error;
-    EXPECT_FALSE(app::parse_script(json::parse(text), {}, error)) << text;
+    EXPECT_FALSE(app::parse_script(json::parse(text), {{"level", {}}}, error)) << text;
     EXPECT_NE(error.find(message), std::string::npos) << text << " -> " << error;
+  }
+  {
+    // An expected value nested far deeper than any script is refused before anything walks it.
+    const std::string deep = R"([{"expect": {"keys": {"coins": )" + std::string(100000, '[') + std::string(100000, ']') + "}}}]";
+    std::string error;
+    EXPECT_FALSE(app::parse_script(json::parse(deep), {}, error));
+    EXPECT_NE(error.find("nested more than"), std::string::npos) << error;
   }
   std::string error;
   const auto steps = app::parse_script(

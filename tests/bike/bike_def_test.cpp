@@ -60,6 +60,20 @@ TEST_F(BikeDefTest, ShippedBikesLoadAndAreDistinctMachines) {
   EXPECT_TRUE(last_error().empty());
 }
 
+TEST_F(BikeDefTest, EveryBoundItselfIsAccepted) {
+  // A file may sit exactly on a bound: 0.1 written in JSON is the float bound 0.1f.
+  const json good = json::parse(read_text(game::bike_file_path(0)));
+  const std::pair<const char*, double> bounds[] = {
+      {"/frame/mass", 0.1},  {"/frame/mass", 1000.0}, {"/frame/inertia", 0.01}, {"/frame/height", 0.05},
+      {"/wheels/mass", 0.05}, {"/suspension/spring_hz", 0.1}, {"/rider/scale", 0.3}, {"/rider/mass", 0.5},
+  };
+  for (const auto& [pointer, value] : bounds) {
+    json doc = good;
+    doc[json::json_pointer(pointer)] = value;
+    EXPECT_TRUE(game::parse_bike(doc.dump(), "bikeX.json")) << pointer << " = " << value << ": " << last_error();
+  }
+}
+
 TEST_F(BikeDefTest, BadFieldsAreRefusedNamingFileAndField) {
   const json good = json::parse(read_text(game::bike_file_path(0)));
   struct Case {
@@ -77,6 +91,9 @@ TEST_F(BikeDefTest, BadFieldsAreRefusedNamingFileAndField) {
       {"/look/rim", "#12345G", "look.rim: must be a colour"},
       {"/frame", 3, "frame: must be an object"},
       {"/frame/mass", -1, "frame.mass: must be between"},
+      {"/frame/mass", 1e300, "frame.mass: must be between"},
+      {"/price", 1.8446744073709552e19, "price: must be a whole number"},
+      {"/price", json(18446744073709551615ull), "price: must be between"},
       {"/frame/center_of_mass", json::array({0.1, 0.2, 0.3}), "frame.center_of_mass: must be a list of 2 numbers"},
       {"/wheels", nullptr, "wheels: missing"},
       {"/wheels/base", 0.55, "wheels.base: must be longer than the two wheel radii"},

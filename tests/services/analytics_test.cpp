@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
+#include "engine/services/ads.h"
 #include "engine/services/analytics.h"
 #include "engine/services/social.h"
 #include "tests/services/services_fixture.h"
@@ -64,6 +66,32 @@ TEST_F(AnalyticsTest, SocialStandInRecordsCallsAndCompletesInTheNextFrame) {
   const std::vector<std::string> expected{"is_initialized", "initialize en_US", "activate_app"};
   EXPECT_EQ(sdk.calls(), expected);
   EXPECT_EQ(sdk.activations(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A long session keeps the latest entries of every growing list and counts the rest.
+TEST_F(AnalyticsTest, LongSessionsKeepMemoryBounded) {
+  Analytics a(dir);
+  engine::services::AdService ads(engine::services::AdMode::instant);
+  const std::size_t many = 3 * std::max(Analytics::kEventsKept, engine::services::AdService::kRequestsKept) + 7;
+  engine::log::set_echo(false);
+  for (std::size_t i = 0; i < many; ++i) {
+    a.design_event("User_Started_" + std::to_string(i));
+    ads.show_interstitial(5);
+    engine::log::warning("warning ", i);
+  }
+  engine::log::set_echo(true);
+  ASSERT_EQ(a.events().size(), Analytics::kEventsKept);
+  EXPECT_EQ(a.events().back().name, "User_Started_" + std::to_string(many - 1)) << "the latest are kept";
+  EXPECT_EQ(lines().size(), many) << "the file has every event";
+  EXPECT_EQ(ads.requests().size(), engine::services::AdService::kRequestsKept);
+  EXPECT_EQ(ads.counts().interstitials, static_cast<int>(many));
+  EXPECT_EQ(engine::log::kept().size(), engine::log::kMaxKept + 1);
+  EXPECT_NE(engine::log::kept().back().text.find("more warnings and errors followed"), std::string::npos);
+  engine::log::clear_kept();
 }
 
 }  // namespace

@@ -179,8 +179,10 @@ void build_props(engine::Scene& scene, GameObject& root, const LevelLayout& l) {
   const float length = l.ground.back().x - l.ground.front().x + 120.0f;
   box(scene, props, "yard", {length, 0.4f, 60.0f}, course_colors(l.mode).floor,
       {(l.ground.front().x + l.ground.back().x) / 2, y - 0.2f, 31.0f});
-  int n = 0;
-  for (float x = from; x < to; x += 23.0f, ++n) {
+  // Counted, never stepped: a float stepped toward a far bound can stop moving.
+  const int count = to > from ? static_cast<int>(std::ceil((to - from) / 23.0f)) : 0;
+  for (int n = 0; n < count; ++n) {
+    const float x = from + 23.0f * static_cast<float>(n);
     const float z = 8.0f + static_cast<float>(n % 3) * 2.5f;
     switch (l.mode) {
       case 0:  // crates and containers

@@ -15,6 +15,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sky/backdrop.h"
 #include "engine/services/locale_manager.h"
+#include "engine/ui/notice.h"
 #include "game/audio/master_mute.h"
 #include "game/audio/my_audio_settings.h"
 #include "game/audio/play_sound.h"
@@ -58,8 +59,8 @@ GameObject& mesh_object(engine::Scene& scene, GameObject* parent, std::string na
   return o;
 }
 
-// A course that always loads: used when a level file is missing or broken, so the level still
-// has its place in the list and can be ridden.
+// Holds the place of a level whose file is missing or broken among the layouts of the scene; it is
+// never ridden: choosing that level goes back to the menu with the reason on screen.
 LevelLayout fallback_layout(int level) {
   LevelLayout l;
   l.level = level;
@@ -257,12 +258,24 @@ engine::ui::Image* build_interface(engine::Scene& scene, GamePlayDesign& c, int 
 
 }  // namespace
 
+// A level that cannot be played leaves at once for the menu, where the notice says why.
+class BackToMenu : public engine::Component {
+ public:
+  void start() override { runtime().scenes().load(1); }  // the menu is position 1 of the scene list
+};
+
 void build_level_scene(engine::Scene& scene) {
   const int level = std::clamp(MainMenu::CurrentLevel, 1, kLevelCount);
   if (level != MainMenu::CurrentLevel)
     engine::log::error("level scene: level ", MainMenu::CurrentLevel, " does not exist; showing level ", level);
-  std::optional<LevelLayout> loaded = load_level(level);
-  const LevelLayout current = loaded ? *loaded : fallback_layout(level);
+  std::string error;
+  std::optional<LevelLayout> loaded = load_level(level, &error);
+  if (!loaded) {
+    engine::ui::post_notice("Level " + std::to_string(level) + " cannot be played: " + error);
+    scene.create("BackToMenu").add_component<BackToMenu>();
+    return;
+  }
+  const LevelLayout& current = *loaded;
 
   // The sound manager wakes before the controller, which takes its clips at creation.
   build_sound_manager(scene);
