@@ -168,8 +168,14 @@ const std::vector<Case>& cases() {
          EXPECT_EQ(r["store"]["currentLanguage"], "Arabic");
          EXPECT_NE(o.err.find("language is now Arabic"), std::string::npos) << o.err;
        }},
-      {"a missing locale folder",
-       [](Folder& s) { fs::remove_all(s.asset("locale")); }, kMenu, 0, {"English.json: cannot be read"}},
+      {"both locale tables missing",
+       [](Folder& s) {
+         fs::remove(s.asset("locale/English.json"));
+         fs::remove(s.asset("locale/Arabic.json"));
+       },
+       kMenu, 0, {"English.json: cannot be read", "Arabic.json: cannot be read"}},
+      {"no asset folder at all", [](Folder& s) { s.env["SWITCHBACK_ASSETS"] = (s.work / "nowhere").string(); }, kMenu, 1,
+       {"SWITCHBACK_ASSETS"}},
       // ---- sounds and fonts ----
       {"a truncated sound is left silent",
        [](Folder& s) {
@@ -298,7 +304,7 @@ TEST_P(DamagedFiles, NeverCrashNeverLoseProgressSilently) {
   EXPECT_EQ(o.exit_code, c.exit_code) << o.err;
   for (const auto& m : c.messages) EXPECT_NE(o.err.find(m), std::string::npos) << "missing \"" << m << "\" in:\n" << o.err;
   const json report = reliability::read_json(s.work / "report.json");
-  if (std::find(c.command.begin(), c.command.end(), "{report}") != c.command.end()) {
+  if (std::find(c.command.begin(), c.command.end(), "{report}") != c.command.end() && c.exit_code == 0) {
     EXPECT_TRUE(report.is_object()) << "no report was written";
   }
   if (c.check) c.check(s, o, report);

@@ -271,7 +271,7 @@ void build_level_scene(engine::Scene& scene) {
   std::string error;
   std::optional<LevelLayout> loaded = load_level(level, &error);
   if (!loaded) {
-    engine::ui::post_notice("Level " + std::to_string(level) + " cannot be played: " + error);
+    engine::ui::notify({"Level " + std::to_string(level) + " cannot be played: " + error, 8.0});
     scene.create("BackToMenu").add_component<BackToMenu>();
     return;
   }
