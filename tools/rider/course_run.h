@@ -1,0 +1,50 @@
+#pragma once
+// Rides the player model over a course many times, one seed a run, and counts the finishes: the
+// course's difficulty figure. A course is a level (1..25) or the test track (0), where the finish
+// is the end of the bumps. Each run starts the course afresh and stops at the finish, at the
+// first crash or continue offer, or after two minutes.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/rider/player_model.h"
+
+namespace rider {
+
+inline constexpr int kTestTrack = 0;
+
+struct RunResult {
+  bool finished = false;
+  double seconds = 0.0;  ///< riding time to the finish or to the end of the run
+  float reached_x = 0.0f;
+  std::string end;       ///< "finish", "crash", "continue" (water), "timeout", "no bike"
+};
+
+struct Odds {
+  std::vector<RunResult> runs;
+  int finishes() const;
+  double rate() const { return runs.empty() ? 0.0 : static_cast<double>(finishes()) / static_cast<double>(runs.size()); }
+};
+
+/// "test track" or "level N".
+std::string course_name(int course);
+
+class CourseRunner {
+ public:
+  CourseRunner();
+  ~CourseRunner();
+  CourseRunner(const CourseRunner&) = delete;
+  CourseRunner& operator=(const CourseRunner&) = delete;
+
+  /// One run of `course` on `bike` by the rider of `seed`.
+  RunResult run(int course, int bike, std::uint32_t seed, const Limits& limits = {});
+  /// Runs with seeds first_seed .. first_seed + seeds - 1.
+  Odds odds(int course, int bike, int seeds, const Limits& limits = {}, std::uint32_t first_seed = 1);
+
+ private:
+  struct World;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace rider
