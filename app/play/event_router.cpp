@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/session/menu_keys.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
@@ -10,6 +11,12 @@ namespace app {
 
 namespace {
 constexpr int kMousePointer = 0;
+
+bool is_direction(engine::ui::NavCommand command) {
+  using engine::ui::NavCommand;
+  return command == NavCommand::up || command == NavCommand::down || command == NavCommand::left ||
+         command == NavCommand::right;
+}
 }  // namespace
 
 void EventRouter::apply(engine::Scene* scene) {
@@ -67,6 +74,23 @@ void EventRouter::route(engine::Scene* scene, const SDL_Event& e) {
       if (pointer >= 0 && ui_takes(pointer, phase, window_px)) return;
       break;
     }
+    case SDL_KEYDOWN:
+      // Keys work the panels first; a key the UI used does not also steer the bike.
+      if (const auto command = nav_command_for_key(e.key.keysym.sym, (e.key.keysym.mod & KMOD_SHIFT) != 0);
+          command && scene && (!e.key.repeat || is_direction(*command)) && engine::ui::navigate(*scene, *command))
+        return;
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (const auto command = nav_command_for_pad_button(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+          command && scene && engine::ui::navigate(*scene, *command))
+        return;
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      // The stick steers too, so its motion always reaches input as well.
+      if (const auto command = stick_.axis_moved(static_cast<SDL_GameControllerAxis>(e.caxis.axis), e.caxis.value);
+          command && scene)
+        engine::ui::navigate(*scene, *command);
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         if (scene) engine::ui::cancel_pointers(*scene);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <SDL2/SDL_events.h>
+
+#include "app/session/menu_keys.h"
 #include <glm/vec2.hpp>
 
 namespace engine {
@@ -35,6 +37,7 @@ class EventRouter {
   engine::Input* input_;
   std::vector<SDL_Event> pending_;
   std::vector<std::int64_t> fingers_;  ///< SDL fingers down, by UI pointer id - 1
+  StickSteps stick_;
 };
 
 }  // namespace app

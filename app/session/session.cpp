@@ -5,6 +5,8 @@
 
 #include "app/cli/options.h"
 #include "app/scenes/build_list.h"
+#include "app/session/menu_keys.h"
+#include "engine/ui/navigation.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/anim/physics_mover.h"
@@ -67,7 +69,12 @@ Session::Session(const Options& options, engine::Clock* clock, bool headless)
 
 void Session::wire_drivers(engine::Input& input) {
   drivers_.begin_frame = [&input] { input.begin_frame(); };
-  drivers_.key = [&input](std::string_view name, KeyAction action) {
+  drivers_.key = [this, &input](std::string_view name, KeyAction action) {
+    // As in a window: a key that works a panel is not also fed to the game.
+    engine::Scene* scene = runtime_->active_scene();
+    if (const auto command = nav_command_for_key_name(name); command && scene && action != KeyAction::up &&
+                                                             engine::ui::navigate(*scene, *command))
+      return true;
     switch (action) {
       case KeyAction::down: return input.key_down(name);
       case KeyAction::up: return input.key_up(name);

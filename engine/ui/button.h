@@ -16,6 +16,8 @@ class Button : public Selectable {
 
   /// The name a dispatcher script receives for this button (the object's name when empty).
   std::string dispatch_name;
+  /// The screen's own back or home control: the pad's B and Backspace press it.
+  bool back_control = false;
 
   void add_on_press(Callback fn) { on_press_.push_back(std::move(fn)); }
   void add_on_release(Callback fn) { on_release_.push_back(std::move(fn)); }

@@ -24,6 +24,10 @@ class Selectable : public Component {
   float disabled_alpha = 0.4f;
   /// Canvas units the graphic moves down while pressed.
   float pressed_drop = 4.0f;
+  /// Reached by the keyboard and pad focus (driving controls, which the same keys steer, are not).
+  bool navigable = true;
+  /// Where the focus goes first when a screen is entered by keys.
+  bool default_focus = false;
 
   bool interactable() const { return interactable_; }
   void set_interactable(bool interactable);

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/navigation.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 
@@ -71,6 +72,7 @@ glm::vec2 to_canvas(const Selectable& control, glm::vec2 window_px) {
 }  // namespace
 
 bool handle_pointer(Scene& scene, int pointer_id, PointerPhase phase, glm::vec2 window_px) {
+  if (phase == PointerPhase::down) hide_focus(scene);  // a pointer player needs no focus ring
   return scene.system<UiSystem>().handle(pointer_id, phase, window_px);
 }
 
@@ -81,6 +83,12 @@ void cancel_pointers(Scene& scene) {
 Graphic* graphic_at(Scene& scene, glm::vec2 window_px) { return hit_at(scene, window_px).graphic; }
 
 bool is_over_ui(Scene& scene, glm::vec2 window_px) { return graphic_at(scene, window_px) != nullptr; }
+
+Selectable* control_at(Scene& scene, glm::vec2 window_px) {
+  const Hit hit = hit_at(scene, window_px);
+  Selectable* control = hit.graphic ? handler_for(hit.graphic->game_object()) : nullptr;
+  return control && control->can_interact() ? control : nullptr;
+}
 
 UiSystem::Press* UiSystem::find_press(int pointer_id) {
   for (Press& p : presses_)

@@ -30,6 +30,8 @@ void cancel_pointers(Scene& scene);
 Graphic* graphic_at(Scene& scene, glm::vec2 window_px);
 /// True when a press at the window point would be taken by the UI.
 bool is_over_ui(Scene& scene, glm::vec2 window_px);
+/// The control a press at the window point would reach (it can interact), or nullptr.
+Selectable* control_at(Scene& scene, glm::vec2 window_px);
 
 /// Per-scene pointer state: which control each pointer holds, and timed holds of the runner.
 class UiSystem : public SceneSystem {

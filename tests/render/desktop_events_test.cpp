@@ -105,15 +105,16 @@ TEST_F(DesktopEvents, EachFingerGoesToWhateverIsUnderIt) {
 TEST_F(DesktopEvents, KeysLandInTheNextFrameOnly) {
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
-  key.key.keysym.sym = SDLK_SPACE;
+  // W steers; it never works a panel, so it reaches the game with the button on screen.
+  key.key.keysym.sym = SDLK_w;
   router.push(key);
-  EXPECT_FALSE(input.get_key("space")) << "nothing applies before the frame starts";
+  EXPECT_FALSE(input.get_key("w")) << "nothing applies before the frame starts";
   router.apply(scene);
-  EXPECT_TRUE(input.get_key_down("space"));
+  EXPECT_TRUE(input.get_key_down("w"));
   EXPECT_EQ(router.pending(), 0u);
   router.apply(scene);
-  EXPECT_FALSE(input.get_key_down("space"));
-  EXPECT_TRUE(input.get_key("space"));
+  EXPECT_FALSE(input.get_key_down("w"));
+  EXPECT_TRUE(input.get_key("w"));
 
   // Losing focus ends the UI's press without a click and cancels the world's touches.
   frame({mouse(SDL_MOUSEBUTTONDOWN, 640, 360), finger(SDL_FINGERDOWN, 5, 0.1f, 0.1f)});
