@@ -84,6 +84,14 @@ struct PanelDef {
 };
 
 /// A button: a coloured plate with an icon and a word, either of which may be left out.
+/// What the keyboard and pad focus make of a button.
+enum class KeyFocus {
+  normal,  ///< reached by the arrows and Tab
+  first,   ///< where the focus starts on its screen
+  back,    ///< the screen's back or home control: Backspace and the pad's B press it
+  none,    ///< left out: a driving control, which the same keys steer
+};
+
 struct ButtonDef {
   Place place{};
   Color color = kGreen;
@@ -91,6 +99,7 @@ struct ButtonDef {
   std::string word{};                                ///< fallback text; empty: icon only
   std::string key{};                                 ///< the word's localized term
   int font_size = 0;                                 ///< 0: the look's size for the button
+  KeyFocus focus = KeyFocus::normal;
 };
 
 /// Where a button of the look puts its parts, for its size.

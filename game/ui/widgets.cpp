@@ -6,6 +6,17 @@ namespace game::ui_kit {
 using engine::GameObject;
 namespace ui = engine::ui;
 
+namespace {
+
+ui::Button& with_focus(ui::Button& b, KeyFocus focus) {
+  b.navigable = focus != KeyFocus::none;
+  b.default_focus = focus == KeyFocus::first;
+  b.back_control = focus == KeyFocus::back;
+  return b;
+}
+
+}  // namespace
+
 GameObject& Kit::panel(GameObject& parent, std::string name, const PanelDef& def) const {
   GameObject& o = plate(parent, std::move(name),
                         {.place = def.place, .color = def.color, .radius = def.radius, .relief = look_.panel});
@@ -36,7 +47,7 @@ ui::Button& Kit::button(GameObject& parent, std::string name, const ButtonDef& d
   if (has_word)
     label(o, "word", {.place = at.word, .text = def.word, .key = def.key, .font_size = at.font_size})
         .min_font_share = at.min_font_share;
-  return make_button(o);
+  return with_focus(make_button(o), def.focus);
 }
 
 ui::Button& Kit::round_button(GameObject& parent, std::string name, const ButtonDef& def) const {
@@ -46,7 +57,7 @@ ui::Button& Kit::round_button(GameObject& parent, std::string name, const Button
                          .shape = ui::Shape::circle,
                          .relief = {.gradient = 0.3f, .outline = 3.0f, .outline_color = {kWhite, 0.35f}}});
   image(o, "icon", {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, def.place.size * 0.5f}, .shape = def.icon, .color = {kWhite, 0.92f}});
-  return make_button(o);
+  return with_focus(make_button(o), def.focus);
 }
 
 ui::Text& Kit::coin_pill(GameObject& parent, std::string name, std::string text_name, const Place& place) const {

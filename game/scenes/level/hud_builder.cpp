@@ -65,7 +65,8 @@ engine::GameObject& build_hud(engine::Scene& scene, engine::GameObject& canvas, 
   const Kit ui(scene, level_look());
   GameObject& hud = ui.fill(canvas, "HUD");
   const auto control = [&ui](GameObject& group, const char* name, Shape icon, Color color, Place place) -> engine::ui::Button& {
-    return ui.round_button(group, name, {.place = place, .color = color, .icon = icon});
+    // The keys that would move a focus steer the bike; Escape pauses, and the pause panel takes them.
+    return ui.round_button(group, name, {.place = place, .color = color, .icon = icon, .focus = KeyFocus::none});
   };
 
   // 0: lean buttons (button steering).

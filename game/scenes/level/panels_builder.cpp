@@ -92,13 +92,13 @@ void build_pause(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Controlle
                               {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 370.0f}}, .title = "PAUSED", .title_key = "level.pause_title"});
   intro(card);
   on_click(ui.button(card, "LevelResume",
-                     {.place = {{0.5f, 0.5f}, {0.0f, 30.0f}, {460.0f, 96.0f}}, .icon = Shape::play, .word = "RESUME", .key = "level.resume"}),
+                     {.place = {{0.5f, 0.5f}, {0.0f, 30.0f}, {460.0f, 96.0f}}, .icon = Shape::play, .word = "RESUME", .key = "level.resume", .focus = KeyFocus::first}),
            ref, &GamePlayDesign::LevelResume);
   dispatch(ui.button(card, "restart",
                      {.place = {{0.5f, 0.5f}, {-117.0f, -88.0f}, {226.0f, 96.0f}}, .color = kBlue, .icon = Shape::restart, .word = "RESTART", .key = "level.restart"}),
            ref);
   dispatch(ui.button(card, "home",
-                     {.place = {{0.5f, 0.5f}, {117.0f, -88.0f}, {226.0f, 96.0f}}, .color = kBlue, .icon = Shape::home, .word = "HOME", .key = "level.home"}),
+                     {.place = {{0.5f, 0.5f}, {117.0f, -88.0f}, {226.0f, 96.0f}}, .color = kBlue, .icon = Shape::home, .word = "HOME", .key = "level.home", .focus = KeyFocus::back}),
            ref);
   c.LevelPausePanel = root;
 }
@@ -130,7 +130,7 @@ void build_save_me(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Control
   tap.game_object().set_active(false);
 
   const Place offer_at{{0.5f, 0.0f}, {0.0f, 130.0f}, {400.0f, 96.0f}};
-  auto& go = ui.button(card, "continue", {.place = offer_at, .icon = Shape::video, .word = "CONTINUE", .key = "level.continue"});
+  auto& go = ui.button(card, "continue", {.place = offer_at, .icon = Shape::video, .word = "CONTINUE", .key = "level.continue", .focus = KeyFocus::first});
   video_button(go, ref);
   go.game_object().set_active(false);
   GameObject& readying = ui.node(card, "videoReadying", offer_at);
@@ -142,7 +142,7 @@ void build_save_me(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Control
             .color = kMuted});
 
   auto& skip = ui.button(card, "DisablePanel",
-                         {.place = {{0.5f, 0.0f}, {0.0f, 44.0f}, {260.0f, 64.0f}}, .color = kRed, .icon = Shape::cross, .word = "NO THANKS", .key = "level.no_thanks"});
+                         {.place = {{0.5f, 0.0f}, {0.0f, 44.0f}, {260.0f, 64.0f}}, .color = kRed, .icon = Shape::cross, .word = "NO THANKS", .key = "level.no_thanks", .focus = KeyFocus::back});
 
   auto& countdown = root.add_component<RetryToCountinue>();
   // Long enough that the whole 4.1 s of the emptying ring is seen after a moment of full ring.
@@ -186,10 +186,10 @@ void build_fail(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Controller
                          {.place = {{0.5f, 0.5f}, {130.0f, 30.0f}, {250.0f, 96.0f}}, .icon = Shape::video, .word = "CONTINUE", .key = "level.continue"}),
                ref);
   dispatch(ui.button(root, "restart",
-                     {.place = {{0.5f, 0.5f}, {-130.0f, -95.0f}, {250.0f, 96.0f}}, .color = kBlue, .icon = Shape::restart, .word = "RESTART", .key = "level.restart"}),
+                     {.place = {{0.5f, 0.5f}, {-130.0f, -95.0f}, {250.0f, 96.0f}}, .color = kBlue, .icon = Shape::restart, .word = "RESTART", .key = "level.restart", .focus = KeyFocus::first}),
            ref);
   dispatch(ui.button(root, "home",
-                     {.place = {{0.5f, 0.5f}, {130.0f, -95.0f}, {250.0f, 96.0f}}, .color = kBlue, .icon = Shape::home, .word = "HOME", .key = "level.home"}),
+                     {.place = {{0.5f, 0.5f}, {130.0f, -95.0f}, {250.0f, 96.0f}}, .color = kBlue, .icon = Shape::home, .word = "HOME", .key = "level.home", .focus = KeyFocus::back}),
            ref);
 
   GameObject& no_lives = ui.plate(root, "NotEnoughText",
@@ -210,7 +210,7 @@ void build_fail(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Controller
                         .bold = false});
   why.wrap = true;
   dispatch(ui.button(notice, "close",
-                     {.place = {{0.5f, 0.0f}, {0.0f, 64.0f}, {200.0f, 88.0f}}, .color = kBlue, .icon = Shape::check, .word = "OK", .key = "common.ok"}),
+                     {.place = {{0.5f, 0.0f}, {0.0f, 64.0f}, {200.0f, 88.0f}}, .color = kBlue, .icon = Shape::check, .word = "OK", .key = "common.ok", .focus = KeyFocus::back}),
            ref);
   notice.set_active(false);
 
@@ -293,14 +293,14 @@ void build_complete(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Contro
                      {.place = {{0.5f, 0.0f}, {-160.0f, 66.0f}, {210.0f, 92.0f}}, .color = kBlue, .icon = Shape::restart, .word = "RETRY", .key = "level.restart"}),
            ref);
   dispatch(ui.button(card, "home",
-                     {.place = {{0.5f, 0.0f}, {60.0f, 66.0f}, {210.0f, 92.0f}}, .color = kBlue, .icon = Shape::home, .word = "HOME", .key = "level.home"}),
+                     {.place = {{0.5f, 0.0f}, {60.0f, 66.0f}, {210.0f, 92.0f}}, .color = kBlue, .icon = Shape::home, .word = "HOME", .key = "level.home", .focus = KeyFocus::back}),
            ref);
   on_click(ui.round_button(card, "RateUS", {.place = {{0.5f, 0.0f}, {220.0f, 66.0f}, {92.0f, 92.0f}}, .color = kGold, .icon = Shape::star}),
            ref, &GamePlayDesign::RateUS);
 
   // Beside the card: the big choices.
   auto& next = ui.button(root, "next",
-                         {.place = {{0.5f, 0.5f}, {-465.0f, 70.0f}, {290.0f, 110.0f}}, .icon = Shape::arrow_right, .word = "NEXT", .key = "level.next"});
+                         {.place = {{0.5f, 0.5f}, {-465.0f, 70.0f}, {290.0f, 110.0f}}, .icon = Shape::arrow_right, .word = "NEXT", .key = "level.next", .focus = KeyFocus::first});
   dispatch(next, ref);
   auto& twice = ui.button(root, "double",
                           {.place = {{0.5f, 0.5f}, {-465.0f, -70.0f}, {290.0f, 110.0f}},

@@ -96,13 +96,14 @@ void build_settings(MenuBuild& b) {
                                    .icon = Shape::check,
                                    .word = "CLOSE",
                                    .key = "common.close",
-                                   .font_size = 28});
+                                   .font_size = 28,
+                                   .focus = KeyFocus::back});
   switch_on_click(close, {b.menu.NewGamePanel.get()}, {b.menu.settingPanel.get()});
 }
 
 /// The round close control in a dialog's top-right corner.
 ui::Button& close_corner(MenuBuild& b, GameObject& box, const char* name) {
-  return b.ui.button(box, name, {.place = {{1.0f, 1.0f}, {-40.0f, -40.0f}, {56.0f, 56.0f}}, .color = kRed, .icon = Shape::cross});
+  return b.ui.button(box, name, {.place = {{1.0f, 1.0f}, {-40.0f, -40.0f}, {56.0f, 56.0f}}, .color = kRed, .icon = Shape::cross, .focus = KeyFocus::back});
 }
 
 void build_language(MenuBuild& b) {
@@ -143,7 +144,8 @@ void build_quit(MenuBuild& b) {
                           .icon = Shape::check,
                           .word = "NO",
                           .key = "common.no",
-                          .font_size = 32}));
+                          .font_size = 32,
+                          .focus = KeyFocus::back}));
 }
 
 void build_loading(MenuBuild& b) {

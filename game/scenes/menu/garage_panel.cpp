@@ -67,7 +67,7 @@ void build_garage_panel(MenuBuild& b) {
   GameObject& garage = *b.menu.garagePanel;
   GameObject& plate = ui.panel(garage, "title", {.place = {{0.0f, 1.0f}, {250.0f, -48.0f}, {260.0f, 70.0f}}});
   ui.label(plate, "text", {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {230.0f, 70.0f}}, .text = "GARAGE", .key = "garage.title", .font_size = 36});
-  ui::Button& home = ui.button(garage, "garageHome", {.place = {{0.0f, 1.0f}, {60.0f, -48.0f}, {80.0f, 70.0f}}, .color = kBlue, .icon = Shape::home});
+  ui::Button& home = ui.button(garage, "garageHome", {.place = {{0.0f, 1.0f}, {60.0f, -48.0f}, {80.0f, 70.0f}}, .color = kBlue, .icon = Shape::home, .focus = KeyFocus::back});
   switch_on_click(home, {b.menu.NewGamePanel.get(), b.world.liveMenu, b.world.liveMenuCam},
                   {b.menu.garagePanel.get(), b.world.garageBikes, b.world.BikeCam});
   b.menu.coinsText_bikes = &ui.coin_pill(garage, "coinPill", "coinsText_bikes", {{1.0f, 1.0f}, {-150.0f, -48.0f}, {230.0f, 64.0f}});
@@ -110,7 +110,8 @@ void build_garage_panel(MenuBuild& b) {
                                     .icon = Shape::cart,
                                     .word = "BUY",
                                     .key = "garage.buy",
-                                    .font_size = 38});
+                                    .font_size = 38,
+                                    .focus = KeyFocus::first});
   // Through the dispatcher, then the garage's own balance shows what the purchase left.
   b.call(purchase, [](MainMenu& m) {
     m.MainMenuButtons("purchase");
@@ -123,7 +124,8 @@ void build_garage_panel(MenuBuild& b) {
                                   .icon = Shape::check,
                                   .word = "SELECT",
                                   .key = "garage.select",
-                                  .font_size = 32});
+                                  .font_size = 32,
+                                  .focus = KeyFocus::first});
   b.dispatch(select);
   // The mode selection replaces the whole garage screen.
   switch_on_click(select, {}, {b.menu.garagePanel.get()});

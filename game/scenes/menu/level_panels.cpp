@@ -53,7 +53,7 @@ void screen_background(MenuBuild& b, GameObject& screen, const std::string& titl
 
 /// The back arrow in a screen's top-left corner.
 ui::Button& back_button(MenuBuild& b, GameObject& screen, const char* name) {
-  return b.ui.button(screen, name, {.place = {{0.0f, 1.0f}, {60.0f, -52.0f}, {80.0f, 70.0f}}, .color = kBlue, .icon = Shape::arrow_left});
+  return b.ui.button(screen, name, {.place = {{0.0f, 1.0f}, {60.0f, -52.0f}, {80.0f, 70.0f}}, .color = kBlue, .icon = Shape::arrow_left, .focus = KeyFocus::back});
 }
 
 void pulse_highlight(GameObject& button) {
@@ -65,6 +65,8 @@ void pulse_highlight(GameObject& button) {
 GameObject& level_button(MenuBuild& b, GameObject& list, int level, glm::vec2 at, unsigned color) {
   ui::Button& control =
       b.ui.button(list, "LevelSelection " + std::to_string(level), {.place = {{0.5f, 0.5f}, at, {150.0f, 150.0f}}, .color = color});
+  // The focus starts on the list's first level (a locked one cannot take it).
+  control.default_focus = level % 5 == 1;
   b.call(control, [level](MainMenu& m) { m.LevelSelection(level); });
   control.set_interactable(false);
   GameObject& object = control.game_object();
@@ -120,6 +122,7 @@ void build_mode_panel(MenuBuild& b) {
     ui::Button& card = b.ui.button(panel, "modeSelected " + std::to_string(m),
                                    {.place = {{0.5f, 0.5f}, {-435.0f + 290.0f * m, -20.0f}, {260.0f, 360.0f}}, .color = look.color});
     b.call(card, [m](MainMenu& menu) { menu.modeSelected(m); });
+    card.default_focus = m == 0;
     card.set_interactable(false);
     GameObject& object = card.game_object();
     b.ui.image(object, "icon", {.place = {{0.5f, 0.5f}, {0.0f, 60.0f}, {120.0f, 120.0f}}, .shape = look.icon, .color = {kWhite, 0.9f}});

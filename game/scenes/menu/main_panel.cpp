@@ -39,7 +39,7 @@ void top_bar(MenuBuild& b, GameObject& panel) {
   b.menu.LivesText =
       &b.ui.label(lives, "LivesText", {.place = {{0.5f, 0.5f}, {22.0f, 0.0f}, {150.0f, 64.0f}}, .text = "0 Lives", .font_size = 28});
   // Leaving the game goes through the quit panel, like the back key.
-  b.dispatch(b.ui.button(bar, "back", {.place = {{1.0f, 1.0f}, {-48.0f, -48.0f}, {64.0f, 64.0f}}, .color = kRed, .icon = Shape::cross}));
+  b.dispatch(b.ui.button(bar, "back", {.place = {{1.0f, 1.0f}, {-48.0f, -48.0f}, {64.0f, 64.0f}}, .color = kRed, .icon = Shape::cross, .focus = KeyFocus::back}));
 }
 
 void title(MenuBuild& b, GameObject& panel) {
@@ -100,7 +100,7 @@ void reward_notice(MenuBuild& b, GameObject& panel) {
               .font_size = 28,
               .bold = false});
   b.dispatch(b.ui.button(box, "close",
-                         {.place = {{0.5f, 0.0f}, {0.0f, 64.0f}, {220.0f, 88.0f}}, .color = kBlue, .icon = Shape::check, .word = "OK", .key = "common.ok"}));
+                         {.place = {{0.5f, 0.0f}, {0.0f, 64.0f}, {220.0f, 88.0f}}, .color = kBlue, .icon = Shape::check, .word = "OK", .key = "common.ok", .focus = KeyFocus::back}));
   notice.set_active(false);
 }
 
@@ -118,7 +118,8 @@ void build_main_panel(MenuBuild& b) {
                                   .icon = Shape::play,
                                   .word = "PLAY",
                                   .key = "menu.play",
-                                  .font_size = 48});
+                                  .font_size = 48,
+                                  .focus = KeyFocus::first});
   b.dispatch(play);
   // The bike selection sits inside the garage screen, so playing opens that screen around it.
   switch_on_click(play, {b.menu.garagePanel.get()}, {});
