@@ -21,6 +21,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw.h"
+#include "engine/ui/ui_damage.h"
 
 namespace app {
 
@@ -95,8 +96,13 @@ int run_play(const Options& options) {
   desktop.after_frame = [&] {
     if (audio) audio->update();
   };
-  desktop.after_render = [&](glm::ivec2 drawable) {
-    if (engine::Scene* scene = runtime.active_scene()) engine::ui::draw(*scene, drawable);
+  engine::ui::UiDamage ui_damage;
+  desktop.overlay_damage = [&](glm::ivec2 drawable) {
+    engine::Scene* scene = runtime.active_scene();
+    return scene ? ui_damage.update(*scene, drawable) : engine::Damage{true, {}};
+  };
+  desktop.after_render = [&](glm::ivec2 drawable, const engine::PixelRect* clip) {
+    if (engine::Scene* scene = runtime.active_scene()) engine::ui::draw(*scene, drawable, clip);
   };
   desktop.on_close = [] { engine::ui::release_gl(); };
 

@@ -24,6 +24,7 @@ void Timedemo::configure(engine::DesktopOptions& desktop, int frames) {
   desktop.window.vsync = false;
   desktop.window.max_fps = 0.0;
   desktop.max_frames = frames;
+  desktop.always_redraw = true;  // every frame drawn whole, changed or not
   desktop.before_frame = [this] { frame_started(); };
 }
 

@@ -10,7 +10,9 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/platform/retained_frame.h"
 #include "engine/platform/screenshot.h"
+#include "engine/render/pipeline/world_damage.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -28,11 +30,28 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
     std::optional<FrameCapture> capture;
     if (!options.screenshot_path.empty()) capture.emplace(options.screenshot_path, std::max(options.screenshot_frame, 1));
 
+    WorldDamage world_damage;
+    RetainedFrame retained;
+    bool exposed = true;  // the window's pixels are not ours until we draw them all
+    const auto on_event = [&](const SDL_Event& e) {
+      if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED: exposed = true; break;
+          default: break;
+        }
+      }
+      if (options.on_event) options.on_event(e);
+    };
+
     const Clock& clock = runtime.clock();
     double last = clock.now();
     bool first = true;
     for (int frame = 1; !window->quit_requested() && !runtime.quit_requested(); ++frame) {
-      window->poll_events(options.on_event);
+      window->poll_events(on_event);
       if (window->quit_requested()) break;
 
       // Real frame time, clamped: the first frame counts as one fixed step, a stall as at most
@@ -53,18 +72,46 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
       }
 
       const glm::ivec2 size = window->drawable_size();
-      if (Scene* scene = runtime.active_scene()) {
-        renderer.render(*scene, size);
-      } else {
-        glViewport(0, 0, size.x, size.y);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      Scene* scene = runtime.active_scene();
+      const bool shot_asked = window->take_screenshot_request();
+      Damage damage;
+      if (scene) damage = world_damage.update(*scene, size);
+      if (!scene || !options.overlay_damage) damage.full = true;
+      else damage.add(options.overlay_damage(size));
+      if (exposed || capture || shot_asked || options.always_redraw) damage.full = true;
+      exposed = false;
+      if (damage.none()) {
+        // Nothing moved: the window still shows this very frame.
+        window->limiter().wait();
+        if (options.max_frames > 0 && frame >= options.max_frames) break;
+        continue;
       }
-      if (options.after_render) options.after_render(size);
+      // Little changed: redraw those pixels in the retained frame, which then goes out whole.
+      // Much or all changed: straight to the back buffer.
+      damage.clip(size);
+      const bool partial = !damage.full && damage.area() * 10 < size.x * size.y * 6;
+      const bool retain = partial && retained.bind(size);
+      const auto draw = [&](const PixelRect* clip) {
+        if (scene) {
+          renderer.render(*scene, size, clip);
+        } else {
+          glViewport(0, 0, size.x, size.y);
+          glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+          glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        if (options.after_render) options.after_render(size, clip);
+      };
+      if (retain && retained.holds_frame()) {
+        for (const PixelRect& r : damage.rects) draw(&r);
+      } else {
+        draw(nullptr);
+      }
+      retained.set_holds_frame(retain);
+      if (retain) retained.present();
 
       // Read back before the swap: afterwards the back buffer's contents are undefined.
       const bool captured = capture && capture->on_frame_drawn(size);
-      if (window->take_screenshot_request() && options.on_screenshot) options.on_screenshot(read_back_buffer(size));
+      if (shot_asked && options.on_screenshot) options.on_screenshot(read_back_buffer(size));
       window->swap();
       if (captured) {
         if (!capture->succeeded()) exit_code = desktop_screenshot_failed;
@@ -77,6 +124,7 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
                  options.screenshot_frame, "; nothing saved to ", options.screenshot_path);
       exit_code = desktop_screenshot_failed;
     }
+    retained.release();
     if (options.on_close) options.on_close();
   }  // GL objects go before the context
   return exit_code;

@@ -1,6 +1,8 @@
 #pragma once
 // The desktop main loop: one window, the runtime's frames at the real frame time, the active scene
 // drawn after each frame, then the UI, then the swap. Also serves --screenshot FILE --frames N.
+// A frame where nothing on screen changed is not drawn (the window keeps showing the last one);
+// one where little changed redraws only the damaged pixels of a retained copy of the last frame.
 #include <functional>
 #include <string>
 
@@ -8,6 +10,7 @@
 
 #include "engine/platform/screenshot.h"
 #include "engine/platform/window.h"
+#include "engine/render/gl/damage.h"
 
 union SDL_Event;
 
@@ -28,7 +31,12 @@ struct DesktopOptions {
   /// Right after Runtime::frame and before drawing (audio, per-frame services).
   std::function<void()> after_frame;
   /// After the scene is drawn and before the swap, with the drawable size in pixels (the UI).
-  std::function<void(glm::ivec2 drawable_size)> after_render;
+  /// `clip`, when set, holds the only pixels being redrawn this frame: leave the rest alone.
+  std::function<void(glm::ivec2 drawable_size, const PixelRect* clip)> after_render;
+  /// What after_render will draw differently from the last frame. Unset: all of it, every frame.
+  std::function<Damage(glm::ivec2 drawable_size)> overlay_damage;
+  /// Draws every frame whole even when nothing changed (timing runs).
+  bool always_redraw = false;
   /// With the frame the player asked to keep (F12), read before the swap.
   std::function<void(const Image&)> on_screenshot;
   /// Once, before the GL context goes away (free GL resources made in on_open).

@@ -14,6 +14,7 @@
 #include "engine/render/gl/program.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/pipeline/box_projection.h"
 #include "engine/render/pipeline/frustum.h"
 #include "engine/render/pipeline/mesh_cache.h"
 #include "engine/render/pipeline/particle_pass.h"
@@ -46,6 +47,10 @@ struct MeshUniforms {
     fog_density = p.uniform("u_fog_density");
   }
 };
+
+bool overlaps(const PixelRect& a, const PixelRect& b) {
+  return !a.empty() && a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 struct Draw {
   const MeshRenderer* renderer;
@@ -95,7 +100,7 @@ bool Renderer::init() {
 
 bool Renderer::ready() const { return impl_->ready; }
 
-void Renderer::render(Scene& scene, glm::ivec2 drawable_size) {
+void Renderer::render(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip) {
   stats_ = {};
   if (!init()) return;
   std::vector<Camera*> cameras;
@@ -106,14 +111,20 @@ void Renderer::render(Scene& scene, glm::ivec2 drawable_size) {
     if (!impl_->warned_no_camera) log::warning("renderer: scene '", scene.name(), "' has no enabled camera");
     impl_->warned_no_camera = true;
     glViewport(0, 0, drawable_size.x, drawable_size.y);
+    if (clip) {
+      const glm::ivec4 r = clip->xywh();
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(r.x, r.y, r.z, r.w);
+    }
     glClearColor(0.12f, 0.12f, 0.13f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
   }
-  for (Camera* c : cameras) render_camera(scene, *c, drawable_size);
+  for (Camera* c : cameras) render_camera(scene, *c, drawable_size, clip);
   if (++impl_->frames % kGarbageInterval == 0) collect_garbage();
 }
 
-void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_size) {
+void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_size, const PixelRect* clip) {
   if (!init()) return;
   Impl& r = *impl_;
   ++stats_.cameras;
@@ -124,7 +135,13 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
                             glm::round(rect.w * size.y));
   if (viewport.z <= 0 || viewport.w <= 0) return;
   glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-  glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+  PixelRect scissor{{viewport.x, viewport.y}, {viewport.x + viewport.z, viewport.y + viewport.w}};
+  if (clip) {
+    scissor = {glm::max(scissor.min, clip->min), glm::min(scissor.max, clip->max)};
+    if (scissor.empty()) return;
+  }
+  const glm::ivec4 sr = scissor.xywh();
+  glScissor(sr.x, sr.y, sr.z, sr.w);
   glEnable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
@@ -166,6 +183,10 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
                                     glm::length(glm::vec3(model[2]))});
       const float radius = glm::length(mesh.bounds_max() - mesh.bounds_min()) * 0.5f * scale;
       if (!frustum.may_see(centre, radius)) continue;
+      // Redrawing a few damaged pixels: a mesh that cannot reach them costs nothing.
+      if (clip && !overlaps(project_box(view_projection * model, mesh.bounds_min(), mesh.bounds_max(), viewport),
+                            scissor))
+        continue;
       const Draw d{mr, model, glm::dot(centre - eye, forward)};
       (mr->shared_material()->transparent() ? r.transparent : r.opaque).push_back(d);
     }

@@ -61,7 +61,7 @@ DrawStats g_last;
 
 }  // namespace
 
-void draw(Scene& scene, glm::ivec2 drawable_size) {
+void draw(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip) {
   if (drawable_size.x <= 0 || drawable_size.y <= 0) return;
   auto& p = painter();
   if (!p) p = std::make_unique<Painter>();
@@ -71,7 +71,7 @@ void draw(Scene& scene, glm::ivec2 drawable_size) {
   p->list.texts = 0;
   build_draw_list(scene, drawable_size, p->list);
 
-  p->gl.begin(drawable_size);
+  p->gl.begin(drawable_size, clip);
   for (const DrawQuad& q : p->list.quads) {
     const unsigned texture = p->texture_for(q);
     if ((q.kind == QuadKind::shape || q.kind == QuadKind::text) && !texture) continue;

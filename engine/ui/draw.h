@@ -4,6 +4,8 @@
 // the same GL 3.3 core context.
 #include <glm/glm.hpp>
 
+#include "engine/render/gl/damage.h"
+
 namespace engine {
 class Scene;
 }
@@ -18,8 +20,9 @@ struct DrawStats {
 };
 
 /// Draws the UI of `scene` into a drawable of `drawable_size` pixels (may differ from the window
-/// size on high-DPI screens; the layout follows screen_size()). Needs a current context.
-void draw(Scene& scene, glm::ivec2 drawable_size);
+/// size on high-DPI screens; the layout follows screen_size()). Needs a current context. With a
+/// `clip`, only those pixels are drawn (the rest of the drawable is left as it was).
+void draw(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip = nullptr);
 /// Counts of the last draw().
 const DrawStats& last_draw_stats();
 /// Frees the UI's GL objects and cached text textures; call while the context is still current.

@@ -78,7 +78,7 @@ TEST_F(Desktop, TheLoopRunsTheFramesAndSavesTheOneAskedFor) {
   o.on_open = [&](engine::Window&, engine::Renderer&) { calls.push_back("open"); };
   o.before_frame = [&] { calls.push_back("before"); };
   o.after_frame = [&] { calls.push_back("after"); };
-  o.after_render = [&](glm::ivec2 size) {
+  o.after_render = [&](glm::ivec2 size, const engine::PixelRect*) {
     EXPECT_EQ(size, render_test::kSize);
     calls.push_back("render");
   };

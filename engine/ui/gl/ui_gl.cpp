@@ -215,7 +215,7 @@ const ::engine::gl::Program* UiGl::program_for(int key) {
   return it->second.valid() ? &it->second : nullptr;
 }
 
-void UiGl::begin(glm::ivec2 drawable_size) {
+void UiGl::begin(glm::ivec2 drawable_size, const PixelRect* clip) {
   had_blend_ = glIsEnabled(GL_BLEND);
   had_depth_ = glIsEnabled(GL_DEPTH_TEST);
   had_cull_ = glIsEnabled(GL_CULL_FACE);
@@ -225,7 +225,13 @@ void UiGl::begin(glm::ivec2 drawable_size) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
+  if (clip) {
+    const glm::ivec4 r = clip->xywh();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.z, r.w);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
@@ -265,6 +271,7 @@ void UiGl::end() {
   if (had_depth_) glEnable(GL_DEPTH_TEST);
   if (had_cull_) glEnable(GL_CULL_FACE);
   if (had_scissor_) glEnable(GL_SCISSOR_TEST);
+  else glDisable(GL_SCISSOR_TEST);
 }
 
 void UiGl::release() {

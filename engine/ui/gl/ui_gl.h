@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/gl/damage.h"
 #include "engine/render/gl/program.h"
 #include "engine/ui/draw_list.h"
 
@@ -20,8 +21,9 @@ class UiGl {
   /// Makes the quad and the instance buffer; false (logged) without a usable context.
   bool init();
   bool ready() const { return vao_ != 0; }
-  /// Sets blending and the viewport for a UI pass and remembers the state it changes.
-  void begin(glm::ivec2 drawable_size);
+  /// Sets blending and the viewport for a UI pass and remembers the state it changes. With a
+  /// `clip`, only those pixels are touched.
+  void begin(glm::ivec2 drawable_size, const PixelRect* clip = nullptr);
   /// Queues one quad; `texture` is the shape's distance texture or the text line's bitmap.
   /// Quads keep their order: a change of program or texture sends the ones queued so far.
   void draw(const DrawQuad& quad, unsigned texture);

@@ -1,0 +1,134 @@
+#include "engine/render/pipeline/world_damage.h"
+
+#include <algorithm>
+
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/pipeline/box_projection.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/render_registry.h"
+#include "engine/render/sky/backdrop.h"
+
+namespace engine {
+
+namespace {
+void push(std::vector<float>& out, const float* v, int n) { out.insert(out.end(), v, v + n); }
+void push(std::vector<float>& out, const glm::vec3& v) { push(out, &v.x, 3); }
+void push(std::vector<float>& out, const glm::vec4& v) { push(out, &v.x, 4); }
+void push(std::vector<float>& out, const glm::mat4& m) { push(out, &m[0][0], 16); }
+
+std::vector<Camera*> enabled_cameras(const Scene& scene) {
+  std::vector<Camera*> cameras;
+  for (Camera* c : scene.find_components<Camera>())
+    if (c->enabled()) cameras.push_back(c);
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return cameras;
+}
+}  // namespace
+
+bool WorldDamage::MeshState::same_look(const MeshState& o) const {
+  return model == o.model && mesh == o.mesh && color == o.color && emission == o.emission && unlit == o.unlit &&
+         double_sided == o.double_sided && drawn == o.drawn;
+}
+
+void WorldDamage::pack_globals(const Scene& scene, std::vector<float>& out) const {
+  out.clear();
+  for (const Camera* c : enabled_cameras(scene)) {
+    push(out, c->view_projection());
+    push(out, c->viewport_rect);
+    push(out, c->clear_color);
+    push(out, c->transform().position());
+    out.push_back(static_cast<float>(c->clear_flags));
+    out.push_back(c->depth);
+  }
+  out.push_back(-1.0f);  // cameras end here
+  if (const Backdrop* b = Backdrop::find(scene)) {
+    out.push_back(static_cast<float>(b->theme));
+    out.push_back(b->parallax);
+  }
+  out.push_back(-2.0f);
+  if (const Light* l = Light::find(scene)) {
+    push(out, l->direction());
+    push(out, l->color);
+    push(out, l->ambient);
+    out.push_back(l->intensity);
+  }
+}
+
+PixelRect WorldDamage::screen_rect(const MeshState& state, const MeshRenderer& renderer) const {
+  if (!state.drawn) return {};
+  const Mesh& mesh = *renderer.mesh();
+  PixelRect out;
+  for (std::size_t i = 0; i < view_projections_.size(); ++i)
+    out.add(project_box(view_projections_[i] * state.model, mesh.bounds_min(), mesh.bounds_max(), viewports_[i]));
+  return out;
+}
+
+Damage WorldDamage::update(const Scene& scene, glm::ivec2 size) {
+  Damage damage;
+  pack_globals(scene, scratch_);
+  if (size != size_ || scratch_ != globals_) {
+    damage.full = true;
+    size_ = size;
+    std::swap(globals_, scratch_);
+  }
+  view_projections_.clear();
+  viewports_.clear();
+  const glm::vec2 s(size);
+  for (const Camera* c : enabled_cameras(scene)) {
+    const glm::vec4 r = glm::clamp(c->viewport_rect, glm::vec4(0.0f), glm::vec4(1.0f));
+    view_projections_.push_back(c->view_projection());
+    viewports_.emplace_back(glm::round(r.x * s.x), glm::round(r.y * s.y), glm::round(r.z * s.x),
+                            glm::round(r.w * s.y));
+  }
+
+  const RenderRegistry* registry = scene.find_system<RenderRegistry>();
+  if (registry) {
+    for (const ParticleSystem* p : registry->particles.items())
+      if (p->particle_count() > 0) damage.full = true;
+  }
+  for (auto& [renderer, tracked] : meshes_) tracked.seen = false;
+  if (registry) {
+    for (const MeshRenderer* mr : registry->meshes.items()) {
+      MeshState now;
+      const Material* material = mr->shared_material().get();
+      now.drawn = mr->visible && mr->mesh() && material && !mr->mesh()->indices().empty();
+      if (now.drawn) {
+        now.model = mr->transform().local_to_world();
+        now.mesh = mr->mesh().get();
+        now.color = material->color;
+        now.emission = material->emission;
+        now.unlit = material->unlit;
+        now.double_sided = material->double_sided;
+      }
+      auto [it, added] = meshes_.try_emplace(mr);
+      Tracked& t = it->second;
+      t.seen = true;
+      if (!added && !damage.full && t.state.same_look(now)) continue;
+      if (!damage.full) damage.add(t.rect);
+      t.state = now;
+      t.rect = screen_rect(now, *mr);
+      if (!damage.full) damage.add(t.rect);
+    }
+  }
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.seen) {
+      ++it;
+      continue;
+    }
+    damage.add(it->second.rect);  // gone: where it was
+    it = meshes_.erase(it);
+  }
+  if (damage.full) {
+    // Every rect was measured against the old cameras: measure again against the new ones.
+    for (auto& [renderer, tracked] : meshes_) tracked.rect = screen_rect(tracked.state, *renderer);
+  }
+  return damage;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+// Redrawing only what changed: which pixels a change damages, and that redrawing just those on
+// top of the last frame gives the very frame a whole redraw gives.
+#include "engine/render/gl/damage.h"
+#include "engine/render/mesh/shapes.h"
+#include "engine/render/pipeline/world_damage.h"
+#include "engine/render/sky/backdrop.h"
+#include "tests/render/gl_fixture.h"
+
+namespace {
+
+bool covers(const engine::Damage& d, glm::ivec2 p) {
+  for (const engine::PixelRect& r : d.rects)
+    if (p.x >= r.min.x && p.x < r.max.x && p.y >= r.min.y && p.y < r.max.y) return true;
+  return false;
+}
+
+TEST(DamageRects, TouchingRectsMergeAndFarOnesStayApartUpToTheLimit) {
+  engine::Damage d;
+  d.add(engine::PixelRect{{0, 0}, {10, 10}});
+  d.add(engine::PixelRect{{10, 0}, {20, 10}});  // touches: one rect
+  ASSERT_EQ(d.rects.size(), 1u);
+  EXPECT_EQ(d.rects[0].max, glm::ivec2(20, 10));
+  d.add(engine::PixelRect{{100, 100}, {110, 110}});
+  d.add(engine::PixelRect{{200, 0}, {210, 10}});
+  d.add(engine::PixelRect{{300, 0}, {310, 10}});
+  EXPECT_EQ(d.rects.size(), 4u);
+  d.add(engine::PixelRect{{400, 0}, {410, 10}});  // one too many: the closest two merge
+  EXPECT_EQ(d.rects.size(), engine::Damage::kMaxRects);
+  for (glm::ivec2 p : {glm::ivec2{5, 5}, glm::ivec2{105, 105}, glm::ivec2{205, 5}, glm::ivec2{305, 5}, glm::ivec2{405, 5}})
+    EXPECT_TRUE(covers(d, p)) << p.x;
+  d.add(engine::PixelRect{{50, 50}, {50, 60}});  // empty
+  EXPECT_EQ(d.rects.size(), engine::Damage::kMaxRects);
+}
+
+class Damage : public render_test::GlFixture {
+ protected:
+  void SetUp() override {
+    GlFixture::SetUp();
+    if (!window) return;
+    camera = &ortho_camera();
+    still = &shape("Still", engine::make_box(), flat({1, 0, 0}), {-2.0f, 0.0f, 0.0f});
+    moving = &shape("Moving", engine::make_box(), flat({0, 0, 1}), {1.0f, 0.0f, 0.0f});
+  }
+  engine::Camera* camera = nullptr;
+  engine::MeshRenderer* still = nullptr;
+  engine::MeshRenderer* moving = nullptr;
+  engine::WorldDamage damage;
+};
+
+TEST_F(Damage, AMovedMeshDamagesWhereItWasAndIsAndNothingElse) {
+  const glm::ivec2 size = render_test::kSize;
+  camera->set_pixel_size(size);  // as drawing sets it
+  EXPECT_TRUE(damage.update(*scene, size).full);  // the first frame is all new
+  EXPECT_TRUE(damage.update(*scene, size).none());
+
+  moving->transform().set_position({1.5f, 0.5f, 0.0f});
+  const engine::Damage moved = damage.update(*scene, size);
+  EXPECT_FALSE(moved.full);
+  const auto px = [&](glm::vec3 world) { return glm::ivec2(glm::vec2(camera->world_to_screen_point(world))); };
+  EXPECT_TRUE(covers(moved, px({1.0f, 0.0f, 0.0f})));   // where it was
+  EXPECT_TRUE(covers(moved, px({1.5f, 0.5f, 0.0f})));   // where it is
+  EXPECT_FALSE(covers(moved, px({-2.0f, 0.0f, 0.0f})));  // the box that stood still
+  EXPECT_TRUE(damage.update(*scene, size).none());
+
+  still->shared_material()->color = {0, 1, 0, 1};  // a new colour is a change too
+  EXPECT_TRUE(covers(damage.update(*scene, size), px({-2.0f, 0.0f, 0.0f})));
+  still->game_object().set_active(false);  // gone: where it was
+  EXPECT_TRUE(covers(damage.update(*scene, size), px({-2.0f, 0.0f, 0.0f})));
+
+  camera->transform().set_position({0.1f, 0.0f, -10.0f});  // every pixel moves
+  EXPECT_TRUE(damage.update(*scene, size).full);
+  EXPECT_TRUE(damage.update(*scene, {size.x + 1, size.y}).full);
+}
+
+// The frame after a partial redraw is the frame a whole redraw makes, sky and all.
+TEST_F(Damage, RedrawingTheDamagedPixelsGivesTheWholeFrame) {
+  scene->create("Sky").add_component<engine::Backdrop>(engine::SkyTheme::mega_city);
+  camera->clear_flags = engine::ClearFlags::sky;
+  const glm::ivec2 size = render_test::kSize;
+  draw();
+  damage.update(*scene, size);
+  moving->transform().set_position({0.6f, -0.4f, 0.0f});
+  const engine::Damage d = damage.update(*scene, size);
+  ASSERT_FALSE(d.full);
+  ASSERT_FALSE(d.rects.empty());
+  // No swap in between: the back buffer still holds the last frame.
+  for (const engine::PixelRect& r : d.rects) renderer->render(*scene, size, &r);
+  const engine::Image partial = engine::read_back_buffer(size);
+  const engine::Image whole = draw();
+  ASSERT_EQ(partial.rgba.size(), whole.rgba.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < whole.rgba.size(); ++i) differing += partial.rgba[i] != whole.rgba[i];
+  EXPECT_EQ(differing, 0u);
+}
+
+}  // namespace
