@@ -84,6 +84,8 @@ int run_play(const Options& options) {
   };
   desktop.on_event = [&](const SDL_Event& e) {
     if (open_window && player_session) remember_window_state(session.store(), open_window->fullscreen(), e);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime.set_focused(false);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime.set_focused(true);
     events.push(e);
   };
   desktop.on_screenshot = [&](const engine::Image& frame) { save_player_screenshot(session.data_dir(), frame); };

@@ -88,6 +88,10 @@ int ScriptRunner::run(const std::vector<Step>& steps, std::ostream& err) {
         if (!answered) return fail(step, "no rewarded video is waiting for an answer", err);
         break;
       }
+      case Kind::focus:
+        pending_.push_back([&, step] { runtime_.set_focused(step.focused); });
+        frame();
+        break;
       case Kind::expect:
         if (auto failure = check_expect(step.expect, *scene, store_, sections_, drivers_)) {
           return fail(step,

@@ -181,13 +181,17 @@ bool parse_step(const json& j, const ReportSections& sections, Step& step, std::
     if (!p.only({"ad"}) ||
         !p.choice<bool>("ad", {{"complete", true}, {"close", false}}, step.ad_complete, nullptr))
       return false;
+  } else if (j.contains("focus")) {
+    step.kind = Step::Kind::focus;
+    if (!p.only({"focus"}) || !p.choice<bool>("focus", {{"gained", true}, {"lost", false}}, step.focused, nullptr))
+      return false;
   } else if (j.contains("expect")) {
     step.kind = Step::Kind::expect;
     if (!p.only({"expect"}) || !parse_expect(j["expect"], sections, error) || !ranges_are_numbers(j["expect"], error))
       return false;
     step.expect = j["expect"];
   } else {
-    return p.fail("unknown step (frames, wait, key, touch, click, hold, ad, expect)");
+    return p.fail("unknown step (frames, wait, key, touch, click, hold, ad, focus, expect)");
   }
   return true;
 }

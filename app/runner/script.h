@@ -13,7 +13,7 @@
 namespace app {
 
 struct Step {
-  enum class Kind { frames, wait, key, touch, click, hold, ad, expect };
+  enum class Kind { frames, wait, key, touch, click, hold, ad, focus, expect };
   Kind kind = Kind::frames;
   int index = 0;          ///< position in the script, from 0
   int frames = 0;         ///< frames
@@ -24,6 +24,7 @@ struct Step {
   glm::vec2 point{0.0f};
   int touch_id = 0;
   bool ad_complete = false;  ///< ad: watched to the end (else closed early)
+  bool focused = true;       ///< focus: the window has it again (else lost it)
   nlohmann::json expect;  ///< expect
 };
 

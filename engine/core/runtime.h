@@ -44,6 +44,15 @@ class Runtime {
   /// Queues `event` to run on the main thread at the start of the next frame. Safe from any thread.
   void post(std::function<void()> event);
 
+  /// Whether the game's window has the keyboard focus (always true headless unless told).
+  void set_focused(bool focused) {
+    if (focused_ && !focused) ++focus_losses_;
+    focused_ = focused;
+  }
+  bool focused() const { return focused_; }
+  /// How often the focus was lost since start: a script compares it with the count it last saw.
+  unsigned focus_losses() const { return focus_losses_; }
+
   void request_quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
 
@@ -74,6 +83,8 @@ class Runtime {
   double accumulator_ = 0.0;
   SceneManager scenes_;
   std::function<void()> input_hook_;
+  bool focused_ = true;
+  unsigned focus_losses_ = 0;
   std::mutex posted_mutex_;
   std::vector<std::function<void()>> posted_;
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;

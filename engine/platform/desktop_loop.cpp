@@ -16,6 +16,9 @@
 #include "engine/render/renderer.h"
 
 namespace engine {
+namespace {
+constexpr Uint32 kUnfocusedFrameMs = 50;
+}  // namespace
 
 int run_desktop(Runtime& runtime, const DesktopOptions& options) {
   std::unique_ptr<Window> window = Window::create(options.window);
@@ -113,6 +116,9 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
       const bool captured = capture && capture->on_frame_drawn(size);
       if (shot_asked && options.on_screenshot) options.on_screenshot(read_back_buffer(size));
       window->swap();
+      // Behind another window the game keeps going at a trickle: a quarter of a core is too much
+      // for a game nobody is looking at (a level pauses itself; the menu just turns slowly).
+      if (!runtime.focused()) SDL_Delay(kUnfocusedFrameMs);
       if (captured) {
         if (!capture->succeeded()) exit_code = desktop_screenshot_failed;
         break;

@@ -75,6 +75,7 @@ void GamePlayDesign::awake() {
 }
 
 void GamePlayDesign::start() {
+  focus_losses_seen_ = runtime().focus_losses();
   isAdmobinMenu = false;
   LevelPanel = false;
   set_shown(LevelCompleteCam, false);
@@ -95,6 +96,16 @@ void GamePlayDesign::start() {
   engine::services::analytics().design_event("User_Started_" + std::to_string(state::shared.menu.CurrentLevel));
 }
 
+void GamePlayDesign::pause_on_focus_loss() {
+  if (runtime().focus_losses() == focus_losses_seen_) return;
+  focus_losses_seen_ = runtime().focus_losses();
+  // Only a run under way: over an outcome panel, or once the rider crossed the line or fell, the
+  // game waits for the player anyway.
+  const bool outcome_up = is_shown(LevelPausePanel) || is_shown(LevelFailPanel) || is_shown(LevelCompletePanel) ||
+                          is_shown(SaveMePanel);
+  if (!outcome_up && !state::shared.rider.finish && !state::shared.bike.crash) LevelPause();
+}
+
 void GamePlayDesign::update() {
   const engine::Input* input = engine::Input::current();
   if (input && input->get_key("b")) {
@@ -108,6 +119,8 @@ void GamePlayDesign::update() {
     else
       LevelPause();
   }
+
+  pause_on_focus_loss();
 
   if (!startUpdate) return;
   if (StartTimer > 0.5f) {

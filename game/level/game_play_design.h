@@ -119,10 +119,14 @@ class GamePlayDesign : public engine::Component {
   void clear_stars_without_checkpoint();
   /// Hides the HUD for an outcome (pause, fail, complete) until a resume brings it back.
   void hide_hud_for_outcome();
+  /// Another window took the focus: a run under way pauses as its pause control would.
+  void pause_on_focus_loss();
   std::uint64_t rewarded_subscription_ = 0;
   // The race shows the HUD on every frame (so it returns after the B key); an outcome panel keeps
   // it hidden instead of having the next frame undo the hide.
   bool hud_held_off_ = false;
+  /// The window's focus losses seen so far: a new one during the run pauses it.
+  unsigned focus_losses_seen_ = 0;
 };
 
 /// Shows or hides `object` when it is set.
