@@ -150,7 +150,7 @@ void PhysicsWorld::add_body(Rigidbody& rb) {
   rb.plane_z_ = p.z;
   const Rigidbody::Settings& s = rb.settings_;
   b2BodyDef def;
-  def.type = s.kinematic ? b2_kinematicBody : b2_dynamicBody;
+  def.type = static_cast<b2BodyType>(rb.box2d_type());
   def.position.Set(p.x, p.y);
   def.angle = angle;
   def.linearVelocity = to_b2(s.velocity);

@@ -54,11 +54,26 @@ void Rigidbody::set_angular_drag(float d) {
   if (body_) body_->SetAngularDamping(settings_.angular_drag);
 }
 
+int Rigidbody::box2d_type() const {
+  if (settings_.kinematic) return b2_kinematicBody;
+  // A held body is a static one while it is held: Box2D has no position lock of its own.
+  return settings_.freeze_position ? b2_staticBody : b2_dynamicBody;
+}
+
+void Rigidbody::set_freeze_position(bool freeze) {
+  if (settings_.freeze_position == freeze) return;
+  settings_.freeze_position = freeze;
+  if (!body_ || settings_.kinematic) return;
+  body_->SetType(static_cast<b2BodyType>(box2d_type()));
+  apply_mass();
+  body_->SetAwake(true);
+}
+
 void Rigidbody::set_kinematic(bool kinematic) {
   if (settings_.kinematic == kinematic) return;
   settings_.kinematic = kinematic;
   if (!body_) return;
-  body_->SetType(kinematic ? b2_kinematicBody : b2_dynamicBody);
+  body_->SetType(static_cast<b2BodyType>(box2d_type()));
   // Shapes of a kinematic body weigh nothing; give them weight again when it turns dynamic.
   for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(kinematic || f->IsSensor() ? 0.0f : 1.0f);
   driven_ = false;

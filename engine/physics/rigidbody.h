@@ -60,8 +60,15 @@ class Rigidbody : public Component {
   bool freeze_rotation() const { return settings_.freeze_rotation; }
   /// Locks the body's turn (its spin stops); unfreezing lets it turn again from rest.
   void set_freeze_rotation(bool freeze);
-  /// Removes every constraint on the body's motion (in the course plane: the rotation freeze).
-  void clear_constraints() { set_freeze_rotation(false); }
+  bool freeze_position() const { return settings_.freeze_position; }
+  /// Holds the body where it is (a plank waiting to drop): it still collides and reports contacts
+  /// but nothing moves it, and it does not turn either, until the freeze is lifted.
+  void set_freeze_position(bool freeze);
+  /// Removes every constraint on the body's motion: the position and the rotation freeze.
+  void clear_constraints() {
+    set_freeze_position(false);
+    set_freeze_rotation(false);
+  }
 
   /// Velocity of the body's origin in m/s (z = 0).
   glm::vec3 velocity() const;
@@ -94,6 +101,8 @@ class Rigidbody : public Component {
   /// True while the body exists in the world (object active, component enabled).
   bool in_world() const { return body_ != nullptr; }
   b2Body* box2d_body() const { return body_; }
+  /// The Box2D body type these settings ask for (b2BodyType).
+  int box2d_type() const;
 
   void on_enable() override;
   void on_disable() override;
@@ -109,6 +118,7 @@ class Rigidbody : public Component {
     bool kinematic = false;
     bool use_gravity = true;
     bool freeze_rotation = false;
+    bool freeze_position = false;
     bool custom_center = false;
     glm::vec3 center{0.0f};
     float custom_inertia = -1.0f;  // < 0: from the shapes
