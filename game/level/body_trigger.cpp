@@ -1,6 +1,5 @@
 #include "game/level/body_trigger.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,11 +9,11 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/particles/particle_system.h"
 #include "game/audio/play_sound.h"
 #include "game/bike/motorcycle_controller.h"
 #include "game/camera/smooth_follow.h"
 #include "game/level/game_play_design.h"
+#include "game/level/star_pickup.h"
 
 namespace game {
 
@@ -46,16 +45,6 @@ Motorcycle_Controller* bike_of(const engine::Ref<GameObject>& bike) {
 
 void play(const engine::Ref<engine::AudioSource>& source) {
   if (source) source->play();
-}
-
-bool is_star(std::string_view tag, int& index) {
-  static constexpr std::array<std::string_view, 3> kStars{"star1", "star2", "star3"};
-  for (int i = 0; i < 3; ++i)
-    if (tag == kStars[static_cast<std::size_t>(i)]) {
-      index = i;
-      return true;
-    }
-  return false;
 }
 
 }  // namespace
@@ -124,7 +113,6 @@ void BodyTrigger::on_trigger_exit(engine::Collider& other) {
 void BodyTrigger::dispatch(engine::Collider& other) {
   GameObject& o = other.game_object();
   const std::string& t = o.tag();
-  int star = 0;
 
   if (t == "Finish" && !state::shared.bike.crash) {
     finish = true;
@@ -148,8 +136,8 @@ void BodyTrigger::dispatch(engine::Collider& other) {
   } else if (t == "Change camera") {
     if (BikeCamera)
       if (auto* follow = BikeCamera->get_component<SmoothFollow>()) follow->heightDamping = 1.0f;
-  } else if (is_star(t, star)) {
-    collect_star(o, star);
+  } else if (const int star = star_index(t); star >= 0) {
+    pick_up_star(o, star);
   } else if (t == "stage up trigger" || t == "sea saw trigger") {
     enable(animator_up(o));
   } else if (t == "straight path") {
@@ -197,19 +185,6 @@ void BodyTrigger::record_signal(GameObject& signal) {
     if (GameObject* green = signal.child(2)) green->set_active(true);
     if (GameObject* red = signal.child(1)) red->set_active(false);
   }
-}
-
-void BodyTrigger::collect_star(GameObject& star, int index) {
-  if (GameObject* sounds = scene().find("AudioSources"))
-    if (GameObject* first = sounds->child(0))
-      if (auto* source = first->get_component<engine::AudioSource>()) source->play();
-  if (GameObject* smoke = scene().find("CoinSmoke")) {
-    smoke->transform().set_position(star.transform().position());
-    if (auto* particles = smoke->get_component<engine::ParticleSystem>()) particles->play();
-  }
-  state::shared.level.isStar[static_cast<std::size_t>(index)] = true;
-  ++Star;
-  scene().destroy(star);
 }
 
 void BodyTrigger::crash_into() {

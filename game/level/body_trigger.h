@@ -61,7 +61,6 @@ class BodyTrigger : public engine::Component {
   };
   std::vector<Touch> touching_;
 
-  void collect_star(engine::GameObject& star, int index);
   void record_signal(engine::GameObject& signal);
   void crash_into();
 };
