@@ -19,13 +19,14 @@ void register_track_piece(std::string type, TrackPieceBuilder builder) { builder
 
 bool has_track_piece(std::string_view type) { return builders().find(type) != builders().end(); }
 
-bool build_track_piece(engine::Scene& scene, engine::GameObject& layout, int level, const TrackPiece& piece) {
+bool build_track_piece(engine::Scene& scene, engine::GameObject& layout, const PieceContext& context,
+                       const TrackPiece& piece) {
   auto it = builders().find(piece.type);
   if (it == builders().end()) {
-    engine::log::warning("level ", level, ": unknown track piece type \"", piece.type, "\" left out");
+    engine::log::warning("level ", context.level, ": unknown track piece type \"", piece.type, "\" left out");
     return false;
   }
-  it->second(scene, layout, piece);
+  it->second(scene, layout, context, piece);
   return true;
 }
 

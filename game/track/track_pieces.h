@@ -12,7 +12,14 @@
 
 namespace game {
 
-using TrackPieceBuilder = std::function<void(engine::Scene&, engine::GameObject& layout, const TrackPiece&)>;
+/// Where a piece is built: the level number (for messages) and the mode whose colours it wears.
+struct PieceContext {
+  int level = 0;
+  int mode = 0;
+};
+
+using TrackPieceBuilder =
+    std::function<void(engine::Scene&, engine::GameObject& layout, const PieceContext&, const TrackPiece&)>;
 
 /// Registers (or replaces) the builder of piece type `type`.
 void register_track_piece(std::string type, TrackPieceBuilder builder);
@@ -20,6 +27,7 @@ void register_track_piece(std::string type, TrackPieceBuilder builder);
 bool has_track_piece(std::string_view type);
 /// Builds `piece` under `layout`. False, with a warning naming the level and the type, when its
 /// type has no builder.
-bool build_track_piece(engine::Scene& scene, engine::GameObject& layout, int level, const TrackPiece& piece);
+bool build_track_piece(engine::Scene& scene, engine::GameObject& layout, const PieceContext& context,
+                       const TrackPiece& piece);
 
 }  // namespace game

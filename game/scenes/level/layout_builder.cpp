@@ -228,10 +228,10 @@ GameObject& build_layout(engine::Scene& scene, GameObject& parent, const LevelLa
   for (std::size_t i = 0; i < layout.checkpoints.size(); ++i)
     build_signal(scene, root, layout, layout.checkpoints[i], static_cast<int>(i));
   for (std::size_t i = 0; i < layout.stars.size() && i < 3; ++i)
-    if (!GamePlayDesign::isStar[i]) build_star(scene, root, layout.stars[i], static_cast<int>(i));
+    build_star(scene, root, layout.stars[i], static_cast<int>(i));
   build_props(scene, root, layout);
   build_edge_warnings(scene, root, layout);
-  for (const TrackPiece& piece : layout.pieces) build_track_piece(scene, root, layout.level, piece);
+  for (const TrackPiece& piece : layout.pieces) build_track_piece(scene, root, {layout.level, layout.mode}, piece);
   return root;
 }
 
