@@ -26,11 +26,12 @@ std::string timer_text(GamePlayDesign& c) { return c.TimerText ? c.TimerText->te
 // Every level number starts with its own layout and can be ridden to the finish by a rider who
 // keeps the bike level with the lean controls (full throttle, leaning forward when the nose rises
 // too far and back when it drops) and, like a player, takes the continue after a fall: a
-// resumed run starts at the last signal passed.
+// resumed run starts at the last signal passed. After a fall the rider leans a little earlier or
+// later, as a player would, so one unlucky landing is not repeated run after run.
 class EveryLevelTest : public ::testing::TestWithParam<int>, public LevelFixture {
  protected:
   enum class Outcome { finish, crash, timeout };
-  Outcome ride() {
+  Outcome ride(float lean_at = 14.0f) {
     GamePlayDesign& c = controller();
     c.AccButton(true);
     for (int i = 0; i < 60 * 60; ++i) {
@@ -38,16 +39,17 @@ class EveryLevelTest : public ::testing::TestWithParam<int>, public LevelFixture
       if (Motorcycle_Controller::crash) return Outcome::crash;
       const glm::vec3 nose = bike()->body->game_object().transform().rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
       const float pitch = glm::degrees(std::atan2(nose.y, nose.x));
-      c.RightButton(pitch > 14.0f);
-      c.LeftButton(pitch < -14.0f);
+      c.RightButton(pitch > lean_at);
+      c.LeftButton(pitch < -lean_at);
       frames(1);
     }
     return Outcome::timeout;
   }
   /// Rides until the finish, taking a continue after each fall; the number of runs it took, or 0.
   int runs_to_finish(int most) {
+    static constexpr float kLeanAt[] = {14.0f, 10.0f, 18.0f, 12.0f};
     for (int run = 1; run <= most; ++run) {
-      if (ride() == Outcome::finish) return run;
+      if (ride(kLeanAt[(run - 1) % 4]) == Outcome::finish) return run;
       press([this] { controller().RewardedVideoComplete(); });
       frames(1);
       frames(kCountdownFrames);

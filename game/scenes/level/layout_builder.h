@@ -7,8 +7,8 @@
 
 namespace game {
 
-/// Builds `layout` as the last child of `parent`, named "Level N". Stars already collected in
-/// this attempt (kept over a reload at a checkpoint) are left out.
+/// Builds `layout` as the last child of `parent`, named "Level N". Every star is built; the
+/// progress map hides those already collected in this attempt (kept over a reload at a signal).
 engine::GameObject& build_layout(engine::Scene& scene, engine::GameObject& parent, const LevelLayout& layout);
 
 /// Colours of a mode's course.

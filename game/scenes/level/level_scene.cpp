@@ -34,6 +34,8 @@
 #include "game/scenes/level/layout_builder.h"
 #include "game/scenes/level/level_fx.h"
 #include "game/scenes/level/panels_builder.h"
+#include "game/scenes/level/track_fittings.h"
+#include "game/track/pieces/register.h"
 #include "game/state/keys.h"
 #include "game/state/store.h"
 #include "game/ui/kit.h"
@@ -97,6 +99,9 @@ void build_effects(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l
   GameObject& sounds = scene.create("AudioSources");
   auto& pickup = scene.create("starPickup", &sounds).add_component<engine::AudioSource>();
   pickup.set_clip(engine::AudioClip::load_sound(sounds::kStarPickup));
+  // ... and a mine's blast on the second.
+  scene.create("mineBlast", &sounds).add_component<engine::AudioSource>().set_clip(
+      engine::AudioClip::load_sound(sounds::kMineBlast));
   scene.create("CoinSmoke").add_component<engine::ParticleSystem>(engine::ParticlePreset::coin_smoke);
 
   GameObject& fireworks = scene.create("Firewoks");
@@ -112,7 +117,8 @@ void build_effects(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l
   c.gameplayAudio = audio_object(scene, "gameplayAudio", nullptr, true, false);
 }
 
-void build_world(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& current) {
+/// Returns the chosen level's course.
+GameObject& build_world(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& current) {
   GameObject& sky = scene.create("Sky");
   sky.add_component<engine::Backdrop>(engine::sky_theme_for_mode(current.mode));
   auto& light = sky.add_component<engine::Light>();
@@ -120,10 +126,12 @@ void build_world(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& cur
   sky.transform().set_euler_angles({35.0f, -30.0f, 0.0f});
 
   GameObject& levels = scene.create("LevelsToEnable");
+  GameObject* chosen = nullptr;
   for (int level = 1; level <= kLevelCount; ++level) {
-    std::optional<LevelLayout> layout = load_level(level);
+    std::optional<LevelLayout> layout = level == current.level ? current : load_level(level);
     GameObject& built = build_layout(scene, levels, layout ? *layout : fallback_layout(level));
     built.set_active(false);
+    if (level == current.level) chosen = &built;
   }
   c.LevelsToEnable = levels;
 
@@ -146,6 +154,7 @@ void build_world(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& cur
                 {0.3f + 0.45f * static_cast<float>(i % 2), 5.6f - 0.45f * static_cast<float>(i / 2), 0.0f});
   c.OriginalFlag = flag;
   c.SignalLightGreen = flat(0x3CC46A, 0.9f);
+  return *chosen;
 }
 
 void build_cameras(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l) {
@@ -207,31 +216,40 @@ void build_cut_scene(engine::Scene& scene, GamePlayDesign& c, const LevelLayout&
   rig.set_active(playing);
 }
 
-void build_bikes(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l, engine::ui::Image* gauge) {
+// A bike as the level rides it: the level's HUD (the controller finds its "score text" by name,
+// and the bike gets its gauge here), the rider's body trigger and the wheel scripts.
+void fit_bike(GamePlayDesign& c, GameObject& bike, int index, int mode, engine::ui::Image* gauge) {
+  if (auto* controller = bike.get_component<Motorcycle_Controller>()) controller->nosFillImage = gauge;
+  fit_wheels(bike, mode);
+  GameObject* rider = bike.find(bike_names::kRider);
+  GameObject* torso = rider ? rider->find(bike_names::kTorso) : nullptr;
+  if (!torso) {
+    engine::log::error("level scene: bike ", index, " has no rider body");
+    return;
+  }
+  auto& body = torso->add_component<BodyTrigger>();
+  body.bonesCrackSound = engine::AudioClip::load_sound(sounds::kBonesCrack);
+  body.hitSound = engine::AudioClip::load_sound(sounds::kHit);
+  body.oohCrowdSound = engine::AudioClip::load_sound(sounds::kCrowdOoh);
+  body.BikeCamera = c.mainCam;
+}
+
+void build_bikes(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l, GameObject& course,
+                 engine::ui::Image* gauge) {
   GameObject& bikes = scene.create("BikesToEnable");
   bikes.set_active(false);
   const glm::vec3 start{l.start.x, l.start.y, 0.0f};
-  const auto crash = engine::AudioClip::load_sound(sounds::kBonesCrack);
-  const auto hit = engine::AudioClip::load_sound(sounds::kHit);
-  const auto ooh = engine::AudioClip::load_sound(sounds::kCrowdOoh);
-  for (int i = 0; i < kBikeCount; ++i) {
-    // The level's HUD carries the score and the nitro gauge: the controller finds its "score
-    // text" by name, and gets its gauge here.
-    GameObject& bike = build_bike(scene, i, &bikes, start, {.hud = false});
-    if (auto* controller = bike.get_component<Motorcycle_Controller>()) controller->nosFillImage = gauge;
-    GameObject* rider = bike.find(bike_names::kRider);
-    GameObject* torso = rider ? rider->find(bike_names::kTorso) : nullptr;
-    if (!torso) {
-      engine::log::error("level scene: bike ", i, " has no rider body");
-      continue;
-    }
-    auto& body = torso->add_component<BodyTrigger>();
-    body.bonesCrackSound = crash;
-    body.hitSound = hit;
-    body.oohCrowdSound = ooh;
-    body.BikeCamera = c.mainCam;
-  }
+  for (int i = 0; i < kBikeCount; ++i)
+    fit_bike(c, build_bike(scene, i, &bikes, start, {.hud = false}), i, l.mode, gauge);
   c.BikesToEnable = bikes;
+  // Checkpoint volumes make a fresh bike from a hidden copy of the chosen one.
+  if (has_checkpoints(course)) {
+    const int chosen = std::clamp(MainMenu::CurrentBike, 0, kBikeCount - 1);
+    GameObject& copy = build_bike(scene, chosen, nullptr, start, {.active = false, .hud = false});
+    copy.set_name("respawn bike");
+    fit_bike(c, copy, chosen, l.mode, gauge);
+    fit_checkpoints(course, copy);
+  }
 }
 
 /// Returns the HUD's nitro gauge.
@@ -275,7 +293,13 @@ void build_level_scene(engine::Scene& scene) {
     scene.create("BackToMenu").add_component<BackToMenu>();
     return;
   }
-  const LevelLayout& current = *loaded;
+  build_course_scene(scene, *loaded);
+}
+
+void build_course_scene(engine::Scene& scene, LevelLayout current) {
+  current.level = std::clamp(MainMenu::CurrentLevel, 1, kLevelCount);
+  const int level = current.level;
+  track::register_track_pieces();
 
   // The sound manager wakes before the controller, which takes its clips at creation.
   build_sound_manager(scene);
@@ -285,12 +309,14 @@ void build_level_scene(engine::Scene& scene) {
   scripts.add_component<engine::services::LocaleManager>();
   GamePlayDesign& c = scripts.add_component<GamePlayDesign>();
 
-  build_world(scene, c, current);
+  GameObject& course = build_world(scene, c, current);
   build_cameras(scene, c, current);
   build_cut_scene(scene, c, current, level == 14 && !GamePlayDesign::isCheckPointCollected);
   build_effects(scene, c, current);
   engine::ui::Image* gauge = build_interface(scene, c, level);
-  build_bikes(scene, c, current, gauge);
+  build_bikes(scene, c, current, course, gauge);
+  build_progress_map(scene, current);
+  if (c.Firewoks) show_victory_with(course, *c.Firewoks);
 }
 
 bool enter_level(engine::Runtime& runtime, int level, int bike) {

@@ -4,6 +4,7 @@
 // the cameras, the level-14 cut-scene rig and the sounds.
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "game/level/level_layout.h"
 
 namespace game {
 
@@ -14,6 +15,9 @@ inline constexpr const char* kLevelSceneName = "scene2";
 /// Builds the level scene for the level and bike the shared state names (MainMenu.CurrentLevel,
 /// MainMenu.CurrentBike).
 void build_level_scene(engine::Scene& scene);
+/// The same with `course` ridden in place of the chosen level's own layout (a test course); the
+/// run still counts as the chosen level's.
+void build_course_scene(engine::Scene& scene, LevelLayout course);
 
 /// Starts level `level` (1..25) on bike `bike` (0..4) as the menu would: sets the level, the bike
 /// and the run's lives (the bike's allowance plus the stored spare lives), then loads the level
