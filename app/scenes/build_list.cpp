@@ -4,6 +4,7 @@
 #include "app/session/store_notice.h"
 #include "engine/core/scene_manager.h"
 #include "game/menu/main_menu.h"
+#include "game/scenes/gallery/gallery.h"
 #include "game/scenes/level/level_scene.h"
 #include "game/scenes/menu/menu_scene.h"
 #include "game/scenes/test_track/test_track.h"
@@ -29,6 +30,9 @@ void register_scenes(engine::SceneManager& scenes) {
   scenes.add(game::kLevelSceneName, with_notices(game::build_level_scene));
   // A practice ground for the bike alone, on the bike the menu has chosen (--bike B).
   scenes.add("testtrack", with_notices([](engine::Scene& s) { game::build_test_track(s, game::MainMenu::CurrentBike); }));
+  // The gallery of every track piece, ridden like a level, in each mode's colours.
+  for (int mode = 0; mode < 4; ++mode)
+    scenes.add(game::kGallerySceneNames[mode], with_notices([mode](engine::Scene& s) { game::build_gallery_scene(s, mode); }));
 }
 
 }  // namespace app
