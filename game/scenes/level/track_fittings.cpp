@@ -22,6 +22,8 @@ using engine::GameObject;
 
 // The map lies this far below the course, where the riding camera never looks.
 constexpr float kMapDepth = -2000.0f;
+// Where on the screen the map shows: x, y (from the bottom), width, height.
+constexpr glm::vec4 kMapRect{0.3f, 0.8f, 0.4f, 0.035f};
 
 void for_each_below(GameObject& root, const auto& fn) {
   fn(root);
@@ -60,26 +62,29 @@ void build_progress_map(engine::Scene& scene, const LevelLayout& layout) {
   map.transform().set_position({0.0f, kMapDepth, 0.0f});
   GameObject& strip = scene.create("strip", &map);
   strip.transform().set_local_position({(from + to) / 2, 0.0f, 1.0f});
-  strip.add_component<engine::MeshRenderer>(engine::make_box({to - from, 2.0f, 0.2f}), track::paint(0x8A93A8, 0.8f));
+  strip.add_component<engine::MeshRenderer>(engine::make_box({to - from, (to - from) / 200.0f, 0.2f}),
+                                            track::paint(0x8A93A8, 0.8f));
 
+  // Markers keep their size on screen whatever the course's length.
+  const float unit = (to - from) / 100.0f;
   auto& script = map.add_component<CheckPointMap>();
-  script.MFlagTransform = marker(scene, map, "flag marker", 4.5f, 0xF2F2F2, 0.5f);
-  script.MStar1 = marker(scene, map, "star1 marker", 3.5f, 0xFFC83D, 0.4f);
-  script.Mstar2 = marker(scene, map, "star2 marker", 3.5f, 0xFFC83D, 0.4f);
-  script.Mstar3 = marker(scene, map, "star3 marker", 3.5f, 0xFFC83D, 0.4f);
-  script.MPlayer = marker(scene, map, "bike marker", 5.0f, 0xE5484D, 0.0f);
+  script.MFlagTransform = marker(scene, map, "flag marker", unit * 1.1f, 0xF2F2F2, 0.5f);
+  script.MStar1 = marker(scene, map, "star1 marker", unit * 0.8f, 0xFFC83D, 0.4f);
+  script.Mstar2 = marker(scene, map, "star2 marker", unit * 0.8f, 0xFFC83D, 0.4f);
+  script.Mstar3 = marker(scene, map, "star3 marker", unit * 0.8f, 0xFFC83D, 0.4f);
+  script.MPlayer = marker(scene, map, "bike marker", unit * 1.2f, 0xE5484D, 0.0f);
 
-  // A strip of screen under the clock; the camera's width takes in the whole course.
+  // A strip of screen under the clock and the level badge; its width takes in the whole course.
   GameObject& eye = scene.create("map camera", &map);
   auto& camera = eye.add_component<engine::Camera>();
   camera.projection = engine::Projection::orthographic;
-  camera.viewport_rect = {0.3f, 0.855f, 0.4f, 0.05f};
+  camera.viewport_rect = {kMapRect.x, kMapRect.y, kMapRect.z, kMapRect.w};
   camera.clear_flags = engine::ClearFlags::color;
   camera.clear_color = engine::rgb_hex(0x1B1F2A);
   camera.depth = 3.0f;
   camera.near_clip = 1.0f;
   camera.far_clip = 100.0f;
-  const float aspect = (0.4f * 1280.0f) / (0.05f * 720.0f);
+  const float aspect = (kMapRect.z * 1280.0f) / (kMapRect.w * 720.0f);
   camera.orthographic_size = (to - from) / (2.0f * aspect);
   eye.transform().set_local_position({(from + to) / 2, 0.0f, -40.0f});
 }
