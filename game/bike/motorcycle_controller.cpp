@@ -159,7 +159,10 @@ void Motorcycle_Controller::fixed_update() {
       const float f = forMobile ? std::fabs(a.y) : -a.x;
       const float k = inAir ? inAirRotationSpeed : groundedWeightFactor;
       body->add_torque({0, 0, f * k * 100.0f * dt}, engine::ForceMode::force);
-    } else if (left || right) {
+    }
+    // In tilt steering the HUD's lean controls only move the rider; the keys (and the stick) still
+    // lean the bike, so a keyboard player who chose tilt is not left without a lean.
+    if ((left || right) && (!usingAccelerometer || keys_lean_)) {
       const float f = forMobile ? std::fabs(input ? input->acceleration().x : 0.0f) : 1.0f;
       if (left) {
         const float z = inAir ? f * inAirRotationSpeed * 600.0f * dt : f * groundedWeightFactor * 100.0f * fig * dt;
@@ -265,6 +268,7 @@ void Motorcycle_Controller::read_desktop_input() {
   // Game-controller buttons 2 and 1 (X and B on most pads) throttle and brake.
   const bool pad_gas = input && input->get_gamepad_button(2);
   const bool pad_brake = input && input->get_gamepad_button(1);
+  keys_lean_ = h != 0.0f;
   leftORright = h != 0.0f || isLeftBtn || isRightBtn;
   right = h > 0.0f || isRightBtn;
   left = h < 0.0f || isLeftBtn;

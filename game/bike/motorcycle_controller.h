@@ -83,6 +83,7 @@ class Motorcycle_Controller : public engine::Component {
   // Fixed multipliers of the lean torques; not for the scene to change.
   int fig = 10;
   int fig2 = 6;
+  bool keys_lean_ = false;  ///< the lean comes from the keys or the stick this frame
 
   void read_mobile_input();
   void read_desktop_input();

@@ -96,6 +96,12 @@ void GamePlayDesign::start() {
   engine::services::analytics().design_event("User_Started_" + std::to_string(state::shared.menu.CurrentLevel));
 }
 
+namespace {
+// SDL's game-controller button numbers.
+constexpr int kPadNitroButton = 3;  // Y
+constexpr int kPadStartButton = 6;  // Start
+}  // namespace
+
 void GamePlayDesign::pause_on_focus_loss() {
   if (runtime().focus_losses() == focus_losses_seen_) return;
   focus_losses_seen_ = runtime().focus_losses();
@@ -113,7 +119,10 @@ void GamePlayDesign::update() {
     set_shown(HUD, false);
     engine::log::debug("_False");
   }
-  if (input && input->get_key_down("escape")) {
+  // Escape, or a pad's Start, is the level's back key; N or the pad's Y burns the nitro as the HUD's
+  // nitro control does.
+  if (input && (input->get_key_down("n") || input->get_gamepad_button_down(kPadNitroButton))) NosButton();
+  if (input && (input->get_key_down("escape") || input->get_gamepad_button_down(kPadStartButton))) {
     if (is_shown(LevelPausePanel) || is_shown(LevelFailPanel) || is_shown(LevelCompletePanel))
       LevelResume();
     else

@@ -86,6 +86,7 @@ TEST_F(ControllerTest, LeanTorquesMatchTheirFormulas) {
     glm::vec3 tilt_reading;
     float torque;       // expected on the frame, N·m (continuous)
     float rear, front;  // expected wheel impulses, N·m·s
+    const char* key = nullptr;  // a key held instead of the HUD's buttons
   };
   const Case cases[] = {
       {"back on ground", true, true, false, false, {}, 20000.0f * kDt, -0.5f * kDt, 0.0f},
@@ -96,6 +97,7 @@ TEST_F(ControllerTest, LeanTorquesMatchTheirFormulas) {
       {"tilt ignores buttons", false, true, false, true, {0.0f, 0.0f, -1.0f}, 0.0f, 0.0f, 0.0f},
       {"tilt in air", false, false, false, true, {-0.5f, 0.0f, -1.0f}, 0.5f * 10.0f * 100.0f * kDt, 0.0f, 0.0f},
       {"tilt on ground", true, false, false, true, {0.25f, 0.0f, -1.0f}, -0.25f * 20.0f * 100.0f * kDt, 0.0f, 0.0f},
+      {"tilt keeps the keys' lean", false, false, false, true, {0.0f, 0.0f, -1.0f}, 6000.0f * kDt, -0.5f * kDt, 0.0f, "left"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,12 +107,14 @@ TEST_F(ControllerTest, LeanTorquesMatchTheirFormulas) {
     input->set_sensor_acceleration(c.tilt_reading);
     ctl->isLeftBtn = c.left;
     ctl->isRightBtn = c.right;
+    if (c.key) input->key_down(c.key);
     frames(1);  // the frame turns the buttons into lean flags
     const float frame0 = spin(ctl->body), rear0 = spin(ctl->rearWheel), front0 = spin(ctl->frontWheel);
     frames(1);  // one physics step of lean
     EXPECT_NEAR((spin(ctl->body) - frame0) * kFrameInertia / kDt, c.torque, std::abs(c.torque) * 1e-3f + 1e-3f);
     EXPECT_NEAR((spin(ctl->rearWheel) - rear0) * kWheelInertia, c.rear, 1e-5f);
     EXPECT_NEAR((spin(ctl->frontWheel) - front0) * kWheelInertia, c.front, 1e-5f);
+    if (c.key) input->key_up(c.key);
   }
 }
 
