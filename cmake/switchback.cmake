@@ -8,6 +8,11 @@ if(SWITCHBACK_SANITIZE)
   target_compile_options(switchback_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(switchback_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(SWITCHBACK_FUZZ)
+  # Every library the fuzz targets link is instrumented for coverage and checked by the sanitizers.
+  target_compile_options(switchback_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(switchback_options INTERFACE -fsanitize=address,undefined)
+endif()
 target_include_directories(switchback_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(switchback_options INTERFACE
   SWITCHBACK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -18,25 +18,13 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/services/locale_table.h"
 
 namespace engine {
 class Component;
 }
 
 namespace engine::services {
-
-struct LocaleTable {
-  std::string language;
-  bool right_to_left = false;
-  std::map<std::string, std::string, std::less<>> terms;
-};
-
-/// Reads one locale file. On failure returns nullopt and sets `error` to a line naming the file
-/// and what is wrong in it.
-std::optional<LocaleTable> read_locale_file(const std::filesystem::path& file, std::string& error);
-/// Parses the text of a locale file for `language`; `name` names the file in `error`.
-std::optional<LocaleTable> parse_locale(std::string_view text, const std::string& language, const std::string& name,
-                                        std::string& error);
 
 /// The folder holding the locale files: SWITCHBACK_LOCALE_DIR, else the build's asset folder.
 std::filesystem::path default_locale_dir();
