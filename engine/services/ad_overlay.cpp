@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/localizer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -63,9 +64,15 @@ void set_text(const Ref<GameObject>& o, const std::string& text) {
 
 }  // namespace
 
+namespace {
+// The quiet stand-in draws no banner: a desktop player sees nothing where a phone shows one.
+bool banners_drawn(const AdService& ads) { return ads.mode() == AdMode::simulate; }
+}  // namespace
+
 void AdOverlay::sync(Scene& scene, const AdService& ads) {
   AdOverlay* overlay = scene.find_component<AdOverlay>(true);
-  const bool anything = ads.banner_shown() || ads.big_banner_shown() || ads.showing() != AdShowing::none;
+  const bool anything = (banners_drawn(ads) && (ads.banner_shown() || ads.big_banner_shown())) ||
+                        ads.showing() != AdShowing::none;
   if (!overlay) {
     if (!anything) return;
     GameObject& root = scene.create("AdCanvas");
@@ -122,22 +129,58 @@ void AdOverlay::build() {
   notice_text_ = notice_text;
   close_control(s, notice, {40.0f, 40.0f});
   notice_ = notice;
+
+  // The quiet stand-in's rewarded video: a card over the dimmed game, its countdown and a close.
+  GameObject& card_back = box(s, root, "AdCardDim", ui::rgb(0x000000, 0.55f), ui::Shape::rect);
+  ui::rect_transform(card_back).stretch();
+  GameObject& card = box(s, card_back, "AdCard", ui::rgb(0x1b1f2a, 0.96f), ui::Shape::rounded_rect);
+  card.get_component<ui::Image>()->corner_radius = 24.0f;
+  ui::rect_transform(card).place({0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 300.0f});
+  GameObject& card_icon = box(s, card, "AdCardIcon", ui::rgb(0xffc83d), ui::Shape::video);
+  ui::rect_transform(card_icon).place({0.5f, 1.0f}, {0.0f, -70.0f}, {84.0f, 84.0f});
+  card_icon.get_component<ui::Image>()->raycast_target = false;
+  GameObject& card_title = label(s, card, "AdCardTitle", "Reward video", 34);
+  card_title.get_component<ui::Text>()->localization_key = "ads.reward_video";
+  ui::rect_transform(card_title).place({0.5f, 0.5f}, {0.0f, -10.0f}, {560.0f, 50.0f});
+  GameObject& card_count = label(s, card, "AdCardCountdown", "", 24, ui::rgb(0xffc83d));
+  ui::rect_transform(card_count).place({0.5f, 0.0f}, {0.0f, 70.0f}, {560.0f, 60.0f});
+  GameObject& card_track = box(s, card, "AdCardTrack", ui::rgb(0x3a3f4b), ui::Shape::rect);
+  ui::rect_transform(card_track).place({0.5f, 0.0f}, {0.0f, 30.0f}, {520.0f, 8.0f});
+  GameObject& card_progress = box(s, card_track, "AdCardProgress", ui::rgb(0xffc83d), ui::Shape::rect);
+  ui::rect_transform(card_progress).stretch();
+  card_progress.get_component<ui::Image>()->fill_method = ui::FillMethod::horizontal;
+  close_control(s, card, {36.0f, 36.0f});
+  card_ = card_back;
+  card_countdown_ = card_count;
+  card_progress_ = card_progress;
 }
 
 void AdOverlay::refresh(const AdService& ads) {
-  show(banner_, ads.banner_shown());
-  show(big_banner_, ads.big_banner_shown());
+  show(banner_, banners_drawn(ads) && ads.banner_shown());
+  show(big_banner_, banners_drawn(ads) && ads.big_banner_shown());
   if (big_banner_ && ads.big_banner_shown()) {
     const bool left = ads.big_banner_side() == BannerSide::left;
     ui::rect_transform(*big_banner_).place({left ? 0.0f : 1.0f, 0.5f}, {left ? 170.0f : -170.0f, 0.0f}, {300.0f, 250.0f});
   }
   const AdShowing what = ads.showing();
-  const bool full = what == AdShowing::interstitial || what == AdShowing::exit_ad || what == AdShowing::rewarded;
+  const bool card = what == AdShowing::rewarded && ads.mode() == AdMode::quiet;
+  const bool full = !card && (what == AdShowing::interstitial || what == AdShowing::exit_ad || what == AdShowing::rewarded);
   show(panel_, full);
+  show(card_, card);
   show(notice_, what == AdShowing::notice);
   const int seconds = static_cast<int>(std::ceil(ads.remaining()));
   if (progress_ && full && ads.duration() > 0.0)
     progress_->get_component<ui::Image>()->set_fill_amount(static_cast<float>(1.0 - ads.remaining() / ads.duration()));
+  if (card) {
+    std::string line = ui::localize("ads.reward_in", "Reward in {s} s - closing early gives none");
+    if (const auto at = line.find("{s}"); at != std::string::npos) line.replace(at, 3, std::to_string(seconds));
+    set_text(card_countdown_, line);
+    if (auto* t = card_countdown_ ? card_countdown_->get_component<ui::Text>() : nullptr)
+      t->right_to_left = ui::localized_right_to_left();
+    if (card_progress_ && ads.duration() > 0.0)
+      card_progress_->get_component<ui::Image>()->set_fill_amount(static_cast<float>(1.0 - ads.remaining() / ads.duration()));
+    return;
+  }
   switch (what) {
     case AdShowing::rewarded:
       set_text(title_, "Rewarded video");

@@ -27,6 +27,7 @@ class AdOverlay : public Component {
   void refresh(const AdService& ads);
 
   Ref<GameObject> banner_, big_banner_, panel_, title_, countdown_, progress_, notice_, notice_text_;
+  Ref<GameObject> card_, card_countdown_, card_progress_;
 };
 
 }  // namespace engine::services

@@ -14,17 +14,19 @@ namespace engine::services {
 
 AdMode ad_mode_from_env() {
   const char* env = std::getenv("SWITCHBACK_ADS");
-  if (!env || !*env) return AdMode::simulate;
+  if (!env || !*env) return AdMode::quiet;
   const std::string_view v(env);
+  if (v == "quiet") return AdMode::quiet;
   if (v == "simulate") return AdMode::simulate;
   if (v == "instant") return AdMode::instant;
   if (v == "unavailable") return AdMode::unavailable;
-  log::warning("SWITCHBACK_ADS=", v, " is not simulate, instant or unavailable: simulating ads");
-  return AdMode::simulate;
+  log::warning("SWITCHBACK_ADS=", v, " is not quiet, simulate, instant or unavailable: quiet ads");
+  return AdMode::quiet;
 }
 
 std::string_view ad_mode_name(AdMode mode) {
   switch (mode) {
+    case AdMode::quiet: return "quiet";
     case AdMode::simulate: return "simulate";
     case AdMode::instant: return "instant";
     case AdMode::unavailable: return "unavailable";
@@ -128,7 +130,7 @@ void AdService::show_rewarded() {
     post_to(true);
     return;
   }
-  begin(AdShowing::rewarded, kRewardedSeconds);
+  begin(AdShowing::rewarded, mode_ == AdMode::quiet ? kQuietRewardedSeconds : kRewardedSeconds);
 }
 
 void AdService::show_interstitial(int placement) {
@@ -136,6 +138,7 @@ void AdService::show_interstitial(int placement) {
   if (mode_ == AdMode::unavailable || showing_ == AdShowing::rewarded) return;
   ++counts_.interstitials;
   if (mode_ == AdMode::simulate) begin(AdShowing::interstitial, kInterstitialSeconds);
+  else log::info("ads: interstitial ", placement, " completes at once");
 }
 
 void AdService::show_exit_ad() {
@@ -143,6 +146,7 @@ void AdService::show_exit_ad() {
   if (mode_ == AdMode::unavailable || showing_ == AdShowing::rewarded) return;
   ++counts_.exit_ads;
   if (mode_ == AdMode::simulate) begin(AdShowing::exit_ad, kInterstitialSeconds);
+  else log::info("ads: the exit ad completes at once");
 }
 
 void AdService::show_banner() {

@@ -6,9 +6,11 @@
 // on the main thread, at the start of the next frame (the runtime's event queue), because the
 // handlers write the settings store and load scenes.
 //
-// SWITCHBACK_ADS selects the behaviour: simulate (default), instant (a rewarded video completes
-// in the next frame, nothing is drawn; tests) or unavailable (no video is ever ready; a notice
-// says so).
+// SWITCHBACK_ADS selects the behaviour: quiet (default, for a player: banners and interstitials
+// draw nothing and complete at once, a rewarded video is a short card with a countdown and a close
+// control), simulate (every ad drawn as a stand-in, full-screen, with its countdown), instant (a
+// rewarded video completes in the next frame, nothing is drawn; tests) or unavailable (no video is
+// ever ready; a notice says so).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,12 +30,12 @@ class Scene;
 
 namespace engine::services {
 
-enum class AdMode { simulate, instant, unavailable };
+enum class AdMode { quiet, simulate, instant, unavailable };
 enum class BannerSide { left, right };
 /// What the overlay shows now.
 enum class AdShowing { none, interstitial, exit_ad, rewarded, notice };
 
-/// The mode named by SWITCHBACK_ADS (simulate when unset; unknown values log and simulate).
+/// The mode named by SWITCHBACK_ADS (quiet when unset; unknown values log and stay quiet).
 AdMode ad_mode_from_env();
 std::string_view ad_mode_name(AdMode mode);
 
@@ -44,6 +46,8 @@ class AdService {
   /// Seconds a simulated ad runs before it closes (interstitial, exit ad) or completes (video).
   static constexpr double kInterstitialSeconds = 3.0;
   static constexpr double kRewardedSeconds = 5.0;
+  /// The quiet stand-in's rewarded card.
+  static constexpr double kQuietRewardedSeconds = 3.0;
   static constexpr double kNoticeSeconds = 2.5;
 
   explicit AdService(AdMode mode = ad_mode_from_env());

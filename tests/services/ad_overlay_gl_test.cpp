@@ -4,6 +4,7 @@
 
 #include "engine/services/ads.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_query.h"
 #include "tests/services/services_fixture.h"
 #include "tests/support/gl_window.h"
 
@@ -51,6 +52,30 @@ TEST_F(AdOverlayDraw, VideoCoversTheScreenWithItsCloseControlAndBannerStaysSmall
   EXPECT_EQ(rgb(video.pixel(320, 100)), glm::ivec3(0x26, 0x46, 0x53)) << "the video's screen";
   const glm::ivec3 close = rgb(video.pixel(640 - 28 - 10, 28));  // the control's ring, right of its cross
   EXPECT_GT(close.r + close.g + close.b, 600) << "the white close control at the top right";
+}
+
+// What a player gets by default: no banner, no interstitial, and a rewarded video as a card over
+// the dimmed game with its countdown and close control.
+TEST_F(AdOverlayDraw, TheQuietStandInDrawsNoBannerAndAVideoAsACard) {
+  ads->set_mode(engine::services::AdMode::quiet);
+  ads->show_banner();
+  ads->show_big_banner(engine::services::BannerSide::right);
+  ads->show_interstitial(5);
+  frames(1);
+  const engine::Image quiet = draw();
+  for (glm::ivec2 p : {glm::ivec2(320, 16), glm::ivec2(320, 180), glm::ivec2(555, 180)})
+    EXPECT_EQ(rgb(quiet.pixel(p.x, p.y)), glm::ivec3(0)) << "nothing drawn at " << p.x << "," << p.y;
+  EXPECT_EQ(ads->showing(), engine::services::AdShowing::none) << "the interstitial completed at once";
+
+  ads->show_rewarded();
+  frames(1);
+  const engine::Image card = draw();
+  EXPECT_EQ(rgb(card.pixel(20, 20)), glm::ivec3(0)) << "the game shows (dimmed) around the card";
+  const glm::ivec3 plate = rgb(card.pixel(190, 200));
+  EXPECT_NEAR(plate.r, 0x1b * 0.96, 3) << "the card's dark plate in the middle";
+  EXPECT_NEAR(plate.b, 0x2a * 0.96, 3);
+  EXPECT_NE(engine::ui::find_control(*runtime.active_scene(), "CloseAd"), nullptr);
+  EXPECT_NEAR(ads->duration(), engine::services::AdService::kQuietRewardedSeconds, 1e-9);
 }
 
 }  // namespace
