@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include "engine/core/log.h"
+#include "engine/ui/notice.h"
 #include "engine/services/service_access.h"
 
 extern char** environ;
@@ -75,6 +76,8 @@ bool Links::open(std::string_view address) {
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
     log::warning("links: cannot start ", program, " for ", address, ": ", std::strerror(rc));
+    ui::notify({rc == ENOENT ? "Nothing on this computer opens links (" + program + " is not installed): " + argument
+                             : "Could not open " + argument + ": " + std::strerror(rc)});
     return false;
   }
   children_.push_back(pid);

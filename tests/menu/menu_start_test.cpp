@@ -84,6 +84,24 @@ struct ProgressCase {
   int modes_open;
 };
 
+// The side links that lead nowhere in this build (no address given, no share service) are not
+// shown; the spin wheel moves up into the first place.
+TEST_F(MenuStartTest, SideLinksWithoutAPageAreHidden) {
+  start_menu();
+  const bool more = !engine::services::link_settings().more_games.empty();
+  const bool promo = !engine::services::link_settings().cross_promo.empty();
+  EXPECT_EQ(can_click("moreBtnClicked"), more);
+  EXPECT_EQ(can_click("openDummyAd"), promo);
+  EXPECT_FALSE(can_click("shareBtnClicked"));
+  ASSERT_TRUE(can_click("spinWheel"));
+  if (!more && !promo) {
+    const auto spin = engine::ui::screen_point_of(scene(), "spinWheel");
+    const auto column = engine::ui::screen_point_of(scene(), "links");
+    ASSERT_TRUE(spin && column);
+    EXPECT_LT(spin->y, column->y) << "the spin wheel takes the top place of the column";
+  }
+}
+
 TEST_F(MenuStartTest, StoredProgressOpensLevelsAndModes) {
   const ProgressCase cases[] = {
       {0, {1, 1, 1, 1}, {0, 0, 0, 0}, 1},

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/notice.h"
+
 #include "engine/services/links.h"
 #include "tests/services/services_fixture.h"
 
@@ -87,7 +89,11 @@ TEST_F(LinksTest, WithoutLaunchingOrWithoutAnOpenerNothingRuns) {
 
   Links missing;
   missing.set_opener((dir / "no-such-opener").string());
+  engine::ui::clear_notices();
   EXPECT_FALSE(missing.open("https://a.example"));
+  ASSERT_EQ(engine::ui::pending_notices().size(), 1u) << "the player is told why nothing opened";
+  EXPECT_NE(engine::ui::pending_notices()[0].text.find("https://a.example"), std::string::npos);
+  engine::ui::clear_notices();
   EXPECT_EQ(quiet.wait_all() + missing.wait_all(), 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "args"));
 }

@@ -1,6 +1,7 @@
 // The main panel over the showroom: title, play and garage, settings, free coins, the link
 // column, coins and lives, the hint line, and (child 10) the reward-unavailable notice.
 #include "engine/anim/animator.h"
+#include "engine/services/links.h"
 #include "engine/ui/rect_transform.h"
 #include "game/dialogs/anim_stop.h"
 #include "game/menu/coins_animation.h"
@@ -77,13 +78,20 @@ void title(MenuBuild& b, GameObject& panel) {
 
 void link_column(MenuBuild& b, GameObject& panel) {
   GameObject& column = b.ui.node(panel, "links", {{1.0f, 0.5f}, {-48.0f, -139.0f}, {80.0f, 330.0f}});
-  const auto link = [&b, &column](const char* name, int row, Color color, Shape icon) -> ui::Button& {
-    return b.ui.button(column, name, {.place = {{0.5f, 1.0f}, {0.0f, -36.0f - 82.0f * row}, {72.0f, 72.0f}}, .color = color, .icon = icon});
+  // A link that leads nowhere is not shown (the build leaves its address empty; sharing has no
+  // service on a desktop); the ones shown close up from the top.
+  int row = 0;
+  const auto link = [&b, &column, &row](const char* name, Color color, Shape icon, bool shown) -> ui::Button& {
+    ui::Button& button = b.ui.button(column, name, {.place = {{0.5f, 1.0f}, {0.0f, -36.0f - 82.0f * row}, {72.0f, 72.0f}}, .color = color, .icon = icon});
+    if (shown) ++row;
+    else button.game_object().set_active(false);
+    return button;
   };
-  b.call(link("moreBtnClicked", 0, kBlue, Shape::cart), [](MainMenu& m) { m.moreBtnClicked(); });
-  b.call(link("openDummyAd", 1, 0xA55EEA, Shape::flame), [](MainMenu& m) { m.openDummyAd(); });
-  b.call(link("shareBtnClicked", 2, kBlue, Shape::arrow_up), [](MainMenu& m) { m.shareBtnClicked(); });
-  ui::Button& spin = link("spinWheel", 3, kGold, Shape::coin);
+  const auto& addresses = engine::services::link_settings();
+  b.call(link("moreBtnClicked", kBlue, Shape::cart, !addresses.more_games.empty()), [](MainMenu& m) { m.moreBtnClicked(); });
+  b.call(link("openDummyAd", 0xA55EEA, Shape::flame, !addresses.cross_promo.empty()), [](MainMenu& m) { m.openDummyAd(); });
+  b.call(link("shareBtnClicked", kBlue, Shape::arrow_up, false), [](MainMenu& m) { m.shareBtnClicked(); });
+  ui::Button& spin = link("spinWheel", kGold, Shape::coin, true);
   switch_on_click(spin, {b.menu.dailyBonus.get()}, {});
 }
 
