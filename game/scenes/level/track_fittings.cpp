@@ -38,6 +38,17 @@ GameObject& marker(engine::Scene& scene, GameObject& map, const char* name, floa
   return m;
 }
 
+// The map is part of the HUD: it shows while the HUD does.
+class ShownWithHud : public engine::Component {
+ public:
+  engine::Ref<engine::Camera> eye;
+  void late_update() override {
+    GamePlayDesign* controller = GamePlayDesign::instance.get();
+    const bool shown = controller && controller->HUD && controller->HUD->active_in_hierarchy();
+    if (eye && eye->enabled() != shown) eye->set_enabled(shown);
+  }
+};
+
 }  // namespace
 
 void fit_wheels(GameObject& bike, int mode) {
@@ -87,6 +98,7 @@ void build_progress_map(engine::Scene& scene, const LevelLayout& layout) {
   const float aspect = (kMapRect.z * 1280.0f) / (kMapRect.w * 720.0f);
   camera.orthographic_size = (to - from) / (2.0f * aspect);
   eye.transform().set_local_position({(from + to) / 2, 0.0f, -40.0f});
+  map.add_component<ShownWithHud>().eye = camera;
 }
 
 bool has_checkpoints(GameObject& course) {
