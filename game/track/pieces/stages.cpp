@@ -95,7 +95,7 @@ void build_moving_stage(const Site& site) {
   const float travel = site.number("travel", 10.0f, 2.0f, 40.0f);
   engine::GameObject& root = piece_root(site, "moving stage");
   platform(site, root, "platform", length, {0.0f, 0.0f});
-  rider_volume(site, root, "moving stage", {length * 0.4f, 0.4f});
+  rider_volume(site, root, "moving stage", {length * 0.15f, 0.4f});
   waiting_animator(root, move_clip("ferry", "platform", {0, 0}, {travel, 0}, 0.3f, travel / 4.0f));
   // Its rail behind the ribbon shows where it runs.
   box_look(site.scene, root, "rail", {travel + length, 0.15f, 0.15f}, site.colors().accent,
@@ -109,7 +109,7 @@ void build_big_moving_stage(const Site& site) {
   engine::GameObject& rig = piece_root(site, "big moving stage");
   engine::GameObject& deck = platform(site, rig, "platform", length, {0.0f, 0.0f});
   box_look(site.scene, deck, "truss", {length, 1.2f, 0.2f}, site.colors().frame, {length / 2, -1.2f, kTrackDepth / 2 - 0.1f});
-  rider_volume(site, rig, "big moving stage", {length * 0.3f, 0.4f});
+  rider_volume(site, rig, "big moving stage", {length * 0.15f, 0.4f});
   waiting_animator(rig, move_clip("carry", "platform", {0, 0}, travel, 0.3f, 2.5f));
 }
 
