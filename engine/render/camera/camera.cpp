@@ -29,11 +29,16 @@ glm::mat4 Camera::view_matrix() const {
 glm::mat4 Camera::projection_matrix() const {
   const float near = std::max(near_clip, 1e-4f);
   const float far = std::max(far_clip, near + 1e-3f);
+  // x and y gain the shift times w in clip space: after the divide, the optical axis lands at
+  // lens_shift in normalised device coordinates, for either projection.
+  glm::mat4 shift(1.0f);
+  shift[3][0] = lens_shift.x;
+  shift[3][1] = lens_shift.y;
   if (projection == Projection::orthographic) {
     const float h = orthographic_size, w = h * aspect();
-    return glm::ortho(-w, w, -h, h, near, far);
+    return shift * glm::ortho(-w, w, -h, h, near, far);
   }
-  return glm::perspective(glm::radians(std::clamp(field_of_view, 1e-2f, 179.0f)), aspect(), near, far);
+  return shift * glm::perspective(glm::radians(std::clamp(field_of_view, 1e-2f, 179.0f)), aspect(), near, far);
 }
 
 namespace {
@@ -54,16 +59,16 @@ glm::vec3 Camera::world_to_viewport_point(const glm::vec3& world) const {
   const float y = glm::dot(rel, r * glm::vec3(0, 1, 0));
   const float z = glm::dot(rel, r * glm::vec3(0, 0, 1));
   const glm::vec2 half = half_extent(*this, z);
-  if (half.x == 0.0f || half.y == 0.0f) return {0.5f, 0.5f, z};
-  return {0.5f + 0.5f * x / half.x, 0.5f + 0.5f * y / half.y, z};
+  if (half.x == 0.0f || half.y == 0.0f) return {0.5f + 0.5f * lens_shift.x, 0.5f + 0.5f * lens_shift.y, z};
+  return {0.5f + 0.5f * (x / half.x + lens_shift.x), 0.5f + 0.5f * (y / half.y + lens_shift.y), z};
 }
 
 glm::vec3 Camera::viewport_to_world_point(const glm::vec3& viewport) const {
   const Transform& t = transform();
   const glm::quat r = t.rotation();
   const glm::vec2 half = half_extent(*this, viewport.z);
-  const float x = (viewport.x * 2.0f - 1.0f) * half.x;
-  const float y = (viewport.y * 2.0f - 1.0f) * half.y;
+  const float x = (viewport.x * 2.0f - 1.0f - lens_shift.x) * half.x;
+  const float y = (viewport.y * 2.0f - 1.0f - lens_shift.y) * half.y;
   return t.position() + r * glm::vec3(x, y, viewport.z);
 }
 
