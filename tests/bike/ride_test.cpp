@@ -270,13 +270,14 @@ TEST_F(RideTest, AfterACrashTheCameraRidesWithTheTumblingRider) {
   Motorcycle_Controller& b = bike();
   for (engine::Rigidbody* part : {b.body.get(), b.frontFork.get(), b.rearFork.get(), b.frontWheel.get(), b.rearWheel.get()})
     part->game_object().transform().translate({-12.0f, 6.0f, 0.0f});
-  // The rider is thrown on at riding speed; the camera keeps it in the middle of the picture.
+  // The rider is thrown on at riding speed; the camera keeps it where it kept the bike.
   for (int i = 0; i < 8; ++i) {
     seconds(0.25);
     const glm::vec3 seen = camera->world_to_viewport_point(hand.position());
     SCOPED_TRACE("after " + std::to_string(0.25 * (i + 1)) + " s");
     EXPECT_GT(seen.z, 0.0f) << "the rider is behind the camera";
-    EXPECT_NEAR(seen.x, 0.5f, 0.2f);
+    // Where the lens puts what the camera follows: left of the middle, the road ahead to its right.
+    EXPECT_NEAR(seen.x, 0.5f + 0.5f * camera->lens_shift.x, 0.2f);
     EXPECT_GT(seen.y, 0.1f);
     EXPECT_LT(seen.y, 0.9f);
   }

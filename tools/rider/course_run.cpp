@@ -82,25 +82,41 @@ struct CourseRunner::World {
 CourseRunner::CourseRunner() : world_(std::make_unique<World>()) {}
 CourseRunner::~CourseRunner() = default;
 
-RunResult CourseRunner::run(int course, int bike, std::uint32_t seed, const Limits& limits) {
+engine::Scene* CourseRunner::stand(int course, int bike) {
   World& w = *world_;
-  RunResult out;
   game::state::shared.reset();
-  HumanRider person(seed, limits);
-  person.let_go(*w.input);
+  w.input->begin_frame();
   w.bike = bike;
   w.t = 0.0;
-  GroundTouch* touch = nullptr;
   if (course == kTestTrack) {
     w.runtime.scenes().load(w.track_index);
-    w.frame();
-    engine::GameObject* root = w.runtime.active_scene()->find_with_tag(names::kRootTag);
-    if (root) touch = &root->find(names::kRider)->find(names::kTorso)->add_component<GroundTouch>();
+    for (int i = 0; i < 120; ++i) w.frame();
   } else {
-    if (!game::enter_level(w.runtime, course, bike)) return {false, 0.0, 0.0f, "no level"};
+    if (!game::enter_level(w.runtime, course, bike)) return nullptr;
     w.frame();
     // The countdown, and level 14's bike coming in on its transporter.
     while (w.t < 15.0 && game::level_run_state(*w.runtime.active_scene()) == "countdown") w.frame();
+  }
+  return w.runtime.active_scene();
+}
+
+void CourseRunner::frames(int n) {
+  for (int i = 0; i < n; ++i) world_->frame();
+}
+
+engine::Store& CourseRunner::settings() { return *world_->runtime.service<engine::Store>(); }
+
+RunResult CourseRunner::run(int course, int bike, std::uint32_t seed, const Limits& limits, const Watch& watch) {
+  World& w = *world_;
+  RunResult out;
+  HumanRider person(seed, limits);
+  person.let_go(*w.input);
+  engine::Scene* standing = stand(course, bike);
+  if (!standing) return {false, 0.0, 0.0f, "no level"};
+  GroundTouch* touch = nullptr;
+  if (course == kTestTrack) {
+    engine::GameObject* root = standing->find_with_tag(names::kRootTag);
+    if (root) touch = &root->find(names::kRider)->find(names::kTorso)->add_component<GroundTouch>();
   }
   const double started = w.t;
   Sight sight;
@@ -133,6 +149,7 @@ RunResult CourseRunner::run(int course, int bike, std::uint32_t seed, const Limi
       }
     }
     person.ride(sight, *w.input);
+    if (watch) watch(scene, w.t - started);
     w.frame();
   }
   if (out.end.empty()) out.end = "timeout";

@@ -4,10 +4,13 @@
 // is the end of the bumps. Each run starts the course afresh and stops at the finish, at the
 // first crash or continue offer, or after two minutes.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/scene.h"
+#include "engine/store/store.h"
 #include "tools/rider/player_model.h"
 
 namespace rider {
@@ -37,8 +40,17 @@ class CourseRunner {
   CourseRunner(const CourseRunner&) = delete;
   CourseRunner& operator=(const CourseRunner&) = delete;
 
+  /// Called each frame of a run with the scene and the riding time so far (for watching a run).
+  using Watch = std::function<void(engine::Scene&, double)>;
   /// One run of `course` on `bike` by the rider of `seed`.
-  RunResult run(int course, int bike, std::uint32_t seed, const Limits& limits = {});
+  RunResult run(int course, int bike, std::uint32_t seed, const Limits& limits = {}, const Watch& watch = {});
+  /// Starts `course` on `bike` and stops when the run is about to begin (the countdown over, the
+  /// camera settled on the bike at the start): the scene, or nullptr when it cannot start.
+  engine::Scene* stand(int course, int bike);
+  /// Runs `n` more frames of the course stood on or ridden last, with no one on the keys.
+  void frames(int n);
+  /// The settings store the runs read (in memory, empty at first).
+  engine::Store& settings();
   /// Runs with seeds first_seed .. first_seed + seeds - 1.
   Odds odds(int course, int bike, int seeds, const Limits& limits = {}, std::uint32_t first_seed = 1);
 

@@ -69,11 +69,12 @@ engine::GameObject& build_hud(engine::Scene& scene, engine::GameObject& canvas, 
     return ui.round_button(group, name, {.place = place, .color = color, .icon = icon, .focus = KeyFocus::none});
   };
 
-  // 0: lean buttons (button steering).
+  // 0: lean buttons (button steering), low in the corner: the chase view's lens puts the bike
+  // just above and to the right of them.
   GameObject& lean = ui.fill(hud, "buttonControls");
-  wire_held(control(lean, "LeftButton", Shape::arrow_left, {kBlue, 0.55f}, {{0.0f, 0.0f}, {110.0f, 110.0f}, {kControl, kControl}}),
+  wire_held(control(lean, "LeftButton", Shape::arrow_left, {kBlue, 0.55f}, {{0.0f, 0.0f}, {100.0f, 100.0f}, {kControl, kControl}}),
             c, &GamePlayDesign::LeftButton);
-  wire_held(control(lean, "RightButton", Shape::arrow_right, {kBlue, 0.55f}, {{0.0f, 0.0f}, {260.0f, 110.0f}, {kControl, kControl}}),
+  wire_held(control(lean, "RightButton", Shape::arrow_right, {kBlue, 0.55f}, {{0.0f, 0.0f}, {245.0f, 100.0f}, {kControl, kControl}}),
             c, &GamePlayDesign::RightButton);
 
   // 1: the tilt hint (tilt steering).
@@ -94,11 +95,13 @@ engine::GameObject& build_hud(engine::Scene& scene, engine::GameObject& canvas, 
   wire_held(control(pedals, "AccButton", Shape::arrow_up, {kGreen, 0.55f}, {{1.0f, 0.0f}, {-110.0f, 110.0f}, {kControl, kControl}}),
             c, &GamePlayDesign::AccButton);
 
-  // 3: jump and nitro above them.
+  // 3: jump and nitro in the same bottom row, left of them. Nothing sits higher on the right: the
+  // road ahead runs off that way, toward the upper right in the chase view and straight across at
+  // the bike's height in the side view.
   GameObject& actions = ui.fill(hud, "actions");
-  wire_tap(control(actions, "JumpButton", Shape::arrow_up, {kBlue, 0.55f}, {{1.0f, 0.0f}, {-110.0f, 270.0f}, {kSmall, kSmall}}),
+  wire_tap(control(actions, "JumpButton", Shape::arrow_up, {kBlue, 0.55f}, {{1.0f, 0.0f}, {-400.0f, 110.0f}, {kSmall, kSmall}}),
            c, &GamePlayDesign::JumpButton);
-  wire_tap(control(actions, "NosButton", Shape::flame, {kNitro, 0.55f}, {{1.0f, 0.0f}, {-240.0f, 270.0f}, {kSmall, kSmall}}),
+  wire_tap(control(actions, "NosButton", Shape::flame, {kNitro, 0.55f}, {{1.0f, 0.0f}, {-525.0f, 110.0f}, {kSmall, kSmall}}),
            c, &GamePlayDesign::NosButton);
 
   // 4: the clock, top centre.

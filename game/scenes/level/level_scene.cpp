@@ -25,6 +25,7 @@
 #include "game/bike/motorcycle_controller.h"
 #include "game/bike/bike_tags.h"
 #include "game/bike/play_on_show.h"
+#include "game/camera/follow_cameras.h"
 #include "game/camera/smooth_follow.h"
 #include "game/level/body_trigger.h"
 #include "game/level/game_play_design.h"
@@ -162,7 +163,7 @@ void build_cameras(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l
   cam.set_tag(bike_names::kMainCameraTag);
   cam.transform().set_position({l.start.x, l.start.y + 5.0f, -10.0f});
   cam.add_component<engine::Camera>();
-  cam.add_component<SmoothFollow>();
+  add_follow_cameras(cam, state::keys::get(state::store(), state::keys::CameraView) == 1);
   c.mainCam = cam;
 
   GameObject& complete = scene.create("LevelCompleteCam");

@@ -14,7 +14,7 @@
 #include "game/bike/bike_def.h"
 #include "game/bike/bike_prefab.h"
 #include "game/bike/bike_tags.h"
-#include "game/camera/smooth_follow.h"
+#include "game/camera/follow_cameras.h"
 #include "game/track/checkpoint.h"
 
 namespace game {
@@ -61,7 +61,7 @@ void camera_and_light(engine::Scene& scene) {
   cam.set_tag(names::kMainCameraTag);
   cam.transform().set_position({-6.0f, 5.0f, -8.0f});
   cam.add_component<engine::Camera>().far_clip = 400.0f;
-  cam.add_component<SmoothFollow>();
+  add_follow_cameras(cam, false);
   cam.add_component<engine::Backdrop>(engine::SkyTheme::warehouse);
 
   engine::GameObject& light = scene.create("Light");
