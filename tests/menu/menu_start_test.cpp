@@ -228,6 +228,27 @@ TEST_F(MenuStartTest, SteeringModeRestoresAndToggles) {
   EXPECT_FALSE(shown(menu.ControlImage[1]));
 }
 
+TEST_F(MenuStartTest, CameraViewChoiceStartsOnTheChaseViewAndIsStored) {
+  start_menu();
+  click("setting");
+  frames(1);
+  auto check = [&](int i) { return shown(scene().find("SetCameraView " + std::to_string(i))->find("ControlImage")); };
+  EXPECT_TRUE(check(0)) << "no stored choice: the chase view";
+  EXPECT_FALSE(check(1));
+  EXPECT_FALSE(can_click("SetCameraView 0")) << "the chosen view is not the one to press";
+  click("SetCameraView 1");
+  EXPECT_EQ(store->get_int("CameraView"), 1);
+  EXPECT_TRUE(check(1));
+  EXPECT_FALSE(check(0));
+  // A new menu shows the stored choice.
+  start_menu();
+  click("setting");
+  frames(1);
+  EXPECT_TRUE(check(1));
+  click("SetCameraView 0");
+  EXPECT_EQ(store->get_int("CameraView"), 0);
+}
+
 TEST_F(MenuStartTest, MasterMuteTogglesTheGlobalPauseAndBack) {
   for (int first : {0, 1}) {
     SCOPED_TRACE(first);

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/rect_transform.h"
 #include "game/dialogs/disable_dialog_after_delay.h"
+#include "game/menu/camera_view_choice.h"
 #include "game/scenes/menu/pop_in.h"
 #include "game/scenes/menu/menu_panels.h"
 
@@ -15,6 +16,11 @@ using engine::GameObject;
 namespace ui = engine::ui;
 using ui::Shape;
 using namespace ui_kit;
+
+// Rows of the settings box, from its middle (canvas units, up).
+constexpr float kSoundRow = 175.0f;
+constexpr float kSteeringRow = 35.0f;
+constexpr float kViewRow = -120.0f;
 
 /// A dimmed full-screen dialog with a centred box and its title; returns the box.
 GameObject& dialog_box(MenuBuild& b, GameObject& screen, glm::vec2 size, const std::string& title,
@@ -37,20 +43,18 @@ void spinner(GameObject& object, float seconds_per_turn) {
   animator.add_clip(std::move(spin));
 }
 
-/// One steering choice: its button sends "control"; its check shows while it is the choice.
-ui::Button& steering_choice(MenuBuild& b, GameObject& box, float x, const std::string& word, const std::string& key,
-                            Shape shape, MainMenu::Object& check) {
-  ui::Button& choice = b.ui.button(box, "control",
-                                   {.place = {{0.5f, 0.5f}, {x, -40.0f}, {230.0f, 96.0f}},
+/// A two-way choice's button with its check badge on the corner, clear of the word.
+ui::Button& choice_button(MenuBuild& b, GameObject& box, const std::string& name, glm::vec2 at, const std::string& word,
+                          const std::string& key, Shape shape, engine::Ref<GameObject>& check) {
+  ui::Button& choice = b.ui.button(box, name,
+                                   {.place = {{0.5f, 0.5f}, at, {230.0f, 96.0f}},
                                     .color = kBlue,
                                     .icon = shape,
                                     .word = word,
                                     .key = key,
                                     .font_size = 28});
-  b.dispatch(choice);
   // The chosen way stays bright with its check; the other is the one to press.
   choice.disabled_alpha = 1.0f;
-  // A badge on the corner, clear of the word.
   GameObject& badge =
       b.ui.image(choice.game_object(), "ControlImage", {.place = {{1.0f, 1.0f}, {-4.0f, -4.0f}, {34.0f, 34.0f}}, .shape = Shape::circle})
           .game_object();
@@ -59,18 +63,40 @@ ui::Button& steering_choice(MenuBuild& b, GameObject& box, float x, const std::s
   return choice;
 }
 
+/// One steering choice: its button sends "control"; its check shows while it is the choice.
+ui::Button& steering_choice(MenuBuild& b, GameObject& box, float x, const std::string& word, const std::string& key,
+                            Shape shape, MainMenu::Object& check) {
+  return b.dispatch(choice_button(b, box, "control", {x, kSteeringRow}, word, key, shape, check));
+}
+
+/// The level camera: the chase view or the side view, each button bound to SetCameraView.
+void camera_view_choice(MenuBuild& b, GameObject& box) {
+  auto& chooser = box.add_component<CameraViewChoice>();
+  const std::pair<const char*, const char*> words[] = {{"CHASE VIEW", "settings.chase_view"}, {"SIDE VIEW", "settings.side_view"}};
+  const Shape shapes[] = {Shape::arrow_right, Shape::arrow_up};
+  for (int i = 0; i < 2; ++i) {
+    ui::Button& choice = choice_button(b, box, "SetCameraView " + std::to_string(i), {i == 0 ? -125.0f : 125.0f, kViewRow},
+                                       words[i].first, words[i].second, shapes[i], chooser.checks[static_cast<std::size_t>(i)]);
+    chooser.buttons[static_cast<std::size_t>(i)] = &choice;
+    engine::Ref<CameraViewChoice> to(&chooser);
+    choice.add_on_click([to, i] {
+      if (to) to->SetCameraView(i);
+    });
+  }
+}
+
 void build_settings(MenuBuild& b) {
   GameObject& screen = *b.menu.settingPanel;
-  GameObject& box = dialog_box(b, screen, {720.0f, 480.0f}, "SETTINGS", "settings.title");
+  GameObject& box = dialog_box(b, screen, {720.0f, 620.0f}, "SETTINGS", "settings.title");
 
   b.ui.label(box, "soundLabel",
-             {.place = {{0.5f, 0.5f}, {-160.0f, 100.0f}, {300.0f, 60.0f}},
+             {.place = {{0.5f, 0.5f}, {-160.0f, kSoundRow}, {300.0f, 60.0f}},
               .text = "Sound",
               .key = "settings.sound",
               .font_size = 30,
               .bold = false,
               .align = ui::TextAlign::middle_left});
-  ui::Button& music = b.dispatch(b.ui.button(box, "music", {.place = {{0.5f, 0.5f}, {150.0f, 100.0f}, {200.0f, 88.0f}}}));
+  ui::Button& music = b.dispatch(b.ui.button(box, "music", {.place = {{0.5f, 0.5f}, {150.0f, kSoundRow}, {200.0f, 88.0f}}}));
   const Place sprite_at{{0.5f, 0.5f}, {}, {56.0f, 56.0f}};
   GameObject& on = b.ui.image(music.game_object(), "MusicOnOffSprite0", {.place = sprite_at, .shape = Shape::speaker}).game_object();
   GameObject& off = b.ui.image(music.game_object(), "MusicOnOffSprite1", {.place = sprite_at, .shape = Shape::speaker_off}).game_object();
@@ -78,10 +104,14 @@ void build_settings(MenuBuild& b) {
   b.menu.MusicOnOffSprite = {&on, &off};
 
   b.ui.label(box, "steeringLabel",
-             {.place = {{0.5f, 0.5f}, {0.0f, 30.0f}, {640.0f, 40.0f}}, .text = "Steering", .key = "settings.steering", .font_size = 26, .bold = false});
+             {.place = {{0.5f, 0.5f}, {0.0f, kSteeringRow + 70.0f}, {640.0f, 40.0f}}, .text = "Steering", .key = "settings.steering", .font_size = 26, .bold = false});
   b.menu.Handle = &steering_choice(b, box, -125.0f, "BUTTONS", "settings.buttons", Shape::arrow_left,
                                    b.menu.ControlImage[0]);
   b.menu.Gravity = &steering_choice(b, box, 125.0f, "TILT", "settings.tilt", Shape::restart, b.menu.ControlImage[1]);
+
+  b.ui.label(box, "viewLabel",
+             {.place = {{0.5f, 0.5f}, {0.0f, kViewRow + 70.0f}, {640.0f, 40.0f}}, .text = "Camera", .key = "settings.camera", .font_size = 26, .bold = false});
+  camera_view_choice(b, box);
 
   b.call(b.ui.button(box, "privacy",
                      {.place = {{0.5f, 0.0f}, {-150.0f, 70.0f}, {250.0f, 80.0f}},
