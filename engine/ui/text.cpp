@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/services/arabic_shaper.h"
+#include "engine/ui/arabic_shaping.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/localizer.h"
 #include "engine/ui/rect_transform.h"
@@ -23,7 +23,7 @@ bool flagged_right_to_left(const Text& t) {
 bool Text::resolved_right_to_left() const {
   if (flagged_right_to_left(*this)) return true;
   // Arabic drawn unshaped is never right, so a string that holds it is shaped whatever the flags.
-  return services::needs_shaping(resolved());
+  return needs_shaping(resolved());
 }
 
 int Text::pixel_size(float scale) const { return std::max(1, static_cast<int>(std::lround(static_cast<float>(font_size) * scale))); }
@@ -45,10 +45,10 @@ const std::vector<TextLine>& Text::layout(const Rect& rect, float scale) const {
       cache_.rtl_flag == flagged && cache_.shrink == shrink_to_fit && cache_.min_share == min_font_share &&
       cache_.localizer == localizer_version())
     return cache_.lines;
-  const bool rtl = flagged || services::needs_shaping(source);
+  const bool rtl = flagged || needs_shaping(source);
 
   const auto display = [rtl](std::string_view line) {
-    return rtl ? services::shape_arabic_line(line) : std::string(line);
+    return rtl ? shape_arabic_line(line) : std::string(line);
   };
   const float max_width = rect.size().x * scale + 0.5f;
   // A word (or an unwrapped line) wider than the rect steps the font down until it fits, to no
@@ -103,7 +103,7 @@ glm::vec2 Text::preferred_size() const {
   glm::vec2 size(0.0f);
   const auto lines = break_lines(resolved(), false, [](std::string_view) { return true; });
   for (const std::string& l : lines) {
-    const glm::ivec2 m = measure_text(rtl ? services::shape_arabic_line(l) : l, style, px);
+    const glm::ivec2 m = measure_text(rtl ? shape_arabic_line(l) : l, style, px);
     size.x = std::max(size.x, static_cast<float>(m.x) / scale);
   }
   size.y = static_cast<float>(line_height(style, px)) / scale * static_cast<float>(lines.size());

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iterator>
 
-#include "engine/services/arabic_shaper.h"
+#include "engine/ui/arabic_shaping.h"
 #include "engine/ui/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localizer.h"
@@ -54,7 +54,7 @@ TEST(Fonts, MeasureAndRenderWithoutAWindow) {
 }
 
 TEST(Fonts, CoverEveryPresentationFormTheShaperMakes) {
-  const std::u32string shaped = engine::services::shape_arabic_line(engine::services::utf8_to_utf32(kArabic));
+  const std::u32string shaped = engine::ui::shape_arabic_line(engine::ui::utf8_to_utf32(kArabic));
   ASSERT_FALSE(shaped.empty());
   for (char32_t c : shaped) {
     EXPECT_TRUE(engine::ui::font_has_glyph(FontStyle::regular, c)) << std::hex << static_cast<unsigned>(c);
@@ -136,17 +136,17 @@ TEST_F(TextLayout, ArabicWrapsInLogicalOrderThenShapesEachLine) {
   const std::string first = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD9\x83";        // welcome you
   const std::string second = "\xD9\x81\xD9\x8A \xD8\xA7\xD9\x84\xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9";  // to the game
   const auto width = [](const std::string& s) {
-    return static_cast<float>(measure_text(engine::services::shape_arabic_line(std::string_view(s)), FontStyle::regular, 32).x);
+    return static_cast<float>(measure_text(engine::ui::shape_arabic_line(std::string_view(s)), FontStyle::regular, 32).x);
   };
   auto& t = text(kArabic, {std::max(width(first), width(second)) + 2.0f, 200});
   EXPECT_TRUE(t.resolved_right_to_left()) << "Arabic is shaped whatever the flag";
   const auto lines = t.layout();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].display, engine::services::shape_arabic_line(std::string_view(first)));
-  EXPECT_EQ(lines[1].display, engine::services::shape_arabic_line(std::string_view(second)));
+  EXPECT_EQ(lines[0].display, engine::ui::shape_arabic_line(std::string_view(first)));
+  EXPECT_EQ(lines[1].display, engine::ui::shape_arabic_line(std::string_view(second)));
   // Display strings hold presentation forms only, nothing from the logical Arabic block.
   for (const auto& line : lines)
-    for (char32_t c : engine::services::utf8_to_utf32(line.display))
+    for (char32_t c : engine::ui::utf8_to_utf32(line.display))
       EXPECT_TRUE(c == U' ' || (c >= 0xFE70 && c <= 0xFEFC)) << std::hex << static_cast<unsigned>(c);
 }
 
@@ -156,7 +156,7 @@ TEST_F(TextLayout, RelaysOutWhenTheLanguageOrSizeChanges) {
   EXPECT_EQ(t.layout().at(0).display, "Play");
   engine::ui::set_localizer([](std::string_view) { return std::string("\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA8"); });
   engine::ui::set_localized_right_to_left(true);
-  EXPECT_EQ(t.layout().at(0).display, engine::services::shape_arabic_line(std::string_view("\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA8")));
+  EXPECT_EQ(t.layout().at(0).display, engine::ui::shape_arabic_line(std::string_view("\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA8")));
   engine::ui::set_localizer({});
   engine::ui::set_localized_right_to_left(false);
   EXPECT_EQ(t.layout().at(0).display, "Play");

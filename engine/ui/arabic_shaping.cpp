@@ -1,10 +1,10 @@
-#include "engine/services/arabic_shaper.h"
+#include "engine/ui/arabic_shaping.h"
 
 #include <vector>
 
 #include <fribidi.h>
 
-namespace engine::services {
+namespace engine::ui {
 namespace {
 
 bool is_diacritic(char32_t c) {
@@ -141,4 +141,4 @@ std::string shape_arabic_line(std::string_view utf8) {
   return utf32_to_utf8(shape_arabic_line(utf8_to_utf32(utf8)));
 }
 
-}  // namespace engine::services
+}  // namespace engine::ui

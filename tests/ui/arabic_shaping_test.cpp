@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/services/arabic_shaper.h"
+#include "engine/ui/arabic_shaping.h"
 
 namespace {
 
-using engine::services::shape_arabic_line;
+using engine::ui::shape_arabic_line;
 
 struct ShapeCase {
   const char* name;
@@ -53,16 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ArabicText, Utf8RoundTripAndInvalidBytes) {
   const std::string s = "a\xD8\xB3\xE2\x82\xAC\xF0\x9F\x98\x80";  // a, seen, euro, emoji
-  EXPECT_EQ(engine::services::utf8_to_utf32(s), (std::u32string{U'a', 0x0633, 0x20AC, 0x1F600}));
-  EXPECT_EQ(engine::services::utf32_to_utf8(engine::services::utf8_to_utf32(s)), s);
-  EXPECT_EQ(engine::services::utf8_to_utf32("\xFF" "a\xD8"), (std::u32string{0xFFFD, U'a', 0xFFFD}));
-  EXPECT_TRUE(engine::services::has_right_to_left("play \xD8\xB3"));
-  EXPECT_FALSE(engine::services::has_right_to_left("play 123"));
-  EXPECT_TRUE(engine::services::needs_shaping("\xD9\xA1\xD9\xA2"));  // Arabic-Indic 12
-  EXPECT_FALSE(engine::services::needs_shaping("Level 12"));
+  EXPECT_EQ(engine::ui::utf8_to_utf32(s), (std::u32string{U'a', 0x0633, 0x20AC, 0x1F600}));
+  EXPECT_EQ(engine::ui::utf32_to_utf8(engine::ui::utf8_to_utf32(s)), s);
+  EXPECT_EQ(engine::ui::utf8_to_utf32("\xFF" "a\xD8"), (std::u32string{0xFFFD, U'a', 0xFFFD}));
+  EXPECT_TRUE(engine::ui::has_right_to_left("play \xD8\xB3"));
+  EXPECT_FALSE(engine::ui::has_right_to_left("play 123"));
+  EXPECT_TRUE(engine::ui::needs_shaping("\xD9\xA1\xD9\xA2"));  // Arabic-Indic 12
+  EXPECT_FALSE(engine::ui::needs_shaping("Level 12"));
   // The UTF-8 entry point agrees with the code-point one.
   EXPECT_EQ(shape_arabic_line(std::string_view("\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85")),
-            engine::services::utf32_to_utf8(U"\uFEE1\uFEFC\uFEB3"));
+            engine::ui::utf32_to_utf8(U"\uFEE1\uFEFC\uFEB3"));
 }
 
 }  // namespace

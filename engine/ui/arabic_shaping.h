@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::services {
+namespace engine::ui {
 
 /// True when the UTF-8 string holds a right-to-left letter (Arabic, Hebrew ...).
 bool has_right_to_left(std::string_view utf8);
@@ -19,8 +19,9 @@ std::u32string prepare_arabic(std::u32string_view text);
 std::string shape_arabic_line(std::string_view utf8);
 /// The same on code points (for tests and callers that hold UTF-32).
 std::u32string shape_arabic_line(std::u32string_view text);
-/// UTF-8 <-> UTF-32; invalid bytes become U+FFFD.
+/// UTF-8 to code points; invalid bytes become U+FFFD.
 std::u32string utf8_to_utf32(std::string_view utf8);
+/// Code points to UTF-8; surrogates and values past U+10FFFF become U+FFFD.
 std::string utf32_to_utf8(std::u32string_view text);
 
-}  // namespace engine::services
+}  // namespace engine::ui
