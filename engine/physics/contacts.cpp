@@ -16,13 +16,6 @@ namespace {
 
 enum class Kind { enter, stay, exit };
 
-Collider* collider_of(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
-
-std::uint64_t pair_key(std::uint32_t a, std::uint32_t b) {
-  const std::uint64_t lo = std::min(a, b), hi = std::max(a, b);
-  return (lo << 32) | hi;
-}
-
 Ref<GameObject> body_object(const Collider& c) {
   Rigidbody* rb = c.attached_rigidbody();
   return rb ? Ref<GameObject>(&rb->game_object()) : Ref<GameObject>();

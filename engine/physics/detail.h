@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 namespace engine {
+class Collider;
 class PhysicsWorld;
 class GameObject;
 }
@@ -77,6 +79,15 @@ inline b2Filter filter_for(int layer, bool in_ignored_pair) {
   f.maskBits = 0xFFFF;
   f.groupIndex = in_ignored_pair ? 1 : 0;
   return f;
+}
+
+/// The collider a fixture was made for (its user data).
+inline Collider* collider_of(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+/// One key for an unordered pair of collider ids: the lower id in the high half.
+inline std::uint64_t pair_key(std::uint32_t a, std::uint32_t b) {
+  const std::uint64_t lo = std::min(a, b), hi = std::max(a, b);
+  return (lo << 32) | hi;
 }
 
 /// Every world alive in the process, so a change of the layer matrix reaches all of them.

@@ -45,12 +45,16 @@ class PhysicsWorld final : public SceneSystem {
   /// The scene's world, made when missing.
   static PhysicsWorld& of(Scene& scene);
 
+  /// The scene this world belongs to.
   Scene& scene() const { return *scene_; }
+  /// Gravity in m/s² (z is always 0).
   glm::vec3 gravity() const;
+  /// Sets gravity and wakes every body; a vector that is not a number is ignored.
   void set_gravity(const glm::vec3& g);
 
   /// Stops (or restarts) contacts between two colliders; touching ones separate on the next step.
   void ignore_collision(Collider& a, Collider& b, bool ignore = true);
+  /// True while ignore_collision keeps the two apart.
   bool is_ignoring(const Collider& a, const Collider& b) const;
 
   /// See Physics::raycast.
@@ -60,25 +64,35 @@ class PhysicsWorld final : public SceneSystem {
   /// fields set right after add_component are the ones used). Joints are made at the next step.
   void flush_pending();
 
-  /// Bodies, colliders and joints currently in the world.
+  /// Bodies in the world.
   std::size_t body_count() const;
+  /// Colliders in the world, made or pending.
   std::size_t collider_count() const { return colliders_.size(); }
+  /// Joints made in Box2D (ones still waiting for a body are not counted).
   std::size_t joint_count() const;
   /// Steps taken so far.
   std::uint64_t step_count() const { return steps_; }
 
   /// One step of `dt` seconds (the frame loop calls this; tests may too).
   void fixed_step(double dt) override;
+  /// Steps before every other scene system.
   int order() const override { return -100; }
 
+  /// The Box2D world itself.
   b2World& box2d() const { return *world_; }
 
   // Called by the components as they enter and leave the world.
+  /// Makes the body at its object's pose and gathers the colliders below it.
   void add_body(Rigidbody& rb);
+  /// Destroys the body; its colliders move to the next body up or become static.
   void remove_body(Rigidbody& rb);
+  /// Registers a collider; its shapes are made at the next flush.
   void add_collider(Collider& c);
+  /// Destroys the collider's shapes and forgets it.
   void remove_collider(Collider& c);
+  /// Registers a joint; it is made at the next step once both bodies are there.
   void add_joint(Joint& j);
+  /// Destroys the joint in Box2D and forgets it.
   void remove_joint(Joint& j);
   /// Refilters every shape on the given layers (the layer matrix changed).
   void refilter_layers(LayerMask layers);
@@ -96,15 +110,16 @@ class PhysicsWorld final : public SceneSystem {
   class Listener;
   struct Event;
 
-  void detach_shapes(Collider& c);
   friend class Collider;
+  // The registry (physics_world.cpp).
+  void detach_shapes(Collider& c);
   Rigidbody* body_for(const GameObject& object) const;
   void adopt_colliders(Rigidbody& rb);
-  void release_colliders(Rigidbody& rb);
   void try_make_joints();
   void place_shapes(Collider& c, Rigidbody* body);
   void make_joint(Joint& j);
   void unmake_joint(Joint& j);
+  // The step (pose_sync.cpp).
   void sync_in(float dt);
   void apply_teleports();
   void follow_static_moves();
@@ -112,6 +127,7 @@ class PhysicsWorld final : public SceneSystem {
   bool has_riders(const Rigidbody& platform) const;
   void sync_out();
   void break_joints(float dt);
+  // Contacts (contacts.cpp).
   void report_contacts();
 
   Scene* scene_;
