@@ -4,19 +4,17 @@
 
 #include "engine/core/clone_map.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 
 namespace engine {
 
 Scene::Scene(Runtime& runtime, std::string name, int build_index)
-    : runtime_(&runtime), name_(std::move(name)), build_index_(build_index) {}
+    : runtime_(&runtime), name_(std::move(name)), build_index_(build_index), scheduler_(*this) {}
 
 Scene::~Scene() {
   // Objects go first (their on_disable/on_destroy may still talk to the systems), then systems.
   std::vector<GameObject*> roots = roots_;
   for (GameObject* r : roots) destroy_subtree(*r);
-  for (auto& r : sequences_) finish_sequence(*r);
-  sequences_.clear();
+  scheduler_.finish_all();
   graveyard_.clear();
   component_graveyard_.clear();
   objects_.clear();
@@ -149,7 +147,7 @@ void Scene::activation_changed(GameObject& o) {
         enable_path(c);
       } else {
         disable_path(c);
-        stop_sequences(c, 0);
+        scheduler_.stop_sequences(c, 0);
       }
     }
   }
@@ -168,7 +166,7 @@ void Scene::component_enabled_changed(Component& c) {
 void Scene::destroy(GameObject& o, double delay) {
   if (!o.alive()) return;
   if (delay > 0.0) {
-    delayed_destroys_.push_back({&o, {}, runtime_->time().time + delay});
+    scheduler_.destroy_later(o, delay);
     return;
   }
   if (o.destroy_pending()) return;
@@ -179,7 +177,7 @@ void Scene::destroy(GameObject& o, double delay) {
 void Scene::destroy(Component& c, double delay) {
   if (!c.alive()) return;
   if (delay > 0.0) {
-    delayed_destroys_.push_back({{}, &c, runtime_->time().time + delay});
+    scheduler_.destroy_later(c, delay);
     return;
   }
   component_destroy_queue_.emplace_back(&c);
@@ -212,9 +210,9 @@ void Scene::destroy_now(Component& c) {
 void Scene::destroy_component_now(Component& c) {
   if (!c.alive()) return;
   disable_path(c);
-  stop_sequences(c, 0);
+  scheduler_.stop_sequences(c, 0);
   if (c.awoken()) c.on_destroy();
-  cancel_invokes(c, nullptr);
+  scheduler_.cancel_invokes(c, nullptr);
   if (c.scene_slot < behaviours_.size() && behaviours_[c.scene_slot] == &c) {
     behaviours_[c.scene_slot] = nullptr;
     behaviours_dirty_ = true;
@@ -257,8 +255,7 @@ void Scene::flush() {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->scene_slot = i;
     behaviours_dirty_ = false;
   }
-  sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& r) { return !r->root; }),
-                   sequences_.end());
+  scheduler_.sweep();
 }
 
 // ---- finding ---------------------------------------------------------------------------------
@@ -329,166 +326,6 @@ void Scene::run_late_update() {
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->frame_end();
 }
 
-void Scene::run_scheduled() {
-  const Time& t = runtime_->time();
-  const double now = t.time;
-
-  // Delayed destroys.
-  for (std::size_t i = 0; i < delayed_destroys_.size();) {
-    DelayedDestroy& d = delayed_destroys_[i];
-    if (d.due <= now) {
-      if (d.object) destroy(*d.object);
-      if (d.component) destroy(*d.component);
-      delayed_destroys_.erase(delayed_destroys_.begin() + static_cast<long>(i));
-    } else {
-      ++i;
-    }
-  }
-
-  // Invokes due now, earliest first; ones scheduled while running wait for the next frame.
-  std::vector<std::size_t> due;
-  for (std::size_t i = 0; i < invokes_.size(); ++i)
-    if (!invokes_[i].cancelled && invokes_[i].due <= now) due.push_back(i);
-  std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
-    return invokes_[a].due != invokes_[b].due ? invokes_[a].due < invokes_[b].due
-                                              : invokes_[a].order < invokes_[b].order;
-  });
-  std::vector<std::uint64_t> orders;
-  for (std::size_t i : due) orders.push_back(invokes_[i].order);
-  for (std::uint64_t order : orders) {
-    auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](auto& v) { return v.order == order; });
-    if (it == invokes_.end() || it->cancelled) continue;
-    if (!it->owner) {
-      it->cancelled = true;
-      continue;
-    }
-    std::function<void()> fn = it->fn;
-    if (it->rate >= 0.0) it->due += std::max(it->rate, 1e-6);
-    else it->cancelled = true;
-    fn();
-  }
-  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& v) { return v.cancelled || !v.owner; }),
-                 invokes_.end());
-
-  // Sequences.
-  const double real = runtime_->realtime();
-  const std::size_t n = sequences_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Running& r = *sequences_[i];
-    if (!r.root || r.cancelled) continue;
-    bool wake = false;
-    switch (r.kind) {
-      case WakeKind::game_time: wake = now >= r.due; break;
-      case WakeKind::real_time: wake = real >= r.due; break;
-      case WakeKind::next_frame: wake = t.frame_count > r.frame; break;
-      case WakeKind::none: wake = true; break;
-    }
-    if (wake) drive(r);
-  }
-  for (auto& r : sequences_)
-    if (r->cancelled && r->root) finish_sequence(*r);
-}
-
-// ---- invokes ---------------------------------------------------------------------------------
-
-void Scene::schedule_invoke(Component& owner, const InvokeKey& key, double delay, double rate,
-                            std::function<void()> fn) {
-  invokes_.push_back({&owner, key, runtime_->time().time + std::max(0.0, delay), rate, invoke_order_++, std::move(fn)});
-}
-
-void Scene::cancel_invokes(const Component& owner, const InvokeKey* key) {
-  for (auto& v : invokes_)
-    if (v.owner.get() == &owner && (!key || v.key == *key)) v.cancelled = true;
-}
-
-bool Scene::invoking(const Component& owner, const InvokeKey* key) const {
-  for (auto& v : invokes_)
-    if (!v.cancelled && v.owner.get() == &owner && (!key || v.key == *key)) return true;
-  return false;
-}
-
-// ---- sequences -------------------------------------------------------------------------------
-
-std::uint64_t Scene::start_sequence(Component& owner, Sequence sequence) {
-  auto handle = sequence.release();
-  if (!handle) return 0;
-  if (!owner.alive() || !owner.game_object().active_in_hierarchy()) {
-    log::warning("start_sequence: \"", owner.game_object().name(), "\" is inactive; the sequence does not run");
-    handle.destroy();
-    return 0;
-  }
-  auto r = std::make_unique<Running>();
-  r->id = next_sequence_id_++;
-  r->owner = &owner;
-  r->root = handle;
-  Running& ref = *r;
-  sequences_.push_back(std::move(r));
-  const std::uint64_t id = ref.id;
-  drive(ref);
-  return id;
-}
-
-void Scene::stop_sequences(const Component& owner, std::uint64_t id) {
-  for (auto& r : sequences_)
-    if (r->root && r->owner.get() == &owner && (id == 0 || r->id == id)) r->cancelled = true;
-}
-
-void Scene::drive(Running& r) {
-  // Resume the innermost awaited sequence; walk up as nested ones finish, down as new ones start.
-  auto h = r.root;
-  while (h.promise().child) h = h.promise().child;
-  h.resume();
-  for (;;) {
-    auto& p = h.promise();
-    if (p.error) {
-      try {
-        std::rethrow_exception(p.error);
-      } catch (const std::exception& e) {
-        log::error("sequence on \"", r.owner ? r.owner->game_object().name() : "?", "\" failed: ", e.what());
-      } catch (...) {
-        log::error("sequence failed with an unknown exception");
-      }
-      r.cancelled = true;
-      break;
-    }
-    if (r.cancelled) break;
-    if (h.done()) {
-      auto parent = p.parent;
-      if (!parent) {
-        r.cancelled = true;
-        break;
-      }
-      parent.promise().child = {};
-      h.destroy();
-      h = parent;
-      h.resume();
-      continue;
-    }
-    if (p.child) {
-      h = p.child;
-      h.resume();
-      continue;
-    }
-    r.kind = p.request.kind;
-    const Time& t = runtime_->time();
-    switch (r.kind) {
-      case WakeKind::game_time: r.due = t.time + p.request.seconds; break;
-      case WakeKind::real_time: r.due = runtime_->realtime() + p.request.seconds; break;
-      case WakeKind::next_frame: r.frame = t.frame_count; break;
-      case WakeKind::none: r.kind = WakeKind::next_frame; r.frame = t.frame_count; break;
-    }
-    p.request = {};
-    return;
-  }
-  // Finished or stopped: it is torn down by the caller's sweep (never while on its own stack).
-}
-
-void Scene::finish_sequence(Running& r) {
-  if (!r.root) return;
-  std::vector<Sequence::handle_type> chain;
-  for (auto h = r.root; h; h = h.promise().child) chain.push_back(h);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) it->destroy();
-  r.root = {};
-}
+void Scene::run_scheduled() { scheduler_.run(); }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// Scene: owns its objects, the per-scene systems, invokes and sequences, and runs the phases of a
-// frame in the order written in LIFECYCLE.md. Objects made by a builder before the scene goes live
-// are awoken together when it is activated.
+// Scene: owns its object tree and the per-scene systems, and runs the phases of a frame in the
+// order written in LIFECYCLE.md; delayed destroys, invokes and sequences wait in its Scheduler.
+// Objects made by a builder before the scene goes live are awoken together when it is activated.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_system.h"
+#include "engine/core/scheduler.h"
 
 namespace engine {
 
@@ -64,8 +65,13 @@ class Scene {
         for (T* t : o->get_components<T>()) out.push_back(t);
     return out;
   }
+  /// The objects without a parent, in the order they were made.
   const std::vector<GameObject*>& roots() const { return roots_; }
+  /// Objects alive in the scene (destroyed ones are not counted).
   std::size_t object_count() const { return live_objects_; }
+
+  /// Delayed destroys, invokes and sequences of this scene's components.
+  Scheduler& scheduler() { return scheduler_; }
 
   /// The scene's system of type T, made on first use with T(Scene&).
   template <class T>
@@ -98,44 +104,13 @@ class Scene {
   void component_enabled_changed(Component& component);
   void remove_root(GameObject& object);
   void add_root(GameObject& object);
-  void schedule_invoke(Component& owner, const InvokeKey& key, double delay, double rate, std::function<void()> fn);
-  void cancel_invokes(const Component& owner, const InvokeKey* key);
-  bool invoking(const Component& owner, const InvokeKey* key) const;
-  std::uint64_t start_sequence(Component& owner, Sequence sequence);
-  void stop_sequences(const Component& owner, std::uint64_t id /* 0: all */);
 
  private:
-  struct Invocation {
-    Ref<Component> owner;
-    InvokeKey key;
-    double due;
-    double rate;  // < 0: once
-    std::uint64_t order;
-    std::function<void()> fn;
-    bool cancelled = false;
-  };
-  struct Running {
-    std::uint64_t id;
-    Ref<Component> owner;
-    Sequence::handle_type root;
-    WakeKind kind = WakeKind::none;
-    double due = 0.0;
-    std::uint64_t frame = 0;
-    bool cancelled = false;
-  };
-  struct DelayedDestroy {
-    Ref<GameObject> object;
-    Ref<Component> component;
-    double due;
-  };
-
   void add_system(std::type_index type, std::unique_ptr<SceneSystem> system);
   void enable_path(Component& c);
   void disable_path(Component& c);
   void destroy_subtree(GameObject& object);
   void destroy_component_now(Component& c);
-  void drive(Running& r);
-  void finish_sequence(Running& r);
   template <class Fn>
   void each_behaviour(unsigned hook, Fn&& fn);
 
@@ -153,11 +128,7 @@ class Scene {
   std::vector<Ref<Component>> component_destroy_queue_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> component_graveyard_;
-  std::vector<DelayedDestroy> delayed_destroys_;
-  std::vector<Invocation> invokes_;
-  std::uint64_t invoke_order_ = 0;
-  std::vector<std::unique_ptr<Running>> sequences_;
-  std::uint64_t next_sequence_id_ = 1;
+  Scheduler scheduler_;
   std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
 };
 
