@@ -1,7 +1,8 @@
 #pragma once
 // Input: the per-frame state scripts read — keys, raw axes, touches (the mouse is touch 0),
-// gamepad buttons, device acceleration and screen orientation. Two backends feed it: SDL events
-// (feed) on a desktop, and the scripted calls (key_down, touch_down ...) of the headless runner.
+// gamepad buttons, device acceleration and screen orientation (input.cpp). Two backends feed it:
+// SDL events (feed, input_sdl.cpp) on a desktop, and the scripted calls (key_down, touch_down ...,
+// input_script.cpp) of the headless runner.
 // Call begin_frame() once per frame before feeding that frame's events; it ages the per-frame
 // states (down/up this frame, touch phases).
 //
@@ -61,12 +62,15 @@ class Input {
   static std::string key_name(int code);
   /// Held now.
   bool get_key(int code) const;
+  /// Held now, by key name (false for an unknown name).
   bool get_key(std::string_view name) const;
   /// Went down this frame (true for one frame only).
   bool get_key_down(int code) const;
+  /// Went down this frame, by key name.
   bool get_key_down(std::string_view name) const;
   /// Went up this frame.
   bool get_key_up(int code) const;
+  /// Went up this frame, by key name.
   bool get_key_up(std::string_view name) const;
 
   /// Raw axis "Horizontal" (left/right, a/d, left stick x) or "Vertical" (down/up, s/w, left stick
@@ -75,19 +79,25 @@ class Input {
   float get_axis_raw(std::string_view axis) const;
 
   // Touches.
+  /// Fingers down now, and those that went up this frame (phase Ended or Canceled).
   int touch_count() const { return static_cast<int>(touches_.size()); }
   /// Touch by position in the list (oldest first); the list is ordered by when fingers went down.
   const Touch& get_touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+  /// Every touch, in the order of get_touch.
   const std::vector<Touch>& touches() const { return touches_; }
   /// When off, only the first finger down is reported (on by default, like a desktop).
   void set_multi_touch_enabled(bool enabled) { multi_touch_ = enabled; }
+  /// True when every finger is reported.
   bool multi_touch_enabled() const { return multi_touch_; }
-  /// Mouse pointer as a screen point, and whether a button is held.
+  /// Mouse pointer as a screen point.
   glm::vec2 mouse_position() const { return mouse_position_; }
+  /// Whether mouse button `button` is held (left 0, right 1, middle 2).
   bool mouse_button(int button = 0) const;
 
   // Window and reference mapping.
+  /// The window's size in pixels (at least 1×1); screen points are mapped with it.
   void set_window_size(int width, int height);
+  /// The window's size in pixels.
   glm::ivec2 window_size() const { return window_size_; }
   /// Screen point → 1280×720 reference point (both origin bottom-left).
   glm::vec2 to_reference(glm::vec2 screen_point) const;
@@ -95,37 +105,49 @@ class Input {
   glm::vec2 to_screen(glm::vec2 reference_point) const;
 
   // Gamepad.
-  /// Held / went down this frame / went up this frame, for SDL game-controller button `index`
-  /// (SDL_CONTROLLER_BUTTON_*) on any connected pad.
+  /// Held now on any connected pad, for SDL game-controller button `index`
+  /// (SDL_CONTROLLER_BUTTON_*).
   bool get_gamepad_button(int index) const;
+  /// Went down this frame on any pad.
   bool get_gamepad_button_down(int index) const;
+  /// Went up this frame on any pad.
   bool get_gamepad_button_up(int index) const;
+  /// Game controllers open now.
   int gamepad_count() const;
 
   /// Device acceleration in g, like a phone held in landscape: from a gamepad's accelerometer
   /// when one reports, else from the tilt keys (q/e or [/], ±0.5 g on x) with (0, 0, -1) at rest.
   glm::vec3 acceleration() const;
+  /// True once an accelerometer reading arrived (and until the last pad goes).
   bool has_accelerometer() const { return sensor_seen_; }
+  /// The screen orientation (landscape-left on a desktop).
   ScreenOrientation orientation() const { return orientation_; }
+  /// Sets the screen orientation.
   void set_orientation(ScreenOrientation o) { orientation_ = o; }
 
-  // SDL backend.
+  // SDL backend (input_sdl.cpp).
   /// Applies one SDL event (keys, mouse, fingers, pads, sensors, focus loss, window size).
   void feed(const SDL_Event& event);
   /// Opens every game controller already attached (later ones arrive by hot-plug events).
   void open_gamepads();
 
-  // Scripted backend (headless runner, tests): same effect as the matching device events.
-  /// False (and a log line) for an unknown key name.
+  // Scripted backend (input_script.cpp; headless runner, tests): same effect as the matching
+  // device events.
+  /// Presses a key by name; false (and a log line) for an unknown key name.
   bool key_down(std::string_view name);
+  /// Releases a key by name; false (and a log line) for an unknown key name.
   bool key_up(std::string_view name);
   /// Down now and released at the next begin_frame: down for exactly one frame.
   bool key_press(std::string_view name);
+  /// Presses a key by code (both backends end here).
   void key_down(int code);
+  /// Releases a key by code.
   void key_up(int code);
   /// A finger `id` (any int, kept apart from SDL fingers) at a 1280×720 reference point.
   void touch_down(int id, glm::vec2 reference_point);
+  /// Moves scripted finger `id` to a reference point.
   void touch_move(int id, glm::vec2 reference_point);
+  /// Lifts scripted finger `id`.
   void touch_up(int id);
   /// Sets the left stick (each -1..1) as if a gamepad reported it.
   void set_stick(glm::vec2 stick) { stick_ = stick; }
