@@ -37,6 +37,7 @@ enum class AdShowing { none, interstitial, exit_ad, rewarded, notice };
 
 /// The mode named by SWITCHBACK_ADS (quiet when unset; unknown values log and stay quiet).
 AdMode ad_mode_from_env();
+/// The mode as SWITCHBACK_ADS spells it.
 std::string_view ad_mode_name(AdMode mode);
 
 class AdService {
@@ -55,20 +56,26 @@ class AdService {
   AdService(const AdService&) = delete;
   AdService& operator=(const AdService&) = delete;
 
+  /// How ads behave (see SWITCHBACK_ADS above).
   AdMode mode() const { return mode_; }
+  /// Changes the behaviour from the next request on.
   void set_mode(AdMode mode) { mode_ = mode; }
 
   /// Starts the service with the player's consent; the initialisation-success handlers run in
   /// the next frame.
   void initialize(bool consent);
+  /// True once initialize ran.
   bool initialized() const { return initialized_; }
+  /// The consent given to initialize.
   bool consent() const { return consent_; }
   /// Consent flag of the big-banner part.
   void set_big_banner_consent(bool consent) { big_banner_consent_ = consent; }
+  /// The big-banner part's consent flag.
   bool big_banner_consent() const { return big_banner_consent_; }
 
   /// Handlers run on the main thread; a handler whose `owner` is gone is skipped. Returns an id.
   std::uint64_t subscribe_rewarded_completed(Handler handler, Ref<Component> owner = {});
+  /// The same for the end of initialize.
   std::uint64_t subscribe_initialized(Handler handler, Ref<Component> owner = {});
   /// Removes a handler of either event; unknown ids are ignored.
   void unsubscribe(std::uint64_t id);
@@ -79,14 +86,23 @@ class AdService {
   bool rewarded_ready() const;
   /// Shows a rewarded video. Unavailable: a notice instead, and no completion ever.
   void show_rewarded();
+  /// Shows an interstitial for `placement`; it closes itself (nothing while a video is pending).
   void show_interstitial(int placement);
+  /// Shows the ad of the quit dialog; it closes itself like an interstitial.
   void show_exit_ad();
+  /// Shows the small banner at the top of the screen.
   void show_banner();
+  /// Hides the small banner.
   void hide_banner();
+  /// Shows the big banner on one side of the screen.
   void show_big_banner(BannerSide side);
+  /// Hides the big banner.
   void hide_big_banner();
+  /// True while the small banner is shown.
   bool banner_shown() const { return banner_; }
+  /// True while the big banner is shown.
   bool big_banner_shown() const { return big_banner_; }
+  /// The side the big banner was last shown on.
   BannerSide big_banner_side() const { return big_banner_side_; }
 
   /// Opens a feedback e-mail to the support address (a build setting) in the mail application.
@@ -101,9 +117,11 @@ class AdService {
   bool answer(bool complete);
   /// Closes whatever the overlay shows (the "CloseAd" control).
   void close();
+  /// What the overlay shows now.
   AdShowing showing() const { return showing_; }
-  /// Seconds left on the overlay's countdown, and its full length.
+  /// Seconds left on the overlay's countdown.
   double remaining() const { return remaining_; }
+  /// The countdown's full length in seconds.
   double duration() const { return duration_; }
   /// The notice shown when no video could be played (or was closed early).
   const std::string& notice_text() const { return notice_; }
@@ -118,6 +136,7 @@ class AdService {
     int interstitials = 0, exit_ads = 0, rewarded_shown = 0, rewarded_completed = 0, rewarded_closed = 0,
         rewarded_unavailable = 0, feedback_emails = 0;
   };
+  /// How many ads of each kind ran so far.
   const Counts& counts() const { return counts_; }
   /// How many requests are kept: the counters above count them all.
   static constexpr std::size_t kRequestsKept = 256;
@@ -125,19 +144,6 @@ class AdService {
   const std::vector<std::string>& requests() const { return requests_; }
   /// State and counters as JSON for the runner's report.
   nlohmann::json report() const;
-
-  // Script-facing names, as the game's scripts call the ad service.
-  void Initialize(bool consent) { initialize(consent); }
-  void ShowRewardedVideo() { show_rewarded(); }
-  void LoadRewardedVideo(int placement) { load_rewarded(placement); }
-  bool IsRewardedVideoReady() const { return rewarded_ready(); }
-  void ShowInterstitial(int placement) { show_interstitial(placement); }
-  void ShowExitAd() { show_exit_ad(); }
-  void ShowBanner() { show_banner(); }
-  void HideBanner() { hide_banner(); }
-  void ShowBigBanner(BannerSide side) { show_big_banner(side); }
-  void HideBigBanner() { hide_big_banner(); }
-  void SendFeedbackEmail() { send_feedback_email(); }
 
  private:
   struct Subscriber {

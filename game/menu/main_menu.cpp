@@ -52,15 +52,15 @@ void MainMenu::on_enable() {
 void MainMenu::on_disable() {
   engine::services::AdService& ads = engine::services::ads();
   ads.unsubscribe(rewarded_subscription_);
-  ads.HideBanner();
-  ads.HideBigBanner();
+  ads.hide_banner();
+  ads.hide_big_banner();
   rewarded_subscription_ = 0;
 }
 
 void MainMenu::start() {
   engine::Store& store = state::store();
   // 1. The menu's banner.
-  engine::services::ads().ShowBanner();
+  engine::services::ads().show_banner();
 
   // 2. Back from a level with the home button: the main panel.
   if (state::shared.level.LevelPanel) {
@@ -123,7 +123,7 @@ void MainMenu::BackPressOPerations() {
 }
 
 void MainMenu::showQuitAds() {
-  engine::services::ads().ShowExitAd();
+  engine::services::ads().show_exit_ad();
 }
 
 void MainMenu::MainMenuButtons(const std::string& ButtonName) {
@@ -171,7 +171,7 @@ void MainMenu::MainMenuButtons(const std::string& ButtonName) {
   } else if (name == "close") {
     menu_ui::show(menu_ui::child(NewGamePanel, {10}), false);
   } else if (name == "reward") {
-    engine::services::ads().ShowRewardedVideo();
+    engine::services::ads().show_rewarded();
   } else if (name == "rateUs") {
     open_link(&engine::services::LinkSettings::rating_page);
     engine::services::analytics().NewDesignEvent("Rated_from_Main_Menu");

@@ -121,7 +121,7 @@ void MainMenu::modeSelectionBack() { menu_ui::show(NewGamePanel, false); }
 
 void MainMenu::LevelSelection(int levelNum) {
   CurrentLevel = levelNum;
-  if (!state::shared.level.isAdmobinMenu) engine::services::ads().ShowInterstitial(5);
+  if (!state::shared.level.isAdmobinMenu) engine::services::ads().show_interstitial(5);
   runtime().scenes().load_async(kLevelScene);
   menu_ui::show(LoadingPanel, true);
   Currentlives = lives_allowance(bikeIndex, state::shared.level.isAdmobinMenu) + ReusableLives;
