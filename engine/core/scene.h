@@ -26,8 +26,11 @@ class Scene {
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
+  /// The runtime that runs this scene.
   Runtime& runtime() const { return *runtime_; }
+  /// The name it was built under.
   const std::string& name() const { return name_; }
+  /// Its index in the build list.
   int build_index() const { return build_index_; }
   /// True once activated: hooks are called as objects are made and shown.
   bool live() const { return live_; }
@@ -36,20 +39,27 @@ class Scene {
   GameObject& create(std::string name, GameObject* parent = nullptr);
   /// A copy of `original` and its subtree, components included, as the last child of `parent`.
   GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+  /// The same, placed at a world position and rotation.
   GameObject& instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                           GameObject* parent = nullptr);
 
   /// Destroys at the end of the current step, or after `delay` seconds of game time.
   void destroy(GameObject& object, double delay = 0.0);
+  /// The same for one component.
   void destroy(Component& component, double delay = 0.0);
   /// Destroys at once: hooks run and references empty now; memory is freed at the next flush.
   void destroy_now(GameObject& object);
+  /// The same for one component.
   void destroy_now(Component& component);
 
-  /// Finders look at objects active in the hierarchy unless include_inactive.
+  // Finders look at objects active in the hierarchy unless include_inactive, oldest object first.
+  /// The first object named `name`, or nullptr.
   GameObject* find(std::string_view name, bool include_inactive = false) const;
+  /// The first object tagged `tag` (exact, case-sensitive), or nullptr.
   GameObject* find_with_tag(std::string_view tag, bool include_inactive = false) const;
+  /// Every object tagged `tag`.
   std::vector<GameObject*> find_all_with_tag(std::string_view tag, bool include_inactive = false) const;
+  /// The first component of type T, or nullptr.
   template <class T>
   T* find_component(bool include_inactive = false) const {
     for (auto& o : objects_)
@@ -57,6 +67,7 @@ class Scene {
         if (T* t = o->get_component<T>()) return t;
     return nullptr;
   }
+  /// Every component of type T.
   template <class T>
   std::vector<T*> find_components(bool include_inactive = false) const {
     std::vector<T*> out;
@@ -82,6 +93,7 @@ class Scene {
     add_system(typeid(T), std::move(made));
     return ref;
   }
+  /// The scene's system of type T, or nullptr when none was made.
   template <class T>
   T* find_system() const {
     for (auto& [type, s] : systems_)
@@ -89,20 +101,32 @@ class Scene {
     return nullptr;
   }
 
-  // Frame phases, driven by the Runtime.
+  // Frame phases, driven by the Runtime (see LIFECYCLE.md).
+  /// Goes live: awakes and enables what the builder made, parents first.
   void activate();
+  /// Runs the pending starts (and those of components they enable).
   void run_starts();
+  /// Every fixed_update, each system's fixed step, then the destroy flush.
   void run_fixed_step(double dt);
+  /// Every update.
   void run_update();
+  /// What the scheduler has due now.
   void run_scheduled();
+  /// Every late_update, then each system's frame end.
   void run_late_update();
+  /// Runs the queued destroys and frees what was destroyed.
   void flush();
 
   // Internals used by GameObject and Component.
+  /// Registers a new component; enables it at once when the scene is live and its object active.
   void component_added(Component& component);
+  /// Follows an object's active flag down its subtree, calling the hooks that change.
   void activation_changed(GameObject& object);
+  /// Calls on_enable or on_disable after a component's enabled flag changed.
   void component_enabled_changed(Component& component);
+  /// Takes an object off the list of roots (it got a parent).
   void remove_root(GameObject& object);
+  /// Puts an object on the list of roots (it lost its parent).
   void add_root(GameObject& object);
 
  private:

@@ -20,15 +20,20 @@ class GameObject;
 
 namespace engine::physics_detail {
 
+/// The x-y part of an engine vector as Box2D's.
 inline b2Vec2 to_b2(const glm::vec3& v) { return {v.x, v.y}; }
+/// An engine 2D vector as Box2D's.
 inline b2Vec2 to_b2(const glm::vec2& v) { return {v.x, v.y}; }
+/// A Box2D vector in the course plane (z = 0).
 inline glm::vec3 to_vec3(const b2Vec2& v) { return {v.x, v.y, 0.0f}; }
+/// A Box2D vector as an engine 2D vector.
 inline glm::vec2 to_vec2(const b2Vec2& v) { return {v.x, v.y}; }
 
 /// The turn about z of a rotation (radians): exact for pure z turns, the yaw part otherwise.
 inline float z_turn(const glm::quat& q) {
   return std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
 }
+/// A turn of `radians` about z.
 inline glm::quat about_z(float radians) { return glm::angleAxis(radians, glm::vec3(0.0f, 0.0f, 1.0f)); }
 /// The same from a rotation's cosine and sine, without trigonometry (half-angle formulas).
 inline glm::quat about_z(const b2Rot& r) {
@@ -40,6 +45,7 @@ inline glm::quat about_z(const b2Rot& r) {
   return {r.s / (2.0f * sh), 0.0f, 0.0f, sh};
 }
 
+/// True when no part of `v` is NaN or infinite.
 inline bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 /// A limit Box2D accepts: not negative, never NaN, infinity as a very large number.
 inline float limit(float v) {
@@ -58,6 +64,7 @@ inline constinit std::array<std::uint32_t, 32> layer_rows = [] {
   rows.fill(0xFFFFFFFFu);
   return rows;
 }();
+/// True when shapes on layers `a` and `b` may touch.
 inline bool rows_collide(unsigned a, unsigned b) { return (layer_rows[a & 31u] >> (b & 31u)) & 1u; }
 
 struct LayerTable {
@@ -69,6 +76,7 @@ struct LayerTable {
     layer_rows.fill(0xFFFFFFFFu);
   }
 };
+/// The process-wide layer names and collision matrix.
 LayerTable& layers();
 
 /// Fixture filter data as this layer uses it (Box2D's own bits are not used): the category holds
@@ -99,6 +107,7 @@ unsigned pose_stamp(const GameObject& object);
 /// The same for many objects in a row, reusing the parent's stamp while siblings follow each other.
 class StampCache {
  public:
+  /// pose_stamp(object), with the parent's part reused from the previous call when it is the same.
   unsigned of(const GameObject& object);
 
  private:

@@ -5,14 +5,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include "link_config.h"
-#include <sys/wait.h>
-
 #include "engine/core/log.h"
-#include "engine/ui/notice.h"
+#include "engine/services/link_config.h"
 #include "engine/services/service_access.h"
+#include "engine/ui/notice.h"
 
 extern char** environ;
 
