@@ -90,7 +90,7 @@ class AdService {
   void show_interstitial(int placement);
   /// Shows the ad of the quit dialog; it closes itself like an interstitial.
   void show_exit_ad();
-  /// Shows the small banner at the top of the screen.
+  /// Shows the small banner at the top of the screen (drawn only when simulating).
   void show_banner();
   /// Hides the small banner.
   void hide_banner();
