@@ -15,6 +15,7 @@
 #include "engine/core/asset_dir.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
+#include "engine/core/window_control.h"
 #include "engine/input/input.h"
 #include "engine/platform/desktop_loop.h"
 #include "engine/platform/window.h"
@@ -73,6 +74,13 @@ int run_play(const Options& options) {
   }
   desktop.on_open = [&](engine::Window& window, engine::Renderer&) {
     open_window = &window;
+    if (auto* control = runtime.service<engine::WindowControl>())
+      control->attach(
+          [&window](bool fullscreen) {
+            window.set_fullscreen(fullscreen);
+            return window.fullscreen();
+          },
+          window.fullscreen());
     input->open_gamepads();  // optional: without a pad the keyboard steers
     // Sound only once there is a window to play in; a real device when one opens, else silent.
     audio = engine::AudioSystem::open();
@@ -86,6 +94,9 @@ int run_play(const Options& options) {
     if (open_window && player_session) remember_window_state(session.store(), open_window->fullscreen(), e);
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime.set_focused(false);
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime.set_focused(true);
+    // F11, Alt+Enter and the window manager change the window without asking the game.
+    if (open_window && e.type == SDL_WINDOWEVENT)
+      if (auto* control = runtime.service<engine::WindowControl>()) control->window_changed(open_window->fullscreen());
     events.push(e);
   };
   desktop.on_screenshot = [&](const engine::Image& frame) { save_player_screenshot(session.data_dir(), frame); };
@@ -106,7 +117,10 @@ int run_play(const Options& options) {
   desktop.after_render = [&](glm::ivec2 drawable, const engine::PixelRect* clip) {
     if (engine::Scene* scene = runtime.active_scene()) engine::ui::draw(*scene, drawable, clip);
   };
-  desktop.on_close = [] { engine::ui::release_gl(); };
+  desktop.on_close = [&] {
+    if (auto* control = runtime.service<engine::WindowControl>()) control->detach();
+    engine::ui::release_gl();
+  };
 
   const int code = engine::run_desktop(runtime, desktop);
   runtime.set_input_hook({});

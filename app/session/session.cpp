@@ -13,6 +13,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/asset_dir.h"
 #include "engine/core/log.h"
+#include "engine/core/window_control.h"
 #include "engine/input/input.h"
 #include "engine/services/ads.h"
 #include "engine/services/services.h"
@@ -51,6 +52,8 @@ Session::Session(const Options& options, engine::Clock* clock, bool headless)
   runtime_->set_service(store_);
   auto input = std::make_shared<engine::Input>();
   runtime_->set_service(input);
+  // The settings ask for fullscreen through it; a window attaches itself when it opens.
+  runtime_->set_service(std::make_shared<engine::WindowControl>());
   // Headless runs are silent; the window opens its sound device once it has a window.
   if (headless) runtime_->set_service(engine::AudioSystem::open_silent());
   engine::services::ServiceOptions services;

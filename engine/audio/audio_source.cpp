@@ -17,6 +17,7 @@ AudioSource::AudioSource(const AudioSource& other)
       clip(other.clip),
       play_on_awake(other.play_on_awake),
       spatial(other.spatial),
+      bus_(other.bus_),
       loop_(other.loop_),
       mute_(other.mute_),
       volume_(other.volume_),
@@ -81,7 +82,7 @@ void AudioSource::rebase(Voice& v) const {
 void AudioSource::push_voice(const Voice& v, bool main) const {
   if (!v.al_source) return;
   const ALuint s = v.al_source;
-  alSourcef(s, AL_GAIN, mute_ ? 0.0f : volume_ * v.gain);
+  alSourcef(s, AL_GAIN, mute_ ? 0.0f : volume_ * v.gain * bus_gain(main));
   alSourcef(s, AL_PITCH, std::max(pitch_, 0.001f));  // OpenAL needs a pitch above 0
   alSourcei(s, AL_LOOPING, main && loop_ ? AL_TRUE : AL_FALSE);
   const bool positioned = spatial && v.clip && v.clip->channels() == 1;
@@ -90,6 +91,16 @@ void AudioSource::push_voice(const Voice& v, bool main) const {
   alSource3f(s, AL_POSITION, p.x, p.y, p.z);
   alSourcef(s, AL_REFERENCE_DISTANCE, min_distance_);
   alSourcef(s, AL_MAX_DISTANCE, max_distance_);
+}
+
+float AudioSource::bus_gain(bool main) const {
+  const AudioSystem* s = system();
+  return s ? s->bus_volume(main ? bus_ : AudioBus::effects) : 1.0f;
+}
+
+void AudioSource::set_bus(AudioBus bus) {
+  bus_ = bus;
+  push_settings();
 }
 
 void AudioSource::push_settings() {
@@ -276,7 +287,8 @@ int AudioSource::playing_one_shots() const {
 bool AudioSource::audible() const {
   if (AudioSystem* s = system(); s && s->paused()) return false;
   if (mute_ || volume_ <= 0.0f) return false;
-  return is_playing() || playing_one_shots() > 0;
+  if (is_playing() && bus_gain(true) > 0.0f) return true;
+  return bus_gain(false) > 0.0f && playing_one_shots() > 0;
 }
 
 void AudioSource::sync() {

@@ -14,6 +14,10 @@ namespace engine {
 
 class AudioSystem;
 
+/// The two mixes a player sets apart: a source's own clip plays in its bus; one-shots and clips
+/// played at a point are always effects.
+enum class AudioBus { effects, music };
+
 class AudioSource : public Component {
  public:
   enum class State { Stopped, Playing, Paused };
@@ -40,6 +44,9 @@ class AudioSource : public Component {
   void set_linear_rolloff(float min_distance, float max_distance);
   /// Positioned in the world at its object's position (true) or heard flat (false, the default).
   bool spatial = false;
+  /// The mix its own clip plays in (see AudioSystem::set_bus_volume).
+  AudioBus bus() const { return bus_; }
+  void set_bus(AudioBus bus);
 
   /// Plays `clip` from the start (restarts it when already playing).
   void play();
@@ -63,7 +70,7 @@ class AudioSource : public Component {
   /// One-shots started since the source was made (tests count them).
   int one_shots_started() const { return one_shots_started_; }
   /// True when this source makes sound right now: its clip or a one-shot plays, it is not muted,
-  /// its volume is above 0 and the global pause is off.
+  /// its volume and its bus's volume are above 0 and the global pause is off.
   bool audible() const;
 
   void awake() override;
@@ -87,6 +94,8 @@ class AudioSource : public Component {
   void sync();
   /// The system is going away: forget every OpenAL name it gave out.
   void detach_audio_system();
+  /// A bus volume changed: hands the new gains to OpenAL.
+  void refresh_gains() { push_settings(); }
 
  private:
   AudioSystem* system() const;
@@ -102,6 +111,9 @@ class AudioSource : public Component {
   void release_voice(Voice& v) const;
   void rebase(Voice& v) const;
 
+  float bus_gain(bool main) const;
+
+  AudioBus bus_ = AudioBus::effects;
   bool loop_ = false;
   bool mute_ = false;
   float volume_ = 1.0f;

@@ -134,6 +134,16 @@ void AudioSystem::set_paused(bool paused) {
   }
 }
 
+void AudioSystem::set_bus_volume(AudioBus bus, float gain) {
+  gain = std::clamp(gain, 0.0f, 1.0f);
+  bus_gain_[static_cast<int>(bus)] = gain;
+  for (AudioSource* s : sources_) s->refresh_gains();
+  if (bus != AudioBus::effects || !context_) return;
+  make_current();
+  for (const Point& p : points_)
+    if (p.al_source) alSourcef(p.al_source, AL_GAIN, p.sound.volume * gain);
+}
+
 void AudioSystem::play_clip_at_point(ClipRef clip, glm::vec3 position, float volume) {
   if (!clip) return;
   reap_points();
@@ -144,7 +154,7 @@ void AudioSystem::play_clip_at_point(ClipRef clip, glm::vec3 position, float vol
     alSourcei(s, AL_BUFFER, static_cast<ALint>(buffer_for(clip)));
     alSourcei(s, AL_SOURCE_RELATIVE, AL_FALSE);
     alSource3f(s, AL_POSITION, position.x, position.y, position.z);
-    alSourcef(s, AL_GAIN, volume);
+    alSourcef(s, AL_GAIN, volume * bus_volume(AudioBus::effects));
     alSourcef(s, AL_PITCH, 1.0f);
     alSourcei(s, AL_LOOPING, AL_FALSE);
     alSourcePlay(s);

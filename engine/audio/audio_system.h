@@ -12,10 +12,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 
 namespace engine {
-
-class AudioSource;
 
 class AudioSystem {
  public:
@@ -41,7 +40,12 @@ class AudioSystem {
   void set_paused(bool paused);
   bool paused() const { return paused_; }
 
-  /// Plays `clip` once at `position` (world, metres) at `volume`. Mono clips are positioned.
+  /// The gain (0..1) of every voice in `bus`, on top of each source's own volume; 1 at first.
+  void set_bus_volume(AudioBus bus, float gain);
+  float bus_volume(AudioBus bus) const { return bus_gain_[static_cast<int>(bus)]; }
+
+  /// Plays `clip` once at `position` (world, metres) at `volume`, in the effects bus. Mono clips
+  /// are positioned.
   void play_clip_at_point(ClipRef clip, glm::vec3 position, float volume = 1.0f);
   struct PointSound {
     ClipRef clip;
@@ -95,6 +99,7 @@ class AudioSystem {
   void* context_ = nullptr;  // ALCcontext*
   bool loopback_ = false;
   bool paused_ = false;
+  float bus_gain_[2] = {1.0f, 1.0f};
   double paused_at_ = 0.0;
   double paused_total_ = 0.0;
   std::function<double()> clock_;

@@ -174,6 +174,7 @@ void Input::finger_down(std::int64_t source, glm::vec2 screen_point) {
     for (const Touch& t : touches_)
       if (!ended(t)) return;
   }
+  if (source_kind(source) != kMouse) ++finger_downs_;
   int id = free_touch_id();
   if (source_kind(source) == kScripted) {
     // A scripted finger keeps the id the script gave it when that id is free.

@@ -89,6 +89,8 @@ class Input {
   void set_multi_touch_enabled(bool enabled) { multi_touch_ = enabled; }
   /// True when every finger is reported.
   bool multi_touch_enabled() const { return multi_touch_; }
+  /// Fingers (a touch screen's or a script's, never the mouse) that went down since the start.
+  int finger_downs() const { return finger_downs_; }
   /// Mouse pointer as a screen point.
   glm::vec2 mouse_position() const { return mouse_position_; }
   /// Whether mouse button `button` is held (left 0, right 1, middle 2).
@@ -174,6 +176,7 @@ class Input {
   std::vector<Touch> touches_;
   std::vector<Finger> fingers_;  // parallel to touches_
   bool multi_touch_ = true;
+  int finger_downs_ = 0;
   glm::vec2 mouse_position_{0.0f};
   unsigned mouse_buttons_ = 0;
   glm::ivec2 window_size_{1280, 720};

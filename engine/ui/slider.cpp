@@ -55,7 +55,7 @@ void Slider::update_visuals() {
     if (f->fill_method == FillMethod::none) f->fill_method = FillMethod::horizontal;
     f->set_fill_amount(t);
   }
-  if (RectTransform* h = handle.get()) h->anchor_min.x = h->anchor_max.x = t;
+  if (RectTransform* h = handle_rect.get()) h->anchor_min.x = h->anchor_max.x = t;
 }
 
 void Slider::start() { update_visuals(); }
@@ -63,7 +63,7 @@ void Slider::start() { update_visuals(); }
 void Slider::remap_refs(const CloneMap& map) {
   Selectable::remap_refs(map);
   fill = map.map(fill);
-  handle = map.map(handle);
+  handle_rect = map.map(handle_rect);
 }
 
 }  // namespace engine::ui

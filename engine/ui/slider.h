@@ -17,7 +17,7 @@ class Slider : public Selectable {
   bool whole_numbers = false;
   /// Optional parts that show the value.
   Ref<Image> fill;
-  Ref<RectTransform> handle;
+  Ref<RectTransform> handle_rect;
 
   float value() const { return value_; }
   /// Clamps (and rounds with whole_numbers); calls the callback when the value changes.

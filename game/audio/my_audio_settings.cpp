@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/audio/play_sound.h"
+#include "game/audio/volume_settings.h"
 #include "game/state/keys.h"
 #include "game/state/store.h"
 
@@ -33,6 +34,7 @@ void MyAudioSettings::start() {
   engine::Store& store = state::store();
   load_or_write(store, state::keys::SFX, soundEffects);
   load_or_write(store, state::keys::BackgroundSound, background);
+  ApplyStoredVolumes();
   PlaySound::BgMusicCheck();
   if (engine::AudioSource* music = state::shared.audio.audioEffect.get()) music->set_mute(false);
 }

@@ -61,6 +61,7 @@ void PlaySound::PlayCrashSound() { PlayClipAtPoint(CrowdSound, transform().posit
 
 void PlaySound::awake() {
   audioEffect = game_object().get_component<engine::AudioSource>();
+  if (audioEffect) audioEffect->set_bus(engine::AudioBus::music);
   engine::GameObject* first = game_object().child(0);
   voicOvers = first ? first->get_component<engine::AudioSource>() : nullptr;
   BgMusicCheck();

@@ -29,6 +29,11 @@ inline constexpr IntKey nextModeUnlocked{"nextModeUnlocked"};
 inline constexpr IntKey music{"music"};  // 1: the menu's sound switch is off
 inline constexpr IntKey SFX{"SFX", 1};
 inline constexpr IntKey BackgroundSound{"BackgroundSound", 1};
+// The two volume sliders of the settings, 0..100 (the mix at 100 keeps its headroom).
+inline constexpr IntKey MusicVolume{"MusicVolume", 100};
+inline constexpr IntKey EffectsVolume{"EffectsVolume", 100};
+// 1: the on-screen driving buttons are hidden until the screen is first touched.
+inline constexpr IntKey HideTouchControls{"HideTouchControls"};
 inline constexpr IntKey LanguageSelected{"LanguageSelected", 1};  // 1 English, 2 Arabic
 inline constexpr IntKey WheelFirstSpin{"WheelFirstSpin"};
 inline constexpr IntKey ConsentAccepted{"ConsentAccepted"};

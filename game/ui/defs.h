@@ -102,6 +102,23 @@ struct ButtonDef {
   KeyFocus focus = KeyFocus::normal;
 };
 
+/// A horizontal slider: a dark track, a fill in the def's colour up to the value and a round
+/// handle. Left and right (keys, d-pad) step it by a tenth.
+struct SliderDef {
+  Place place{};
+  Color color = kGreen;
+  float min_value = 0.0f;
+  float max_value = 100.0f;
+  bool whole_numbers = true;
+};
+
+/// An on/off switch: a pill whose knob sits right and green while on, left and grey while off,
+/// with the state's word beside the knob.
+struct SwitchDef {
+  Place place{};
+  KeyFocus focus = KeyFocus::normal;
+};
+
 /// Where a button of the look puts its parts, for its size.
 struct ButtonLayout {
   float radius = 24.0f;

@@ -6,12 +6,14 @@
 //   const ui_kit::Kit ui(scene, ui_kit::level_look());
 //   GameObject& card = ui.panel(root, "card", {.place = {{0.5f, 0.5f}, {}, {560.0f, 370.0f}}, .title = "PAUSED"});
 //   ui.button(card, "LevelResume", {.place = ..., .icon = Shape::play, .word = "RESUME"});
+#include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/ui/defs.h"
 
@@ -49,12 +51,19 @@ class Kit {
   engine::ui::Button& button(engine::GameObject& parent, std::string name, const ButtonDef& def) const;
   /// A round icon-only control (the HUD's); the def's colour carries its see-through opacity.
   engine::ui::Button& round_button(engine::GameObject& parent, std::string name, const ButtonDef& def) const;
+  /// A slider; its parts are the children "track", "fill" (of the track) and "handle".
+  engine::ui::Slider& slider(engine::GameObject& parent, std::string name, const SliderDef& def) const;
+  /// An on/off switch showing `is_on` every frame (its state lives elsewhere: a setting, the
+  /// window); pressing it runs what its name says through its callbacks.
+  engine::ui::Button& switch_button(engine::GameObject& parent, std::string name, const SwitchDef& def,
+                                    std::function<bool()> is_on) const;
   /// A pill with a gold coin and a balance: returns the balance text, named `text_name`.
   engine::ui::Text& coin_pill(engine::GameObject& parent, std::string name, std::string text_name,
                               const Place& place) const;
 
  private:
   engine::ui::Button& make_button(engine::GameObject& object) const;
+  static engine::ui::Button& with_focus(engine::ui::Button& button, KeyFocus focus);
 
   engine::Scene& scene_;
   const Look& look_;

@@ -6,16 +6,12 @@ namespace game::ui_kit {
 using engine::GameObject;
 namespace ui = engine::ui;
 
-namespace {
-
-ui::Button& with_focus(ui::Button& b, KeyFocus focus) {
+ui::Button& Kit::with_focus(ui::Button& b, KeyFocus focus) {
   b.navigable = focus != KeyFocus::none;
   b.default_focus = focus == KeyFocus::first;
   b.back_control = focus == KeyFocus::back;
   return b;
 }
-
-}  // namespace
 
 GameObject& Kit::panel(GameObject& parent, std::string name, const PanelDef& def) const {
   GameObject& o = plate(parent, std::move(name),

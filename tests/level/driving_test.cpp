@@ -2,6 +2,8 @@
 // physics from near the finish line to the complete panel.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_events.h>
+
 #include "engine/ui/ui_query.h"
 #include "game/level/level_layout.h"
 #include "game/level/level_report.h"
@@ -72,6 +74,35 @@ TEST_F(DrivingTest, SteeringChoiceShowsItsControls) {
 
 // The bike's own score and nitro gauge give way to the HUD's, so only one of each is ever drawn;
 // on level 14 only one steering group shows while the cut-scene brings the bike in.
+TEST_F(DrivingTest, HiddenDrivingButtonsComeBackWithTheFirstFinger) {
+  const char* buttons[] = {"LeftButton", "RightButton", "BrakeingButton", "AccButton", "JumpButton", "NosButton"};
+  set(game::state::keys::HideTouchControls, 1);
+  enter_riding(1);
+  for (const char* name : buttons) EXPECT_EQ(engine::ui::find_control(scene(), name), nullptr) << name << " hidden";
+
+  // The mouse is not a finger: a click on the course leaves them hidden.
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.button = SDL_BUTTON_LEFT;
+  click.button.x = 640;
+  click.button.y = 360;
+  input->feed(click);
+  frames(2);
+  EXPECT_EQ(engine::ui::find_control(scene(), "AccButton"), nullptr);
+
+  input->touch_down(7, {640.0f, 400.0f});
+  frames(1);
+  input->touch_up(7);
+  frames(1);
+  for (const char* name : buttons) EXPECT_NE(engine::ui::find_control(scene(), name), nullptr) << name << " back";
+  ASSERT_TRUE(engine::ui::hold(scene(), "AccButton", 0.2)) << "and they drive again";
+
+  // Shown by default.
+  set(game::state::keys::HideTouchControls, 0);
+  enter_riding(1);
+  for (const char* name : buttons) EXPECT_NE(engine::ui::find_control(scene(), name), nullptr) << name;
+}
+
 TEST_F(DrivingTest, HudHoldsTheOnlyScoreAndGauge) {
   const auto count_named = [](engine::GameObject& o, std::string_view name, auto& self) -> int {
     int n = o.name() == name ? 1 : 0;

@@ -164,14 +164,14 @@ TEST(SliderControl, PressAndDragSetTheValueAlongItsWidth) {
   auto& handle = ui.element("Handle", {0, 0.5f}, {0, 0}, {30, 30}, &o);
   auto& slider = o.add_component<engine::ui::Slider>();
   slider.fill = fill_object.get_component<engine::ui::Image>();
-  slider.handle = &engine::ui::rect_transform(handle);
+  slider.handle_rect = &engine::ui::rect_transform(handle);
   std::vector<float> changes;
   slider.set_on_value_changed([&](float v) { changes.push_back(v); });
 
   ui.pointer(PointerPhase::down, {540, 360});
   EXPECT_NEAR(slider.value(), 0.25f, 1e-4f);
   EXPECT_NEAR(slider.fill->fill_amount(), 0.25f, 1e-4f);
-  EXPECT_NEAR(slider.handle->anchor_min.x, 0.25f, 1e-4f);
+  EXPECT_NEAR(slider.handle_rect->anchor_min.x, 0.25f, 1e-4f);
   ui.pointer(PointerPhase::move, {2000, 100});  // far outside: clamps at the end
   EXPECT_FLOAT_EQ(slider.value(), 1.0f);
   ui.pointer(PointerPhase::move, {2100, 100});  // no change, no callback

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/ui/rect_transform.h"
+#include "game/level/touch_controls_hider.h"
 #include "game/menu/main_menu.h"
 #include "game/ui/kit.h"
 #include "game/ui/looks.h"
@@ -136,6 +137,12 @@ engine::GameObject& build_hud(engine::Scene& scene, engine::GameObject& canvas, 
 
   // 8: the checkpoint notice with its animator.
   build_checkpoint_notice(ui, hud);
+
+  // A desktop player may hide the driving buttons until the screen is touched.
+  auto& hider = hud.add_component<TouchControlsHider>();
+  for (const char* path : {"buttonControls/LeftButton", "buttonControls/RightButton", "pedals/BrakeingButton",
+                           "pedals/AccButton", "actions/JumpButton", "actions/NosButton"})
+    if (GameObject* o = hud.find(path)) hider.controls.emplace_back(o);
   return hud;
 }
 

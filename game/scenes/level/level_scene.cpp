@@ -19,6 +19,7 @@
 #include "game/audio/master_mute.h"
 #include "game/audio/my_audio_settings.h"
 #include "game/audio/play_sound.h"
+#include "game/audio/mix_levels.h"
 #include "game/audio/sound_files.h"
 #include "game/bike/bike_def.h"
 #include "game/bike/bike_prefab.h"
@@ -115,7 +116,9 @@ void build_effects(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l
   c.Firewoks = fireworks;
 
   c.crowdCheeringAudio = audio_object(scene, "crowdCheeringAudio", sounds::kCrowdCheer, true, false);
+  c.crowdCheeringAudio->set_volume(mix::kCrowdLoop);
   c.gameplayAudio = audio_object(scene, "gameplayAudio", nullptr, true, false);
+  c.gameplayAudio->set_bus(engine::AudioBus::music);
 }
 
 /// Returns the chosen level's course.

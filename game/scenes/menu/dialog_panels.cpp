@@ -4,10 +4,13 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/rect_transform.h"
+#include "game/audio/master_mute.h"
 #include "game/dialogs/disable_dialog_after_delay.h"
 #include "game/menu/camera_view_choice.h"
+#include "game/menu/desktop_settings.h"
 #include "game/scenes/menu/pop_in.h"
 #include "game/scenes/menu/menu_panels.h"
+#include "game/ui/switch_look.h"
 
 namespace game::menu_scene {
 namespace {
@@ -16,11 +19,6 @@ using engine::GameObject;
 namespace ui = engine::ui;
 using ui::Shape;
 using namespace ui_kit;
-
-// Rows of the settings box, from its middle (canvas units, up).
-constexpr float kSoundRow = 175.0f;
-constexpr float kSteeringRow = 35.0f;
-constexpr float kViewRow = -120.0f;
 
 /// A dimmed full-screen dialog with a centred box and its title; returns the box.
 GameObject& dialog_box(MenuBuild& b, GameObject& screen, glm::vec2 size, const std::string& title,
@@ -43,16 +41,22 @@ void spinner(GameObject& object, float seconds_per_turn) {
   animator.add_clip(std::move(spin));
 }
 
+// The settings in two columns of rows, a label on the reading side and its control beside it.
+constexpr float kLeftLabel = -395.0f, kLeftControl = -170.0f;
+constexpr float kRightLabel = 110.0f, kRightControl = 335.0f;
+constexpr float kRows[] = {150.0f, 70.0f, -10.0f, -90.0f};
+constexpr float kChoiceGap = 88.0f;  // a two-way choice's buttons either side of its column
+
 /// A two-way choice's button with its check badge on the corner, clear of the word.
 ui::Button& choice_button(MenuBuild& b, GameObject& box, const std::string& name, glm::vec2 at, const std::string& word,
                           const std::string& key, Shape shape, engine::Ref<GameObject>& check) {
   ui::Button& choice = b.ui.button(box, name,
-                                   {.place = {{0.5f, 0.5f}, at, {230.0f, 96.0f}},
+                                   {.place = {{0.5f, 0.5f}, at, {166.0f, 76.0f}},
                                     .color = kBlue,
                                     .icon = shape,
                                     .word = word,
                                     .key = key,
-                                    .font_size = 28});
+                                    .font_size = 22});
   // The chosen way stays bright with its check; the other is the one to press.
   choice.disabled_alpha = 1.0f;
   GameObject& badge =
@@ -66,17 +70,18 @@ ui::Button& choice_button(MenuBuild& b, GameObject& box, const std::string& name
 /// One steering choice: its button sends "control"; its check shows while it is the choice.
 ui::Button& steering_choice(MenuBuild& b, GameObject& box, float x, const std::string& word, const std::string& key,
                             Shape shape, MainMenu::Object& check) {
-  return b.dispatch(choice_button(b, box, "control", {x, kSteeringRow}, word, key, shape, check));
+  return b.dispatch(choice_button(b, box, "control", {x, kRows[0]}, word, key, shape, check));
 }
 
 /// The level camera: the chase view or the side view, each button bound to SetCameraView.
-void camera_view_choice(MenuBuild& b, GameObject& box) {
+void camera_view_choice(MenuBuild& b, GameObject& box, float y) {
   auto& chooser = box.add_component<CameraViewChoice>();
   const std::pair<const char*, const char*> words[] = {{"CHASE VIEW", "settings.chase_view"}, {"SIDE VIEW", "settings.side_view"}};
   const Shape shapes[] = {Shape::arrow_right, Shape::arrow_up};
   for (int i = 0; i < 2; ++i) {
-    ui::Button& choice = choice_button(b, box, "SetCameraView " + std::to_string(i), {i == 0 ? -125.0f : 125.0f, kViewRow},
-                                       words[i].first, words[i].second, shapes[i], chooser.checks[static_cast<std::size_t>(i)]);
+    const float x = kRightControl + (i == 0 ? -kChoiceGap : kChoiceGap);
+    ui::Button& choice = choice_button(b, box, "SetCameraView " + std::to_string(i), {x, y}, words[i].first, words[i].second,
+                                       shapes[i], chooser.checks[static_cast<std::size_t>(i)]);
     chooser.buttons[static_cast<std::size_t>(i)] = &choice;
     engine::Ref<CameraViewChoice> to(&chooser);
     choice.add_on_click([to, i] {
@@ -85,36 +90,68 @@ void camera_view_choice(MenuBuild& b, GameObject& box) {
   }
 }
 
-void build_settings(MenuBuild& b) {
-  GameObject& screen = *b.menu.settingPanel;
-  GameObject& box = dialog_box(b, screen, {720.0f, 620.0f}, "SETTINGS", "settings.title");
-
-  b.ui.label(box, "soundLabel",
-             {.place = {{0.5f, 0.5f}, {-160.0f, kSoundRow}, {300.0f, 60.0f}},
-              .text = "Sound",
-              .key = "settings.sound",
-              .font_size = 30,
+void row_label(MenuBuild& b, GameObject& box, const std::string& name, float x, float y, const std::string& word,
+               const std::string& key) {
+  b.ui.label(box, name,
+             {.place = {{0.5f, 0.5f}, {x, y}, {220.0f, 60.0f}},
+              .text = word,
+              .key = key,
+              .font_size = 26,
               .bold = false,
               .align = ui::TextAlign::middle_left});
-  ui::Button& music = b.dispatch(b.ui.button(box, "music", {.place = {{0.5f, 0.5f}, {150.0f, kSoundRow}, {200.0f, 88.0f}}}));
-  const Place sprite_at{{0.5f, 0.5f}, {}, {56.0f, 56.0f}};
+}
+
+void volume_slider(MenuBuild& b, GameObject& box, const char* name, float y, engine::Ref<ui::Slider>& field,
+                   void (*set)(int)) {
+  ui::Slider& slider = b.ui.slider(box, name, {.place = {{0.5f, 0.5f}, {kLeftControl, y}, {230.0f, 44.0f}}});
+  slider.set_on_value_changed([set](float value) { set(static_cast<int>(value)); });
+  field = &slider;
+}
+
+void build_settings(MenuBuild& b) {
+  GameObject& screen = *b.menu.settingPanel;
+  GameObject& box = dialog_box(b, screen, {1080.0f, 580.0f}, "SETTINGS", "settings.title");
+  auto& desktop = screen.add_component<DesktopSettings>();
+
+  // Left: what is heard and the window.
+  row_label(b, box, "soundLabel", kLeftLabel, kRows[0], "Sound", "settings.sound");
+  ui::Button& music = b.dispatch(b.ui.button(box, "music", {.place = {{0.5f, 0.5f}, {kLeftControl, kRows[0]}, {130.0f, 72.0f}}}));
+  const Place sprite_at{{0.5f, 0.5f}, {}, {48.0f, 48.0f}};
   GameObject& on = b.ui.image(music.game_object(), "MusicOnOffSprite0", {.place = sprite_at, .shape = Shape::speaker}).game_object();
   GameObject& off = b.ui.image(music.game_object(), "MusicOnOffSprite1", {.place = sprite_at, .shape = Shape::speaker_off}).game_object();
   off.set_active(false);
   b.menu.MusicOnOffSprite = {&on, &off};
+  // The face says the state too: green while sound plays, grey while it is off.
+  auto& mute_look = music.game_object().add_component<SwitchLook>();
+  mute_look.is_on = [] { return !IsMasterMuted(); };
+  mute_look.face = music.game_object().get_component<ui::Image>();
+  mute_look.on_color = kGreen;
+  mute_look.off_color = kGrey;
 
-  b.ui.label(box, "steeringLabel",
-             {.place = {{0.5f, 0.5f}, {0.0f, kSteeringRow + 70.0f}, {640.0f, 40.0f}}, .text = "Steering", .key = "settings.steering", .font_size = 26, .bold = false});
-  b.menu.Handle = &steering_choice(b, box, -125.0f, "BUTTONS", "settings.buttons", Shape::arrow_left,
+  row_label(b, box, "musicVolumeLabel", kLeftLabel, kRows[1], "Music", "settings.music");
+  volume_slider(b, box, "SetMusicVolume", kRows[1], desktop.musicSlider, &DesktopSettings::SetMusicVolume);
+  row_label(b, box, "effectsVolumeLabel", kLeftLabel, kRows[2], "Effects", "settings.effects");
+  volume_slider(b, box, "SetEffectsVolume", kRows[2], desktop.effectsSlider, &DesktopSettings::SetEffectsVolume);
+  row_label(b, box, "fullscreenLabel", kLeftLabel, kRows[3], "Fullscreen", "settings.fullscreen");
+  b.ui.switch_button(box, "ToggleFullscreen", {.place = {{0.5f, 0.5f}, {kLeftControl, kRows[3]}, {130.0f, 60.0f}}},
+                     &DesktopSettings::IsFullscreen)
+      .add_on_click(&DesktopSettings::ToggleFullscreen);
+
+  // Right: how the bike is driven and seen.
+  row_label(b, box, "steeringLabel", kRightLabel, kRows[0], "Steering", "settings.steering");
+  b.menu.Handle = &steering_choice(b, box, kRightControl - kChoiceGap, "BUTTONS", "settings.buttons", Shape::arrow_left,
                                    b.menu.ControlImage[0]);
-  b.menu.Gravity = &steering_choice(b, box, 125.0f, "TILT", "settings.tilt", Shape::restart, b.menu.ControlImage[1]);
-
-  b.ui.label(box, "viewLabel",
-             {.place = {{0.5f, 0.5f}, {0.0f, kViewRow + 70.0f}, {640.0f, 40.0f}}, .text = "Camera", .key = "settings.camera", .font_size = 26, .bold = false});
-  camera_view_choice(b, box);
+  b.menu.Gravity = &steering_choice(b, box, kRightControl + kChoiceGap, "TILT", "settings.tilt", Shape::restart,
+                                    b.menu.ControlImage[1]);
+  row_label(b, box, "touchControlsLabel", kRightLabel, kRows[1], "Touch buttons", "settings.touch_buttons");
+  b.ui.switch_button(box, "ToggleTouchControls", {.place = {{0.5f, 0.5f}, {kRightControl, kRows[1]}, {130.0f, 60.0f}}},
+                     &DesktopSettings::TouchControlsShown)
+      .add_on_click(&DesktopSettings::ToggleTouchControls);
+  row_label(b, box, "viewLabel", kRightLabel, kRows[2], "Camera", "settings.camera");
+  camera_view_choice(b, box, kRows[2]);
 
   b.call(b.ui.button(box, "privacy",
-                     {.place = {{0.5f, 0.0f}, {-150.0f, 70.0f}, {250.0f, 80.0f}},
+                     {.place = {{0.5f, 0.0f}, {-300.0f, 64.0f}, {250.0f, 80.0f}},
                       .color = kGrey,
                       .icon = Shape::lock,
                       .word = "PRIVACY",
@@ -122,7 +159,7 @@ void build_settings(MenuBuild& b) {
                       .font_size = 24}),
          [](MainMenu& m) { m.privacy(); });
   ui::Button& close = b.ui.button(box, "closeSetting",
-                                  {.place = {{0.5f, 0.0f}, {150.0f, 70.0f}, {250.0f, 80.0f}},
+                                  {.place = {{0.5f, 0.0f}, {300.0f, 64.0f}, {250.0f, 80.0f}},
                                    .icon = Shape::check,
                                    .word = "CLOSE",
                                    .key = "common.close",

@@ -1,0 +1,123 @@
+// The settings a desktop player expects: the volume sliders (stored, heard, restored with the
+// next menu), the sound switch that shows its state, fullscreen through the window service, and
+// the switch that hides the on-screen driving buttons.
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/window_control.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_system.h"
+#include "game/audio/volume_settings.h"
+#include "game/ui/palette.h"
+#include "game/ui/switch_look.h"
+#include "tests/menu/menu_fixture.h"
+
+namespace {
+
+using menu_test::MenuFixture;
+
+class SettingsTest : public MenuFixture {
+ public:
+  engine::GameObject& control(const char* name) {
+    engine::GameObject* o = scene().find(name, true);
+    EXPECT_NE(o, nullptr) << name;
+    return *o;
+  }
+  engine::ui::Slider& slider(const char* name) { return *control(name).get_component<engine::ui::Slider>(); }
+  /// Presses and lets go at `share` of the control's width, as a finger would.
+  void press_along(const char* name, float share) {
+    const engine::ui::Rect r = engine::ui::rect_transform(control(name)).screen_rect();
+    const glm::vec2 at{r.min.x + share * r.size().x, r.center().y};
+    engine::ui::handle_pointer(scene(), 1, engine::ui::PointerPhase::down, at);
+    engine::ui::handle_pointer(scene(), 1, engine::ui::PointerPhase::up, at);
+    frames(1);
+  }
+  bool looks_on(const char* name) { return control(name).get_component<game::ui_kit::SwitchLook>()->shown_on(); }
+  engine::AudioSystem& audio() { return *runtime.service<engine::AudioSystem>(); }
+};
+
+TEST_F(SettingsTest, VolumeSlidersStoreTheirValueTheMixFollowsAndTheNextMenuShowsIt) {
+  start_menu();
+  click("setting");
+  frames(1);
+  EXPECT_FLOAT_EQ(slider("SetMusicVolume").value(), 100.0f) << "a fresh install plays at full volume";
+  EXPECT_FLOAT_EQ(audio().bus_volume(engine::AudioBus::music), game::BusLevel(game::VolumeKind::music));
+
+  press_along("SetMusicVolume", 0.25f);
+  EXPECT_NEAR(stored("MusicVolume"), 25, 1);
+  EXPECT_NEAR(audio().bus_volume(engine::AudioBus::music),
+              game::BusLevel(game::VolumeKind::music) * game::VolumeGain(stored("MusicVolume")), 1e-5f);
+  press_along("SetEffectsVolume", 0.0f);
+  EXPECT_EQ(stored("EffectsVolume"), 0);
+  EXPECT_FLOAT_EQ(audio().bus_volume(engine::AudioBus::effects), 0.0f);
+  EXPECT_GT(stored("MusicVolume"), 0) << "each slider keeps to its own setting";
+
+  // The next menu restores both, on the sliders and in the mix.
+  audio().set_bus_volume(engine::AudioBus::music, 1.0f);
+  start_menu();
+  click("setting");
+  frames(1);
+  EXPECT_FLOAT_EQ(slider("SetMusicVolume").value(), static_cast<float>(stored("MusicVolume")));
+  EXPECT_FLOAT_EQ(slider("SetEffectsVolume").value(), 0.0f);
+  EXPECT_LT(audio().bus_volume(engine::AudioBus::music), game::BusLevel(game::VolumeKind::music));
+}
+
+TEST_F(SettingsTest, SwitchesShowWhatTheyControl) {
+  start_menu();
+  click("setting");
+  frames(1);
+  auto face = [&](const char* name) { return control(name).get_component<engine::ui::Image>()->color; };
+  const glm::vec4 green = engine::ui::rgb(game::ui_kit::kGreen), grey = engine::ui::rgb(game::ui_kit::kGrey);
+
+  EXPECT_TRUE(looks_on("music"));
+  EXPECT_EQ(glm::vec3(face("music")), glm::vec3(green));
+  click("music");
+  frames(1);
+  EXPECT_EQ(stored("music"), 1);
+  EXPECT_FALSE(looks_on("music")) << "muted, the sound switch no longer looks on";
+  EXPECT_EQ(glm::vec3(face("music")), glm::vec3(grey));
+  click("music");
+  frames(1);
+  EXPECT_TRUE(looks_on("music"));
+
+  EXPECT_TRUE(looks_on("ToggleTouchControls"));
+  click("ToggleTouchControls");
+  frames(1);
+  EXPECT_EQ(stored("HideTouchControls"), 1);
+  EXPECT_FALSE(looks_on("ToggleTouchControls"));
+}
+
+TEST_F(SettingsTest, FullscreenAsksTheWindowAndShowsItsAnswer) {
+  auto& window = runtime.set_service(std::make_shared<engine::WindowControl>());
+  std::vector<bool> asked;
+  bool refuse = false;
+  window.attach(
+      [&](bool fullscreen) {
+        asked.push_back(fullscreen);
+        return refuse ? !fullscreen : fullscreen;
+      },
+      false);
+  start_menu();
+  click("setting");
+  frames(1);
+  EXPECT_FALSE(looks_on("ToggleFullscreen"));
+  click("ToggleFullscreen");
+  frames(1);
+  EXPECT_EQ(asked, std::vector<bool>{true});
+  EXPECT_TRUE(looks_on("ToggleFullscreen"));
+  EXPECT_EQ(stored("WindowFullscreen"), 1);
+
+  // F11 left fullscreen behind the game's back: the switch follows the window.
+  window.window_changed(false);
+  frames(1);
+  EXPECT_FALSE(looks_on("ToggleFullscreen"));
+
+  refuse = true;  // a window manager that will not go fullscreen
+  click("ToggleFullscreen");
+  frames(1);
+  EXPECT_FALSE(looks_on("ToggleFullscreen"));
+  EXPECT_EQ(stored("WindowFullscreen"), 0);
+}
+
+}  // namespace
