@@ -35,6 +35,7 @@ TEST_F(MenuLookTest, ScreensShowTheirControlsOverTheBackdrop) {
   EXPECT_TRUE(greenish(at(main, {150.0f, 430.0f}))) << "the play button";
   EXPECT_TRUE(goldish(at(main, {1280.0f - 236.0f - 115.0f + 32.0f, 720.0f - 48.0f}))) << "the coin";
   click("setting");
+  frames(1);  // the panel's scripts start with its first frame
   draw("settings");
   click("closeSetting");
   game::MainMenu::Instance()->ShowCongratulationDialog("Congratulations..!!!");
