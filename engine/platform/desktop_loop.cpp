@@ -6,10 +6,12 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/platform/redraw_policy.h"
 #include "engine/platform/retained_frame.h"
 #include "engine/platform/screenshot.h"
 #include "engine/render/pipeline/world_damage.h"
@@ -35,18 +37,12 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
 
     WorldDamage world_damage;
     RetainedFrame retained;
-    bool exposed = true;  // the window's pixels are not ours until we draw them all
+    RedrawPolicy redraw(options.calm_fps);
+    bool back_holds_frame = false;  // the back buffer holds the last frame whole
+    int frames = 0, drawn = 0;
+    const SteadyClock wall;
     const auto on_event = [&](const SDL_Event& e) {
-      if (e.type == SDL_WINDOWEVENT) {
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_EXPOSED:
-          case SDL_WINDOWEVENT_SHOWN:
-          case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_MAXIMIZED:
-          case SDL_WINDOWEVENT_SIZE_CHANGED: exposed = true; break;
-          default: break;
-        }
-      }
+      redraw.note_event(e, wall.now());
       if (options.on_event) options.on_event(e);
     };
 
@@ -54,6 +50,7 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
     double last = clock.now();
     bool first = true;
     for (int frame = 1; !window->quit_requested() && !runtime.quit_requested(); ++frame) {
+      frames = frame;
       window->poll_events(on_event);
       if (window->quit_requested()) break;
 
@@ -77,23 +74,22 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
       const glm::ivec2 size = window->drawable_size();
       Scene* scene = runtime.active_scene();
       const bool shot_asked = window->take_screenshot_request();
-      Damage damage;
-      if (scene) damage = world_damage.update(*scene, size);
-      if (!scene || !options.overlay_damage) damage.full = true;
-      else damage.add(options.overlay_damage(size));
-      if (exposed || capture || shot_asked || options.always_redraw) damage.full = true;
-      exposed = false;
+      const Damage world = scene ? world_damage.update(*scene, size) : Damage{true, {}};
+      const Damage ui = scene && options.overlay_damage ? options.overlay_damage(size) : Damage{true, {}};
+      Damage damage = redraw.decide(world, ui, capture || shot_asked || options.always_redraw, wall.now());
       if (damage.none()) {
-        // Nothing moved: the window still shows this very frame.
+        // Nothing moved (or not enough to draw yet): the window still shows the last frame.
         window->limiter().wait();
         if (options.max_frames > 0 && frame >= options.max_frames) break;
         continue;
       }
-      // Little changed: redraw those pixels in the retained frame, which then goes out whole.
-      // Much or all changed: straight to the back buffer.
+      // Little changed: redraw only those pixels, on the last frame. That frame is still in the
+      // back buffer where the driver keeps it, else in a retained copy that then goes out whole.
+      // Much or all changed: everything, straight to the back buffer.
       damage.clip(size);
       const bool partial = !damage.full && damage.area() * 10 < size.x * size.y * 6;
-      const bool retain = partial && retained.bind(size);
+      const bool in_place = partial && window->keeps_back_buffer();
+      const bool retain = partial && !in_place && retained.bind(size);
       const auto draw = [&](const PixelRect* clip) {
         if (scene) {
           renderer.render(*scene, size, clip);
@@ -104,18 +100,20 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
         }
         if (options.after_render) options.after_render(size, clip);
       };
-      if (retain && retained.holds_frame()) {
+      if ((in_place && back_holds_frame) || (retain && retained.holds_frame())) {
         for (const PixelRect& r : damage.rects) draw(&r);
       } else {
         draw(nullptr);
       }
       retained.set_holds_frame(retain);
+      back_holds_frame = !retain;
       if (retain) retained.present();
 
       // Read back before the swap: afterwards the back buffer's contents are undefined.
       const bool captured = capture && capture->on_frame_drawn(size);
       if (shot_asked && options.on_screenshot) options.on_screenshot(read_back_buffer(size));
       window->swap();
+      ++drawn;
       // Behind another window the game keeps going at a trickle: a quarter of a core is too much
       // for a game nobody is looking at (a level pauses itself; the menu just turns slowly).
       if (!runtime.focused()) SDL_Delay(kUnfocusedFrameMs);
@@ -130,6 +128,7 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
                  options.screenshot_frame, "; nothing saved to ", options.screenshot_path);
       exit_code = desktop_screenshot_failed;
     }
+    log::info("desktop: ", drawn, " of ", frames, " frames drawn");
     retained.release();
     if (options.on_close) options.on_close();
   }  // GL objects go before the context

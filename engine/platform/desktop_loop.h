@@ -2,7 +2,8 @@
 // The desktop main loop: one window, the runtime's frames at the real frame time, the active scene
 // drawn after each frame, then the UI, then the swap. Also serves --screenshot FILE --frames N.
 // A frame where nothing on screen changed is not drawn (the window keeps showing the last one);
-// one where little changed redraws only the damaged pixels of a retained copy of the last frame.
+// one where little changed redraws only the damaged pixels of the last frame. See RedrawPolicy
+// for when frames are drawn at a calm rate.
 #include <functional>
 #include <string>
 
@@ -37,6 +38,8 @@ struct DesktopOptions {
   std::function<Damage(glm::ivec2 drawable_size)> overlay_damage;
   /// Draws every frame whole even when nothing changed (timing runs).
   bool always_redraw = false;
+  /// While untouched and only the world moves a little, frames drawn per second (<= 0: all).
+  double calm_fps = 15.0;
   /// With the frame the player asked to keep (F12), read before the swap.
   std::function<void(const Image&)> on_screenshot;
   /// Once, before the GL context goes away (free GL resources made in on_open).

@@ -160,6 +160,7 @@ std::unique_ptr<Window> Window::create(const WindowDef& def) {
   }
   if (!def.icon_path.empty()) set_icon(window, def.icon_path);
   std::unique_ptr<Window> out(new Window(window, context, def));
+  out->keeps_back_buffer_ = software_renderer() && !SDL_getenv("SWITCHBACK_NO_KEPT_BACK_BUFFER");
   out->vsync_ = def.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!def.vsync) SDL_GL_SetSwapInterval(0);
   if (out->vsync_ && def.max_fps > 0.0) {

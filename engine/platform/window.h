@@ -64,6 +64,10 @@ class Window {
   void toggle_fullscreen() { set_fullscreen(!fullscreen_); }
   /// Whether the driver accepted a swap interval; the frame limiter runs either way.
   bool vsync() const { return vsync_; }
+  /// Whether the back buffer still holds the last frame after a swap. A software rasteriser
+  /// draws into memory of its own and copies it to the window, so it does; a hardware GL may
+  /// flip buffers, so it is not counted on there. SWITCHBACK_NO_KEPT_BACK_BUFFER turns it off.
+  bool keeps_back_buffer() const { return keeps_back_buffer_; }
 
   /// Presents the back buffer, then waits out the rest of the frame budget.
   void swap();
@@ -80,6 +84,7 @@ class Window {
   void* context_;
   bool fullscreen_;
   bool vsync_ = false;
+  bool keeps_back_buffer_ = false;
   bool quit_requested_ = false;
   bool screenshot_requested_ = false;
   FrameLimiter limiter_;

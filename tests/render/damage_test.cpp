@@ -1,5 +1,8 @@
 // Redrawing only what changed: which pixels a change damages, and that redrawing just those on
 // top of the last frame gives the very frame a whole redraw gives.
+#include <SDL2/SDL_events.h>
+
+#include "engine/platform/redraw_policy.h"
 #include "engine/render/gl/damage.h"
 #include "engine/render/mesh/shapes.h"
 #include "engine/render/pipeline/world_damage.h"
@@ -30,6 +33,53 @@ TEST(DamageRects, TouchingRectsMergeAndFarOnesStayApartUpToTheLimit) {
     EXPECT_TRUE(covers(d, p)) << p.x;
   d.add(engine::PixelRect{{50, 50}, {50, 60}});  // empty
   EXPECT_EQ(d.rects.size(), engine::Damage::kMaxRects);
+}
+
+// Untouched, a little world motion is drawn at the calm rate with everything gathered meanwhile;
+// input, UI changes and whole-screen changes are drawn at once; nothing changed draws nothing.
+TEST(RedrawPolicy, CalmRateOnlyForSmallWorldMotionWhileUntouched) {
+  const engine::Damage none;
+  const engine::Damage whole{true, {}};
+  engine::Damage small;
+  small.add(engine::PixelRect{{10, 10}, {20, 20}});
+  engine::Damage elsewhere;
+  elsewhere.add(engine::PixelRect{{100, 100}, {110, 110}});
+
+  engine::RedrawPolicy policy(10.0);  // one calm frame per 0.1 s
+  EXPECT_TRUE(policy.decide(none, none, false, 0.0).full);  // the first frame: all of it
+  EXPECT_TRUE(policy.decide(none, none, false, 0.01).none());
+  // Under a second since the start counts as touched: drawn at once.
+  EXPECT_FALSE(policy.decide(small, none, false, 0.02).none());
+  double t = 2.0;
+  EXPECT_FALSE(policy.decide(small, none, false, t).none());
+  EXPECT_TRUE(policy.decide(elsewhere, none, false, t + 0.05).none());  // too soon: kept
+  const engine::Damage gathered = policy.decide(none, none, false, t + 0.1);
+  ASSERT_EQ(gathered.rects.size(), 1u);
+  EXPECT_EQ(gathered.rects[0].min, glm::ivec2(100, 100));
+  struct Case {
+    const char* what;
+    engine::Damage world, ui;
+    bool whole;
+  };
+  const Case at_once[] = {{"a UI change", none, small, false},
+                          {"the whole screen", whole, none, false},
+                          {"a frame asked whole", none, none, true}};
+  for (const Case& c : at_once) {
+    t += 1.0;
+    EXPECT_FALSE(policy.decide(small, none, false, t).none()) << c.what;
+    EXPECT_FALSE(policy.decide(c.world, c.ui, c.whole, t + 0.01).none()) << c.what;
+  }
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  t += 1.0;
+  EXPECT_FALSE(policy.decide(small, none, false, t).none());
+  policy.note_event(key, t);
+  EXPECT_FALSE(policy.decide(small, none, false, t + 0.01).none()) << "input";
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  policy.note_event(exposed, t);
+  EXPECT_TRUE(policy.decide(none, none, false, t + 0.02).full) << "exposed";
 }
 
 class Damage : public render_test::GlFixture {
@@ -91,6 +141,16 @@ TEST_F(Damage, RedrawingTheDamagedPixelsGivesTheWholeFrame) {
   std::size_t differing = 0;
   for (std::size_t i = 0; i < whole.rgba.size(); ++i) differing += partial.rgba[i] != whole.rgba[i];
   EXPECT_EQ(differing, 0u);
+}
+
+// Where the window says it keeps its back buffer, a swap leaves the last frame in it, which is
+// what redrawing in place builds on.
+TEST_F(Damage, AKeptBackBufferStillHoldsTheFrameAfterASwap) {
+  if (!window->keeps_back_buffer()) GTEST_SKIP() << "this driver does not keep its back buffer";
+  const engine::Image drawn = draw();
+  window->swap();
+  const engine::Image after = engine::read_back_buffer(render_test::kSize);
+  EXPECT_TRUE(drawn.rgba == after.rgba);
 }
 
 }  // namespace
