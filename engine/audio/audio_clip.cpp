@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "engine/core/asset_dir.h"
 #include "engine/core/data_file.h"
@@ -29,6 +30,43 @@ std::filesystem::path sound_dir() {
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sample_rate)
     : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), sample_rate_(sample_rate) {}
 
+namespace {
+// The header's length is not to be trusted: a truncated file reports an unknown length as the
+// largest count there is. Read in chunks to the real end, up to a size no clip of ours reaches.
+// Empty samples after an error logged.
+std::vector<std::int16_t> read_samples(const std::string& key, SNDFILE* file, const SF_INFO& info) {
+  std::vector<std::int16_t> samples;
+  std::vector<std::int16_t> chunk(static_cast<std::size_t>(kChunkFrames) * static_cast<std::size_t>(info.channels));
+  bool too_long = false;
+  for (;;) {
+    const sf_count_t got = sf_readf_short(file, chunk.data(), kChunkFrames);
+    if (got <= 0) break;
+    if (samples.size() / static_cast<std::size_t>(info.channels) + static_cast<std::size_t>(got) >
+        static_cast<std::size_t>(kMaxSeconds) * static_cast<std::size_t>(info.samplerate)) {
+      too_long = true;
+      break;
+    }
+    samples.insert(samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
+  }
+  const int read_error = sf_error(file);
+  if (too_long) {
+    log::error("audio: sound \"", key, "\" is longer than ", kMaxSeconds, " s; left silent");
+    return {};
+  }
+  if (samples.empty()) {
+    log::error("audio: sound \"", key, "\" holds no samples", read_error ? " (the file is damaged)" : "", "; left silent");
+    return {};
+  }
+  if (read_error) log::warning("audio: sound \"", key, "\" ends early (the file is damaged); playing what could be read");
+  return samples;
+}
+
+// A header that names a length a clip of ours can have: decoding can wait for the first play.
+bool plausible_length(const SF_INFO& info) {
+  return info.frames > 0 && info.frames <= static_cast<sf_count_t>(kMaxSeconds) * info.samplerate;
+}
+}  // namespace
+
 ClipRef AudioClip::load(const std::filesystem::path& path) {
   const std::string key = path.lexically_normal().string();
   if (auto it = cache().find(key); it != cache().end()) return it->second;
@@ -45,35 +83,38 @@ ClipRef AudioClip::load(const std::filesystem::path& path) {
     sf_close(file);
     return nullptr;
   }
-  // The header's length is not to be trusted: a truncated file reports an unknown length as the
-  // largest count there is. Read in chunks to the real end, up to a size no clip of ours reaches.
-  std::vector<std::int16_t> samples;
-  std::vector<std::int16_t> chunk(static_cast<std::size_t>(kChunkFrames) * static_cast<std::size_t>(info.channels));
-  bool too_long = false;
-  for (;;) {
-    const sf_count_t got = sf_readf_short(file, chunk.data(), kChunkFrames);
-    if (got <= 0) break;
-    if (samples.size() / static_cast<std::size_t>(info.channels) + static_cast<std::size_t>(got) >
-        static_cast<std::size_t>(kMaxSeconds) * static_cast<std::size_t>(info.samplerate)) {
-      too_long = true;
-      break;
+  ClipRef clip;
+  if (plausible_length(info)) {
+    // Decoded when first played: a scene holds every sound it might play, and most of them
+    // (music included) never play in a given run, or not at its start.
+    clip = std::make_shared<AudioClip>(path.stem().string(), std::vector<std::int16_t>{}, info.channels,
+                                       info.samplerate);
+    clip->path_ = key;
+  } else {
+    std::vector<std::int16_t> samples = read_samples(key, file, info);
+    if (samples.empty()) {
+      sf_close(file);
+      return nullptr;
     }
-    samples.insert(samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
+    clip = std::make_shared<AudioClip>(path.stem().string(), std::move(samples), info.channels, info.samplerate);
   }
-  const int read_error = sf_error(file);
   sf_close(file);
-  if (too_long) {
-    log::error("audio: sound \"", key, "\" is longer than ", kMaxSeconds, " s; left silent");
-    return nullptr;
-  }
-  if (samples.empty()) {
-    log::error("audio: sound \"", key, "\" holds no samples", read_error ? " (the file is damaged)" : "", "; left silent");
-    return nullptr;
-  }
-  if (read_error) log::warning("audio: sound \"", key, "\" ends early (the file is damaged); playing what could be read");
-  auto clip = std::make_shared<AudioClip>(path.stem().string(), std::move(samples), info.channels, info.samplerate);
   cache().emplace(key, clip);
   return clip;
+}
+
+void AudioClip::decode() const {
+  if (path_.empty()) return;
+  const std::string key = std::exchange(path_, std::string());
+  SF_INFO info{};
+  SNDFILE* file = sf_open(key.c_str(), SFM_READ, &info);
+  if (!file) {
+    log::error("audio: cannot read sound \"", key, "\": ", sf_strerror(nullptr), "; left silent");
+    return;
+  }
+  if (info.channels == channels_ && info.samplerate == sample_rate_) samples_ = read_samples(key, file, info);
+  else log::error("audio: sound \"", key, "\" changed on disk; left silent");
+  sf_close(file);
 }
 
 ClipRef AudioClip::load_sound(const std::string& name) { return load(sound_dir() / name); }

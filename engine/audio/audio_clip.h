@@ -1,6 +1,7 @@
 #pragma once
 // AudioClip: a sound decoded once into 16-bit PCM, shared by every source that plays it.
 // Clips are cached by path for the life of the process, so loading the same file twice is free.
+// Loading reads the file's header; the samples are decoded when first asked for (first play).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -23,17 +24,23 @@ class AudioClip {
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }
   int sample_rate() const { return sample_rate_; }
-  /// Interleaved samples.
-  const std::vector<std::int16_t>& samples() const { return samples_; }
-  std::size_t frames() const { return channels_ ? samples_.size() / static_cast<std::size_t>(channels_) : 0; }
+  /// Interleaved samples (decoded on the first call; empty if the file turned out unreadable).
+  const std::vector<std::int16_t>& samples() const {
+    decode();
+    return samples_;
+  }
+  std::size_t frames() const { return channels_ ? samples().size() / static_cast<std::size_t>(channels_) : 0; }
   /// Length in seconds at pitch 1.
   double length() const { return sample_rate_ ? static_cast<double>(frames()) / sample_rate_ : 0.0; }
 
   AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sample_rate);
 
  private:
+  void decode() const;
+
   std::string name_;
-  std::vector<std::int16_t> samples_;
+  mutable std::vector<std::int16_t> samples_;
+  mutable std::string path_;  ///< set while the samples wait to be decoded
   int channels_;
   int sample_rate_;
 };
