@@ -63,20 +63,6 @@ GameObject& mesh_object(engine::Scene& scene, GameObject* parent, std::string na
   return o;
 }
 
-// Holds the place of a level whose file is missing or broken among the layouts of the scene; it is
-// never ridden: choosing that level goes back to the menu with the reason on screen.
-LevelLayout fallback_layout(int level) {
-  LevelLayout l;
-  l.level = level;
-  l.mode = mode_of_level(level);
-  l.theme = std::string(theme_of_mode(l.mode));
-  l.start = {0.0f, 1.0f};
-  l.finish = {150.0f, 0.0f};
-  l.ground = {{-40.0f, 0.0f}, {200.0f, 0.0f}, {202.0f, 6.0f}};
-  l.checkpoints = {{75.0f, 0.0f}};
-  return l;
-}
-
 void build_sound_manager(engine::Scene& scene) {
   GameObject& manager = scene.create("SoundManager");
   manager.add_component<engine::AudioSource>();
@@ -131,9 +117,11 @@ GameObject& build_world(engine::Scene& scene, GamePlayDesign& c, const LevelLayo
 
   GameObject& levels = scene.create("LevelsToEnable");
   GameObject* chosen = nullptr;
+  // Only the chosen course is built: the level controller finds a course by its place among
+  // these, so every other level keeps its place as an empty object.
   for (int level = 1; level <= kLevelCount; ++level) {
-    std::optional<LevelLayout> layout = level == current.level ? current : load_level(level);
-    GameObject& built = build_layout(scene, levels, layout ? *layout : fallback_layout(level));
+    GameObject& built = level == current.level ? build_layout(scene, levels, current)
+                                               : scene.create("Level " + std::to_string(level), &levels);
     built.set_active(false);
     if (level == current.level) chosen = &built;
   }
