@@ -18,7 +18,8 @@ using namespace input_detail;
 
 namespace {
 
-constexpr float kStickDeadZone = 0.19f;
+// A quarter of the stick's travel: a worn pad rests well inside it, a thumb reaches past it at once.
+constexpr float kStickDeadZone = 0.25f;
 constexpr float kTiltG = 0.5f;
 
 std::string lower(std::string s) {
@@ -210,6 +211,7 @@ void Input::finger_up(std::int64_t source, bool canceled) {
 // Key changes both backends make.
 
 void Input::key_down(int code) {
+  last_device_ = InputDevice::keyboard;
   if (held_.insert(code).second) down_.insert(code);
 }
 

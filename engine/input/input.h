@@ -39,6 +39,9 @@ struct Touch {
 
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
+/// Who gave the last input: keys, a pointer (mouse or finger) or a game pad.
+enum class InputDevice { keyboard, pointer, gamepad };
+
 class Input {
  public:
   static constexpr glm::vec2 kReference{1280.0f, 720.0f};
@@ -116,6 +119,8 @@ class Input {
   bool get_gamepad_button_up(int index) const;
   /// Game controllers open now.
   int gamepad_count() const;
+  /// The kind of device the player touched last, so prompts can show that device's controls.
+  InputDevice last_device() const { return last_device_; }
 
   /// Device acceleration in g, like a phone held in landscape: from a gamepad's accelerometer
   /// when one reports, else from the tilt keys (q/e or [/], ±0.5 g on x) with (0, 0, -1) at rest.
@@ -132,6 +137,8 @@ class Input {
   void feed(const SDL_Event& event);
   /// Opens every game controller already attached (later ones arrive by hot-plug events).
   void open_gamepads();
+  /// Adds the pad mappings of a gamecontrollerdb.txt in the data folder or SDL_GAMECONTROLLERCONFIG_FILE.
+  void add_controller_mappings();
 
   // Scripted backend (input_script.cpp; headless runner, tests): same effect as the matching
   // device events.
@@ -185,6 +192,7 @@ class Input {
   glm::vec2 stick_{0.0f};
   glm::vec3 sensor_{0.0f, 0.0f, -1.0f};
   bool sensor_seen_ = false;
+  InputDevice last_device_ = InputDevice::keyboard;
   ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
 };
 

@@ -30,6 +30,7 @@ bool Input::key_press(std::string_view name) {
 }
 
 void Input::touch_down(int id, glm::vec2 reference_point) {
+  last_device_ = InputDevice::pointer;
   finger_down(source_key(kScripted, static_cast<std::uint32_t>(id)), to_screen(reference_point));
 }
 

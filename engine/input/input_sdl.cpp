@@ -2,7 +2,12 @@
 // accelerometers, focus and window size) applied to the state.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/input/finger_source.h"
@@ -22,8 +27,25 @@ void Input::open_gamepads() {
     log::warning("input: no game controller support: ", SDL_GetError());
     return;
   }
+  add_controller_mappings();
   for (int i = 0; i < SDL_NumJoysticks(); ++i)
     if (SDL_IsGameController(i)) pad_added(i);
+}
+
+// SDL knows the common pads already; a player with another one drops a gamecontrollerdb.txt (the
+// community file's format) into the data folder, or names one in SDL_GAMECONTROLLERCONFIG_FILE.
+void Input::add_controller_mappings() {
+  std::vector<std::string> files;
+  if (const char* env = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE"); env && *env) files.emplace_back(env);
+  if (const char* dir = std::getenv("SWITCHBACK_DATA_DIR"); dir && *dir)
+    files.push_back((std::filesystem::path(dir) / "gamecontrollerdb.txt").string());
+  for (const std::string& file : files) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+    if (added < 0) log::warning("input: cannot read pad mappings from ", file, ": ", SDL_GetError());
+    else log::info("input: ", added, " pad mappings from ", file);
+  }
 }
 
 void Input::pad_added(int device_index) {
@@ -80,6 +102,7 @@ void Input::feed(const SDL_Event& e) {
                     : e.button.button == SDL_BUTTON_MIDDLE ? 2 : e.button.button - 1;
       if (b < 0 || b >= 32) break;
       if (e.type == SDL_MOUSEBUTTONDOWN) {
+        last_device_ = InputDevice::pointer;
         mouse_buttons_ |= 1u << b;
         if (b == 0) finger_down(source_key(kMouse, 0), mouse_position_);
       } else {
@@ -96,6 +119,7 @@ void Input::feed(const SDL_Event& e) {
                         (1.0f - e.tfinger.y) * static_cast<float>(window_size_.y)};
       const auto mixed = static_cast<std::uint64_t>(e.tfinger.touchId) * 1000003u + static_cast<std::uint64_t>(e.tfinger.fingerId);
       const std::int64_t key = source_key(kSdlFinger, static_cast<std::int64_t>(mixed));
+      if (e.type == SDL_FINGERDOWN) last_device_ = InputDevice::pointer;
       if (e.type == SDL_FINGERDOWN) finger_down(key, p);
       else if (e.type == SDL_FINGERMOTION) finger_move(key, p);
       else finger_up(key, false);
@@ -108,6 +132,7 @@ void Input::feed(const SDL_Event& e) {
       pad_removed(e.cdevice.which);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
+      last_device_ = InputDevice::gamepad;
       if (pad_held_.insert(e.cbutton.button).second) pad_down_.insert(e.cbutton.button);
       break;
     case SDL_CONTROLLERBUTTONUP:
@@ -116,6 +141,7 @@ void Input::feed(const SDL_Event& e) {
       break;
     case SDL_CONTROLLERAXISMOTION: {
       const float v = static_cast<float>(e.caxis.value) / 32767.0f;
+      if (std::fabs(v) > 0.5f) last_device_ = InputDevice::gamepad;
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = v;
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -v;  // SDL's y points down
       break;

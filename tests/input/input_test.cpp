@@ -113,6 +113,7 @@ TEST(InputAxes, KeysAndStickGiveRawValues) {
       {{"up"}, {0, 0}, 0, 1},
       {{"s"}, {0, 0}, 0, -1},
       {{}, {0.1f, -0.1f}, 0, 0},          // inside the dead zone
+      {{}, {0.22f, 0.0f}, 0, 0},           // a worn pad's rest, still inside a quarter
       {{}, {0.6f, -0.8f}, 0.6f, -0.8f},    // stick outside it
       {{"left"}, {0.6f, 0.0f}, -1, 0},     // keys win over the stick
   };
@@ -250,6 +251,26 @@ TEST(InputGamepad, ButtonsByIndexAndStickFromAxisEvents) {
   axis.caxis.value = -32767;  // stick pushed up
   in.feed(axis);
   EXPECT_FLOAT_EQ(in.get_axis_raw("Vertical"), 1.0f);
+}
+
+TEST(InputGamepad, TheLastDeviceUsedIsKnownForPrompts) {
+  Input in;
+  EXPECT_EQ(in.last_device(), engine::InputDevice::keyboard);
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERBUTTONDOWN;
+  e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+  in.feed(e);
+  EXPECT_EQ(in.last_device(), engine::InputDevice::gamepad);
+  in.touch_down(0, {100.0f, 100.0f});
+  EXPECT_EQ(in.last_device(), engine::InputDevice::pointer);
+  SDL_Event nudge{};
+  nudge.type = SDL_CONTROLLERAXISMOTION;
+  nudge.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+  nudge.caxis.value = 4000;  // a resting stick's drift is not the player picking the pad up
+  in.feed(nudge);
+  EXPECT_EQ(in.last_device(), engine::InputDevice::pointer);
+  in.key_down("w");
+  EXPECT_EQ(in.last_device(), engine::InputDevice::keyboard);
 }
 
 TEST(InputTilt, AccelerometerWhenReportedElseTiltKeys) {
