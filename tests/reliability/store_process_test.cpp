@@ -1,6 +1,7 @@
 // Several processes on one data folder: store tools started together on a new folder, and a
 // second game started while one is running.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -46,7 +47,9 @@ TEST(SharedFolder, ASecondGameOnTheSameFolderIsRefusedWhileTheStoreToolWorks) {
   const fs::path data = work / "data", first = work / "first", second = work / "second";
   fs::create_directories(first);
   fs::create_directories(second);
-  std::ofstream(work / "long.json") << R"([{"wait": 4}])";
+  // Headless time runs far faster than real time: an idle hour in the menu keeps the first game
+  // up for the whole test, and it is stopped by hand.
+  std::ofstream(work / "long.json") << R"([{"wait": 3600}])";
   std::ofstream(work / "short.json") << R"([{"frames": 1}])";
   const int running = reliability::start_game(
       first, reliability::command({"--headless", "--data-dir", data.string(), "--script", (work / "long.json").string()}));
@@ -63,7 +66,8 @@ TEST(SharedFolder, ASecondGameOnTheSameFolderIsRefusedWhileTheStoreToolWorks) {
   const Outcome tool = reliability::run_game(second, reliability::command({"--data-dir", data.string(), "store", "set-int", "coins", "5"}));
   EXPECT_TRUE(tool.ok()) << tool.err;
 
-  EXPECT_TRUE(reliability::wait_game(first, running).ok());
+  kill(running, SIGKILL);  // however the first game ends, its lock goes with it
+  reliability::wait_game(first, running);
   const Outcome after = reliability::run_game(
       second, reliability::command({"--headless", "--data-dir", data.string(), "--script", (work / "short.json").string()}));
   EXPECT_TRUE(after.ok()) << "the folder is free once the first game has gone: " << after.err;
