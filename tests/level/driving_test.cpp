@@ -103,6 +103,22 @@ TEST_F(DrivingTest, HiddenDrivingButtonsComeBackWithTheFirstFinger) {
   for (const char* name : buttons) EXPECT_NE(engine::ui::find_control(scene(), name), nullptr) << name;
 }
 
+TEST_F(DrivingTest, ControlsOverlayPausesARunAndClosesByF1) {
+  enter_riding(1);
+  engine::GameObject& overlay = *scene().find("controlsOverlay", true);
+  ASSERT_TRUE(engine::ui::click(scene(), "ShowControls")) << "the HUD's ? control";
+  frames(1);
+  EXPECT_TRUE(overlay.active_in_hierarchy());
+  EXPECT_TRUE(controller().LevelPausePanel->active_in_hierarchy()) << "the run pauses as its pause control does";
+  input->key_press("f1");
+  frames(1);
+  EXPECT_FALSE(overlay.active_in_hierarchy());
+  EXPECT_TRUE(controller().LevelPausePanel->active_in_hierarchy()) << "the pause panel stays for the player to resume";
+  input->key_press("f1");
+  frames(1);
+  EXPECT_TRUE(overlay.active_in_hierarchy()) << "F1 opens it on the pause panel too";
+}
+
 TEST_F(DrivingTest, HudHoldsTheOnlyScoreAndGauge) {
   const auto count_named = [](engine::GameObject& o, std::string_view name, auto& self) -> int {
     int n = o.name() == name ? 1 : 0;

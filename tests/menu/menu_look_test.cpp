@@ -38,6 +38,10 @@ TEST_F(MenuLookTest, ScreensShowTheirControlsOverTheBackdrop) {
   frames(1);  // the panel's scripts start with its first frame
   draw("settings");
   click("closeSetting");
+  click("ShowControls");
+  frames(1);
+  draw("controls");
+  click("HideControls");
   game::MainMenu::Instance()->ShowCongratulationDialog("Congratulations..!!!");
   frames(20);
   draw("congratulation");

@@ -120,4 +120,53 @@ TEST_F(SettingsTest, FullscreenAsksTheWindowAndShowsItsAnswer) {
   EXPECT_EQ(stored("WindowFullscreen"), 0);
 }
 
+TEST_F(SettingsTest, ControlsOverlayOpensByF1AndTheQuestionControlAndCloses) {
+  start_menu();
+  auto overlay_shown = [&] { return control("controlsOverlay").active_in_hierarchy(); };
+  EXPECT_FALSE(overlay_shown());
+  press({"f1"});
+  EXPECT_TRUE(overlay_shown());
+  EXPECT_TRUE(can_click("HideControls"));
+  press({"f1"});
+  EXPECT_FALSE(overlay_shown()) << "F1 again closes it";
+
+  click("ShowControls");
+  frames(1);
+  EXPECT_TRUE(overlay_shown()) << "the main panel's ? opens it";
+  click("HideControls");
+  frames(1);
+  EXPECT_FALSE(overlay_shown());
+  EXPECT_TRUE(can_click("career"));
+}
+
+TEST_F(SettingsTest, PanelsWhoseOrderCarriesMeaningMirrorInArabic) {
+  game::MainMenu& menu = start_menu();
+  click("setting");
+  seconds(0.5);  // past the panel's pop-in
+  auto x = [&](const char* name) { return engine::ui::rect_transform(control(name)).screen_rect().center().x; };
+  const struct {
+    const char* before;  // on the left in English
+    const char* after;
+  } pairs[] = {{"soundLabel", "music"}, {"musicVolumeLabel", "SetMusicVolume"}, {"steeringLabel", "ToggleTouchControls"}};
+  for (const auto& p : pairs) EXPECT_LT(x(p.before), x(p.after)) << p.before;
+  const float slider_x = x("SetMusicVolume");
+
+  menu.SetLanguange(2);
+  menu.settingPanel->set_active(true);
+  seconds(0.5);
+  for (const auto& p : pairs) EXPECT_GT(x(p.before), x(p.after)) << p.before << " reads from the right in Arabic";
+  EXPECT_NEAR(x("SetMusicVolume"), 1280.0f - slider_x, 1.0f) << "mirrored across the middle";
+  menu.garagePanel->set_active(true);
+  frames(1);
+  EXPECT_GT(x("garageHome"), 640.0f) << "the garage's home control moves to the right";
+  EXPECT_GT(x("prevB"), x("nextB")) << "and its arrows swap";
+
+  menu.SetLanguange(1);
+  menu.settingPanel->set_active(true);
+  seconds(0.5);
+  EXPECT_NEAR(x("SetMusicVolume"), slider_x, 1.0f) << "and back in English";
+  EXPECT_LT(x("garageHome"), 640.0f);
+  EXPECT_LT(x("prevB"), x("nextB"));
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/audio/my_audio_settings.h"
 #include "game/audio/play_sound.h"
 #include "game/audio/mix_levels.h"
+#include "game/help/controls_overlay.h"
 #include "game/audio/sound_files.h"
 #include "game/bike/bike_def.h"
 #include "game/bike/bike_prefab.h"
@@ -263,6 +264,15 @@ engine::ui::Image* build_interface(engine::Scene& scene, GamePlayDesign& c, int 
 
   GameObject& panels = ui.canvas("Panels", 10);
   build_panels(scene, panels, c);
+
+  // The controls overlay pauses a run as the pause control does, then shows over the pause panel.
+  help::ControlsHelp& help = help::build_controls_overlay(ui);
+  engine::Ref<GamePlayDesign> controller(&c);
+  help.on_show = [controller] {
+    if (controller && controller->HUD && controller->HUD->active_self()) controller->LevelPause();
+  };
+  // HUD child 9, by the pause control; F1 is the keyboard's way.
+  help::question_button(ui, hud, {{1.0f, 1.0f}, {-180.0f, -70.0f}, {80.0f, 80.0f}}, help, ui_kit::KeyFocus::none);
   return nitro;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/mirror.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/master_mute.h"
 #include "game/dialogs/disable_dialog_after_delay.h"
@@ -112,6 +113,7 @@ void build_settings(MenuBuild& b) {
   GameObject& screen = *b.menu.settingPanel;
   GameObject& box = dialog_box(b, screen, {1080.0f, 580.0f}, "SETTINGS", "settings.title");
   auto& desktop = screen.add_component<DesktopSettings>();
+  box.add_component<ui::MirrorInRightToLeft>();
 
   // Left: what is heard and the window.
   row_label(b, box, "soundLabel", kLeftLabel, kRows[0], "Sound", "settings.sound");

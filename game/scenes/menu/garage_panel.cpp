@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/image.h"
+#include "engine/ui/mirror.h"
 #include "engine/ui/rect_transform.h"
 #include "game/bike/bike_def.h"
 #include "game/menu/menu_ui.h"
@@ -65,6 +66,8 @@ void info_panel(MenuBuild& b, GameObject& container, int index) {
 void build_garage_panel(MenuBuild& b) {
   const Kit& ui = b.ui;
   GameObject& garage = *b.menu.garagePanel;
+  // Home, the arrows and the info panel change sides in Arabic; the bike stays in the middle.
+  garage.add_component<ui::MirrorInRightToLeft>();
   GameObject& plate = ui.panel(garage, "title", {.place = {{0.0f, 1.0f}, {250.0f, -48.0f}, {260.0f, 70.0f}}});
   ui.label(plate, "text", {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {230.0f, 70.0f}}, .text = "GARAGE", .key = "garage.title", .font_size = 36});
   ui::Button& home = ui.button(garage, "garageHome", {.place = {{0.0f, 1.0f}, {60.0f, -48.0f}, {80.0f, 70.0f}}, .color = kBlue, .icon = Shape::home, .focus = KeyFocus::back});

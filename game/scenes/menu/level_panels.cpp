@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/ui/mirror.h"
 #include "engine/ui/rect_transform.h"
 #include "game/menu/level_scroller.h"
 #include "game/scenes/menu/balance_label.h"
@@ -105,6 +106,7 @@ void pager(MenuBuild& b, GameObject& list, bool forward) {
 
 void build_mode_panel(MenuBuild& b) {
   GameObject& panel = *b.menu.ModeSelctionPanel;
+  panel.add_component<ui::MirrorInRightToLeft>();  // the back arrow and the mode order read the other way in Arabic
   screen_background(b, panel, "SELECT MODE", "modes.title");
   b.menu.coinsText_levels = &b.ui.coin_pill(panel, "coinPill", "coinsText_levels", {{1.0f, 1.0f}, {-150.0f, -52.0f}, {230.0f, 64.0f}});
   b.menu.coinsText_levels->game_object().add_component<BalanceLabel>();
@@ -144,6 +146,7 @@ void build_mode_panel(MenuBuild& b) {
 
 void build_level_panel(MenuBuild& b) {
   GameObject& panel = *b.menu.LevelSelctionPanel;
+  panel.add_component<ui::MirrorInRightToLeft>();  // the back arrow and the pager read the other way in Arabic
   screen_background(b, panel, "SELECT LEVEL", "levels.title");
   b.menu.LevelStarSprite = {{Shape::star_outline, ui::rgb(0xC9CED8, 0.85f)}, {Shape::star, ui::rgb(kGold)}};
 

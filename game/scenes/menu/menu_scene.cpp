@@ -1,6 +1,7 @@
 #include "game/scenes/menu/menu_scene.h"
 
 #include "engine/audio/audio_source.h"
+#include "game/help/controls_overlay.h"
 #include "engine/services/locale_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -86,6 +87,8 @@ void build_menu_scene(Scene& scene) {
   menu_scene::build_level_panel(build);
   menu_scene::build_settings_panel(build);
   menu_scene::build_dialogs(build);
+  // Child 11 of the main panel, after the reward notice: the way to the controls overlay.
+  help::question_button(ui, *menu.NewGamePanel, {{1.0f, 0.5f}, {-48.0f, 236.0f}, {72.0f, 72.0f}}, help::build_controls_overlay(ui));
 }
 
 }  // namespace game
