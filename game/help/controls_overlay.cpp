@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/mirror.h"
+#include "engine/ui/rect_transform.h"
 #include "game/help/controls_table.h"
 
 namespace game::help {
@@ -68,6 +69,11 @@ ControlsHelp& build_controls_overlay(const Kit& ui) {
 ui::Button& question_button(const Kit& ui, GameObject& parent, const Place& place, ControlsHelp& help, KeyFocus focus) {
   ui::Button& b = ui.button(parent, "ShowControls",
                             {.place = place, .color = kBlue, .word = "?", .font_size = static_cast<int>(place.size.y * 0.5f), .focus = focus});
+  // One mark, in the middle of the control whatever the look does with words.
+  if (GameObject* word = b.game_object().find("word")) {
+    ui::rect_transform(*word).place({0.5f, 0.5f}, {0.0f, 0.0f}, place.size);
+    if (auto* text = word->get_component<ui::Text>()) text->alignment = ui::TextAlign::middle_center;
+  }
   engine::Ref<ControlsHelp> to(&help);
   b.add_on_click([to] {
     if (to) to->ShowControls();

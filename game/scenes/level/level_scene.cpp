@@ -272,7 +272,10 @@ engine::ui::Image* build_interface(engine::Scene& scene, GamePlayDesign& c, int 
     if (controller && controller->HUD && controller->HUD->active_self()) controller->LevelPause();
   };
   // HUD child 9, by the pause control; F1 is the keyboard's way.
-  help::question_button(ui, hud, {{1.0f, 1.0f}, {-180.0f, -70.0f}, {80.0f, 80.0f}}, help, ui_kit::KeyFocus::none);
+  help::question_button(ui, hud, {{1.0f, 1.0f}, {-180.0f, -70.0f}, {80.0f, 80.0f}}, help, ui_kit::KeyFocus::none)
+      .game_object()
+      .get_component<engine::ui::Image>()
+      ->color = engine::ui::rgb(ui_kit::kPanel, 0.6f);  // see-through like the pause control beside it
   return nitro;
 }
 
