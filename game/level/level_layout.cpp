@@ -8,6 +8,7 @@
 #include "engine/core/asset_dir.h"
 #include "engine/core/data_file.h"
 #include "engine/core/log.h"
+#include "game/track/piece_specs.h"
 
 namespace game {
 
@@ -81,28 +82,31 @@ class Checker {
   std::string error_;
 };
 
-// Each piece reads its own parameters later: bound every number in it now, however deep. Walked
-// with a list instead of recursion, so no nesting can exhaust the stack.
-bool check_numbers(Checker& check, const json& piece, const std::string& field) {
-  std::vector<std::pair<const json*, std::string>> todo{{&piece, field}};
-  while (!todo.empty()) {
-    auto [at, where] = std::move(todo.back());
-    todo.pop_back();
-    if (at->is_number()) {
-      double ignored = 0;
-      if (!check.number(*at, where, ignored)) return false;
-    } else if (at->is_object()) {
-      for (const auto& [k, v] : at->items()) todo.emplace_back(&v, where + "." + k);
-    } else if (at->is_array()) {
-      for (std::size_t i = 0; i < at->size(); ++i) todo.emplace_back(&(*at)[i], where + "[" + std::to_string(i) + "]");
-    }
+std::string range_text(const PieceParam& p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g to %g", static_cast<double>(p.lo), static_cast<double>(p.hi));
+  return text;
+}
+
+// A piece's fields beyond its type and position are the parameters its spec lists: each a
+// number (a whole one where the spec says so) within the spec's range.
+bool check_params(Checker& check, const json& p, const PieceSpec& spec, const std::string& field) {
+  for (const auto& [key, value] : p.items()) {
+    if (key == "type" || key == "position") continue;
+    const std::string where = field + "." + key;
+    const PieceParam* param = find_piece_param(spec.type, key);
+    if (!param) return check.fail(where, std::string("not a parameter of \"") + spec.type + "\"");
+    double v = 0;
+    if (!check.number(value, where, v)) return false;
+    if (param->whole && v != std::floor(v)) return check.fail(where, "expected a whole number");
+    if (v < param->lo || v > param->hi) return check.fail(where, "out of range (" + range_text(*param) + ")");
   }
   return true;
 }
 
 bool check_pieces(Checker& check, const json& obj, std::vector<TrackPiece>& out) {
   auto it = obj.find("pieces");
-  if (it == obj.end()) return true;
+  if (it == obj.end()) return check.fail("pieces", "missing");
   if (!it->is_array()) return check.fail("pieces", "expected a list of pieces");
   if (it->size() > kMaxPieces) return check.fail("pieces", "more than " + std::to_string(kMaxPieces) + " pieces");
   for (std::size_t i = 0; i < it->size(); ++i) {
@@ -110,16 +114,18 @@ bool check_pieces(Checker& check, const json& obj, std::vector<TrackPiece>& out)
     const std::string field = "pieces[" + std::to_string(i) + "]";
     if (!p.is_object()) return check.fail(field, "expected an object");
     auto type = p.find("type");
-    if (type == p.end() || !type->is_string() || type->get<std::string>().empty())
-      return check.fail(field + ".type", "expected a piece type name");
+    if (type == p.end()) return check.fail(field + ".type", "missing");
+    if (!type->is_string()) return check.fail(field + ".type", "expected a piece type name");
+    const PieceSpec* spec = find_piece_spec(type->get<std::string>());
+    if (!spec) return check.fail(field + ".type", "unknown piece \"" + type->get<std::string>() + "\"");
     TrackPiece piece;
-    piece.type = type->get<std::string>();
+    piece.type = spec->type;
     if (auto pos = p.find("position"); pos != p.end()) {
       if (!check.point(*pos, field + ".position", piece.position)) return false;
     } else {
       return check.fail(field + ".position", "missing");
     }
-    if (!check_numbers(check, p, field)) return false;
+    if (!check_params(check, p, *spec, field)) return false;
     piece.params = p;
     out.push_back(std::move(piece));
   }
@@ -141,7 +147,9 @@ bool check_course(Checker& check, const LevelLayout& l) {
   for (std::size_t i = 0; i < l.checkpoints.size(); ++i)
     if (!(l.checkpoints[i].x > l.start.x && l.checkpoints[i].x < l.finish.x))
       return check.fail("checkpoints[" + std::to_string(i) + "]", "must lie between the start and the finish");
-  if (l.stars.size() > 3) return check.fail("stars", "at most three stars");
+  if (l.stars.size() != 3) return check.fail("stars", "expected exactly three stars, found " + std::to_string(l.stars.size()));
+  for (std::size_t i = 0; i < l.stars.size(); ++i)
+    if (!inside(l.stars[i].x)) return check.fail("stars[" + std::to_string(i) + "]", "lies beyond the ends of the ground");
   return true;
 }
 
@@ -195,15 +203,17 @@ std::optional<LevelLayout> parse_level(std::string_view json_text, std::string_v
     check.fail("mode", "level " + std::to_string(l.level) + " belongs to mode " + std::to_string(mode_of_level(l.level)));
   if (check.ok()) {
     auto theme = doc.find("theme");
-    if (theme == doc.end()) l.theme = theme_of_mode(l.mode);
+    if (theme == doc.end()) check.fail("theme", "missing");
     else if (!theme->is_string()) check.fail("theme", "expected a name");
+    else if (theme->get<std::string>() != theme_of_mode(l.mode))
+      check.fail("theme", "mode " + std::to_string(l.mode) + " is \"" + std::string(theme_of_mode(l.mode)) + "\"");
     else l.theme = theme->get<std::string>();
   }
   if (check.ok()) check.point_field(doc, "start", l.start);
   if (check.ok()) check.point_field(doc, "finish", l.finish);
   if (check.ok()) check.points(doc, "ground", l.ground, true);
   if (check.ok()) check.points(doc, "checkpoints", l.checkpoints, false);
-  if (check.ok()) check.points(doc, "stars", l.stars, false);
+  if (check.ok()) check.points(doc, "stars", l.stars, true);
   if (check.ok()) check_pieces(check, doc, l.pieces);
   if (check.ok()) check_course(check, l);
   if (!check.ok()) return done(std::nullopt);

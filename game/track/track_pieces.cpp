@@ -23,7 +23,7 @@ bool build_track_piece(engine::Scene& scene, engine::GameObject& layout, const P
                        const TrackPiece& piece) {
   auto it = builders().find(piece.type);
   if (it == builders().end()) {
-    engine::log::warning("level ", context.level, ": unknown track piece type \"", piece.type, "\" left out");
+    engine::log::warning("level ", context.level, ": no builder for track piece type \"", piece.type, "\"");
     return false;
   }
   it->second(scene, layout, context, piece);

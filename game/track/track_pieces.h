@@ -1,7 +1,7 @@
 #pragma once
 // The seam where track pieces (ramps, see-saws, fans, ships ...) join a layout: each piece type
-// has a builder that makes its objects under the layout. A layout that names a type nobody has
-// registered still loads; the piece is left out with a warning.
+// has a builder that makes its objects under the layout. The level loader refuses a file that
+// names a type with no builder, so a course never loses a piece silently.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -114,10 +114,10 @@ const std::vector<Case>& cases() {
       {"a huge number inside a piece is refused",
        [](Folder& s) {
          s.edit_json("levels/03.json", [](json& d) {
-           d["pieces"] = json::array({{{"type", "ramp"}, {"position", {10, 0}}, {"size", {{"w", 1e30}}}}});
+           d["pieces"] = json::array({{{"type", "ramp"}, {"position", {10, 0}}, {"length", 1e30}}});
          });
        },
-       kRideLevel3, 0, {"03.json: pieces[0].size.w: must lie within"}, back_in_menu_with_notice},
+       kRideLevel3, 0, {"03.json: pieces[0].length: must lie within"}, back_in_menu_with_notice},
       {"a folder in place of a level file",
        [](Folder& s) {
          fs::remove(s.asset("levels/03.json"));

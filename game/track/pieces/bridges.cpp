@@ -43,8 +43,8 @@ engine::GameObject& rider_switch(const Site& site, engine::GameObject& parent, c
 }  // namespace
 
 void build_seesaw(const Site& site) {
-  const float length = site.number("length", 8.0f, 4.0f, 16.0f);
-  const float tilt = site.number("tilt", 12.0f, 5.0f, 25.0f);
+  const float length = site.number("length");
+  const float tilt = site.number("tilt");
   const float half = length / 2;
   const float pivot_h = half * std::sin(glm::radians(tilt)) + kPlank;
   engine::GameObject& root = piece_root(site, "see-saw");
@@ -68,9 +68,9 @@ void build_seesaw(const Site& site) {
 }
 
 void build_breaking_bridge(const Site& site) {
-  const int sections = site.count("sections", 6, 1, 20);
-  const float span = site.number("section", 2.5f, 1.0f, 6.0f);
-  const float landing = site.number("landing", 4.0f, 0.0f, 20.0f);
+  const int sections = site.count("sections");
+  const float span = site.number("section");
+  const float landing = site.number("landing");
   engine::GameObject& root = piece_root(site, "breaking bridge");
   // Each section holds until the rear wheel is on it, then drops.
   for (int i = 0; i < sections; ++i) {
@@ -97,9 +97,9 @@ void build_breaking_bridge(const Site& site) {
 }
 
 void build_broken_bridge(const Site& site) {
-  const float length = site.number("length", 8.0f, 3.0f, 16.0f);
-  const float drop = site.number("drop", 20.0f, 5.0f, 40.0f);
-  const float landing = site.number("landing", 5.0f, 1.0f, 20.0f);
+  const float length = site.number("length");
+  const float drop = site.number("drop");
+  const float landing = site.number("landing");
   engine::GameObject& root = piece_root(site, "broken bridge");
   // The span hangs from its near end; once a wheel is on it, it gives way and tips down.
   engine::GameObject& span = moving_plank(site, root, "span", length, {0.0f, 0.0f}, 0.0f, site.colors().loose, true);
@@ -120,8 +120,8 @@ void build_broken_bridge(const Site& site) {
 }
 
 void build_loose_planks(const Site& site) {
-  const int planks = site.count("planks", 5, 1, 20);
-  const float span = site.number("plank", 2.0f, 0.8f, 5.0f);
+  const int planks = site.count("planks");
+  const float span = site.number("plank");
   engine::GameObject& root = piece_root(site, "loose planks");
   for (int i = 0; i < planks; ++i) {
     engine::GameObject& plank =
@@ -142,8 +142,8 @@ void build_loose_planks(const Site& site) {
 }
 
 void build_plank_drop(const Site& site) {
-  const float length = site.number("length", 4.0f, 2.0f, 10.0f);
-  const float delay = site.number("delay", 0.3f, 0.0f, 3.0f);
+  const float length = site.number("length");
+  const float delay = site.number("delay");
   // The trap: the rider's volume at the near end carries the animator; the plank is its child.
   engine::GameObject& trap = piece_root(site, "plank drop");
   trap.set_tag("plank drop");
@@ -158,8 +158,8 @@ void build_plank_drop(const Site& site) {
 }
 
 void build_circle_plank(const Site& site) {
-  const float length = site.number("length", 6.0f, 2.0f, 14.0f);
-  const float lead = site.number("lead", 14.0f, 4.0f, 40.0f);
+  const float length = site.number("length");
+  const float lead = site.number("lead");
   // A drawbridge standing up at the edge of a gap swings down through a quarter circle as the
   // rider comes; its switch is `lead` metres before the edge.
   engine::GameObject& bridge = piece_root(site, "circle plank");

@@ -26,9 +26,9 @@ void solid_outline(const Site& site, engine::GameObject& o, const std::vector<gl
 }  // namespace
 
 void build_ground_strip(const Site& site) {
-  const float length = site.number("length", 10.0f, 1.0f, 200.0f);
-  const float angle = site.number("angle", 0.0f, -35.0f, 35.0f);
-  const float thickness = site.number("thickness", 1.0f, 0.2f, 20.0f);
+  const float length = site.number("length");
+  const float angle = site.number("angle");
+  const float thickness = site.number("thickness");
   engine::GameObject& o = piece_root(site, "ground strip");
   o.set_tag(kGround);
   o.transform().set_local_euler_angles({0.0f, 0.0f, angle});
@@ -36,8 +36,8 @@ void build_ground_strip(const Site& site) {
 }
 
 void build_hill(const Site& site) {
-  const float length = site.number("length", 16.0f, 2.0f, 120.0f);
-  const float height = site.number("height", 2.5f, 0.2f, 20.0f);
+  const float length = site.number("length");
+  const float height = site.number("height");
   engine::GameObject& o = piece_root(site, "hill");
   o.set_tag(kGround);
   std::vector<glm::vec2> top;
@@ -50,9 +50,9 @@ void build_hill(const Site& site) {
 }
 
 void build_ramp(const Site& site) {
-  const float length = site.number("length", 8.0f, 1.0f, 60.0f);
-  const float height = site.number("height", 2.0f, 0.2f, 15.0f);
-  const bool down = site.number("down", 0.0f, 0.0f, 1.0f) > 0.5f;
+  const float length = site.number("length");
+  const float height = site.number("height");
+  const bool down = site.number("down") > 0.5f;
   engine::GameObject& o = piece_root(site, down ? "ramp down" : "ramp");
   o.set_tag(kGround);
   const std::vector<glm::vec2> wedge =
@@ -70,8 +70,8 @@ void build_ramp(const Site& site) {
 }
 
 void build_kicker(const Site& site) {
-  const float length = site.number("length", 3.0f, 1.0f, 12.0f);
-  const float height = site.number("height", 1.4f, 0.3f, 6.0f);
+  const float length = site.number("length");
+  const float height = site.number("height");
   engine::GameObject& o = piece_root(site, "kicker");
   o.set_tag(kGround);
   // A quarter curve that steepens towards the lip.

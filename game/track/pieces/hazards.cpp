@@ -29,8 +29,8 @@ void warning_sign(const Site& site, engine::GameObject& parent, float x, unsigne
 }  // namespace
 
 void build_water(const Site& site) {
-  const float width = site.number("width", 8.0f, 1.0f, 100.0f);
-  const float depth = site.number("depth", 3.0f, 0.5f, 20.0f);
+  const float width = site.number("width");
+  const float depth = site.number("depth");
   engine::GameObject& water = piece_root(site, "water");
   water.set_tag("water");
   // Falling in is felt a little below the surface, where the rider is under.
@@ -54,8 +54,8 @@ void build_water(const Site& site) {
 }
 
 void build_slow_zone(const Site& site) {
-  const float length = site.number("length", 10.0f, 2.0f, 60.0f);
-  const float reset = site.number("reset", 1.5f, 0.0f, 10.0f);
+  const float length = site.number("length");
+  const float reset = site.number("reset");
   engine::GameObject& root = piece_root(site, "slow zone");
   // Thick mud on the riding line, its ends bevelled so the wheels roll on and off.
   engine::GameObject& mud = child(site.scene, root, "mud", {0.0f, 0.0f, 0.0f});
@@ -152,7 +152,7 @@ void build_hurdle(const Site& site) {
 }
 
 void build_camera_zone(const Site& site) {
-  const float width = site.number("width", 2.0f, 0.5f, 40.0f);
+  const float width = site.number("width");
   // Only the camera feels it: nothing to see.
   engine::GameObject& zone = piece_root(site, "camera zone");
   zone.set_tag("Change camera");

@@ -69,9 +69,9 @@ void container_body(const Site& site, engine::GameObject& o, float length, float
 }  // namespace
 
 void build_pipe(const Site& site) {
-  const float length = site.number("length", 14.0f, 4.0f, 60.0f);
+  const float length = site.number("length");
   const float radius = 2.1f;
-  const float roof = site.number("roof", 3.0f, 2.4f, 4.0f);
+  const float roof = site.number("roof");
   engine::GameObject& pipe = piece_root(site, "pipe");
   pipe.set_tag("pipe");
   // The tube sits around the ribbon; its floor is the riding line.
@@ -96,17 +96,17 @@ void build_pipe(const Site& site) {
 }
 
 void build_container(const Site& site) {
-  const float length = site.number("length", 6.0f, 3.0f, 14.0f);
-  const float height = site.number("height", 2.6f, 1.0f, 4.0f);
+  const float length = site.number("length");
+  const float height = site.number("height");
   engine::GameObject& root = piece_root(site, "container");
   container_body(site, child(site.scene, root, "container", {length / 2, height / 2, 0.0f}), length, height);
 }
 
 void build_container_lift(const Site& site) {
-  const float length = site.number("length", 8.0f, 4.0f, 14.0f);
-  const float height = site.number("height", 1.2f, 0.5f, 3.0f);
-  const float rise = site.number("rise", 2.0f, 0.5f, 6.0f);
-  const float ledge = site.number("ledge", 8.0f, 2.0f, 30.0f);
+  const float length = site.number("length");
+  const float height = site.number("height");
+  const float rise = site.number("rise");
+  const float ledge = site.number("ledge");
   engine::GameObject& root = piece_root(site, "container lift");
   // A crane hook holds the container; the rider's volume at its near end sets the crane going.
   const glm::vec3 rest{length / 2, height / 2, 0.0f};
@@ -119,7 +119,7 @@ void build_container_lift(const Site& site) {
   for (float x : {0.5f, length - 0.5f})
     box_look(site.scene, box, "cable", {0.05f, 30.0f, 0.05f}, 0x202020,
              {x - length / 2, height / 2 + 15.0f, kTrackDepth / 2 - 0.2f});
-  const float time = site.number("time", 0.45f, 0.2f, 5.0f);
+  const float time = site.number("time");
   auto c = clip("lift", 0.05f + time);
   c.add_key("container", Channel::position, 0.0f, rest);
   c.add_key("container", Channel::position, 0.05f, rest);
@@ -136,8 +136,8 @@ void build_container_lift(const Site& site) {
 }
 
 void build_fan(const Site& site) {
-  const float width = site.number("width", 3.0f, 1.0f, 10.0f);
-  const float reach = site.number("reach", 7.0f, 2.0f, 20.0f);
+  const float width = site.number("width");
+  const float reach = site.number("reach");
   engine::GameObject& root = piece_root(site, "fan");
   // The housing is sunk flush into the floor; its grille shows where to ride.
   box_look(site.scene, root, "housing", {width + 0.4f, 0.3f, kTrackDepth}, site.colors().frame, {width / 2, -0.14f, 0.0f});
@@ -152,8 +152,8 @@ void build_fan(const Site& site) {
 }
 
 void build_head_wind(const Site& site) {
-  const float length = site.number("length", 1.5f, 0.5f, 10.0f);
-  const float height = site.number("height", 4.0f, 2.0f, 8.0f);
+  const float length = site.number("length");
+  const float height = site.number("height");
   engine::GameObject& root = piece_root(site, "head wind");
   engine::GameObject& wind = child(site.scene, root, "fan2 volume", {0.0f, 0.0f, 0.0f});
   wind.set_tag("fan2");

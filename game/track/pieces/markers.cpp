@@ -33,7 +33,7 @@ void build_checkpoint(const Site& site) {
 }
 
 void build_victory(const Site& site) {
-  const glm::vec2 spot{site.number("spot x", 6.0f, -30.0f, 30.0f), site.number("spot y", 0.0f, -10.0f, 10.0f)};
+  const glm::vec2 spot{site.number("spot x"), site.number("spot y")};
   engine::GameObject& root = piece_root(site, "victory");
   engine::GameObject& mark = child(site.scene, root, "posForRider", {spot.x, spot.y, kBehind + 1.0f});
   // The podium waits out of sight until the finish shows it; then it takes its place.
@@ -55,8 +55,8 @@ void build_victory(const Site& site) {
 }
 
 void build_spinner(const Site& site) {
-  const float radius = site.number("radius", 2.5f, 0.5f, 10.0f);
-  const float behind = site.number("behind", 6.0f, 3.0f, 40.0f);
+  const float radius = site.number("radius");
+  const float behind = site.number("behind");
   engine::GameObject& root = piece_root(site, "spinner");
   box_look(site.scene, root, "tower", {0.5f, radius + 1.0f, 0.5f}, site.colors().frame,
            {0.0f, (radius + 1.0f) / 2, behind + 0.5f});
@@ -75,7 +75,7 @@ void build_spinner(const Site& site) {
 }
 
 void build_turntable(const Site& site) {
-  const float behind = site.number("behind", 7.0f, 3.0f, 40.0f);
+  const float behind = site.number("behind");
   engine::GameObject& root = piece_root(site, "turntable");
   look(site.scene, root, "table", engine::make_cylinder(2.2f, 0.3f, engine::Axis::y, 28), paint(site.colors().frame),
        {0.0f, 0.15f, behind});

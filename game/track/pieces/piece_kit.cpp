@@ -6,6 +6,8 @@
 
 #include "engine/render/mesh/shapes.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/core/log.h"
+#include "game/track/piece_specs.h"
 
 namespace game::track {
 
@@ -37,20 +39,23 @@ const SwapLooks& swap_looks(int mode) {
   return kLooks[static_cast<std::size_t>(std::clamp(mode, 0, 3))];
 }
 
-float Site::number(const char* key, float fallback, float lo, float hi) const {
-  float v = fallback;
+float Site::number(const char* key) const {
+  const PieceParam* spec = find_piece_param(piece.type, key);
+  if (!spec) {
+    // A builder asking for a parameter its spec does not list is a programming fault.
+    engine::log::error("track piece \"", piece.type, "\" has no parameter \"", key, "\"");
+    return 0.0f;
+  }
+  float v = spec->fallback;
   if (piece.params.is_object()) {
     auto it = piece.params.find(key);
     if (it != piece.params.end() && it->is_number()) v = it->get<float>();
   }
-  if (!std::isfinite(v)) v = fallback;
-  return std::clamp(v, lo, hi);
+  if (!std::isfinite(v)) v = spec->fallback;
+  return std::clamp(v, spec->lo, spec->hi);
 }
 
-int Site::count(const char* key, int fallback, int lo, int hi) const {
-  return static_cast<int>(std::lround(number(key, static_cast<float>(fallback), static_cast<float>(lo),
-                                             static_cast<float>(hi))));
-}
+int Site::count(const char* key) const { return static_cast<int>(std::lround(number(key))); }
 
 engine::GameObject& piece_root(const Site& site, const std::string& name) {
   return child(site.scene, site.layout, name, glm::vec3(site.piece.position, 0.0f));

@@ -47,10 +47,11 @@ struct Site {
   int mode;
 
   const Palette& colors() const { return palette(mode); }
-  /// Parameter `key` of the entry, `fallback` when absent or not a number, kept within [lo, hi].
-  float number(const char* key, float fallback, float lo, float hi) const;
+  /// Parameter `key` of the entry (its default when absent), within the range the piece's spec
+  /// gives it; the loader has already refused values outside it.
+  float number(const char* key) const;
   /// A whole-number parameter, the same way.
-  int count(const char* key, int fallback, int lo, int hi) const;
+  int count(const char* key) const;
 };
 
 /// The piece's root: a child of the layout named `name` at the entry's position.

@@ -26,9 +26,9 @@ void dock(const Site& site, engine::GameObject& parent, const char* name, float 
 }  // namespace
 
 void build_ship(const Site& site) {
-  const float gap = site.number("gap", 26.0f, 14.0f, 80.0f);
-  const float deck = site.number("deck", 9.0f, 6.0f, 14.0f);
-  const float speed = site.number("speed", 3.5f, 1.0f, 10.0f);
+  const float gap = site.number("gap");
+  const float deck = site.number("deck");
+  const float speed = site.number("speed");
   const float voyage = gap - deck - 0.3f;
   const float sail_time = voyage / speed;
   engine::GameObject& root = piece_root(site, "ship crossing");

@@ -57,20 +57,20 @@ engine::anim::Clip move_clip(const std::string& name, const std::string& path, g
 }  // namespace
 
 void build_stage_lift(const Site& site) {
-  const float length = site.number("length", 8.0f, 4.0f, 16.0f);
-  const float rise = site.number("rise", 3.0f, 1.0f, 10.0f);
+  const float length = site.number("length");
+  const float rise = site.number("rise");
   engine::GameObject& root = piece_root(site, "stage lift");
   platform(site, root, "platform", length, {0.0f, 0.0f});
   rider_volume(site, root, "stage up trigger", {length * 0.25f, 0.4f});
-  waiting_animator(root, move_clip("up", "platform", {0, 0}, {0, rise}, 0.05f, site.number("time", 0.4f, 0.2f, 5.0f)));
+  waiting_animator(root, move_clip("up", "platform", {0, 0}, {0, rise}, 0.05f, site.number("time")));
   for (float x : {0.3f, length - 0.3f})
     box_look(site.scene, root, "mast", {0.3f, rise + 5.0f, 0.3f}, site.colors().frame, {x, (rise + 5.0f) / 2 - 1.0f, kBehind});
-  ledge(site, root, site.number("ledge", 8.0f, 2.0f, 30.0f), {length + 0.05f, rise});
+  ledge(site, root, site.number("ledge"), {length + 0.05f, rise});
 }
 
 void build_stage_stairs(const Site& site) {
-  const float length = site.number("length", 6.0f, 3.0f, 14.0f);
-  const float height = site.number("height", 1.8f, 0.5f, 4.0f);
+  const float length = site.number("length");
+  const float height = site.number("height");
   engine::GameObject& root = piece_root(site, "stage stairs");
   // The stairs wait folded into the floor and come up as the rider nears.
   engine::GameObject& stairs = child(site.scene, root, "stairs", {0.0f, -height - 0.1f, 0.0f});
@@ -85,14 +85,14 @@ void build_stage_stairs(const Site& site) {
     box_look(site.scene, stairs, "step", {w, h, kTrackDepth}, i % 2 ? site.colors().deck : site.colors().frame,
              {w * (static_cast<float>(i) + 0.5f), h / 2, 0.0f});
   }
-  rider_volume(site, root, "stage stairs", {-site.number("lead", 9.0f, 3.0f, 30.0f), 0.3f});
+  rider_volume(site, root, "stage stairs", {-site.number("lead"), 0.3f});
   waiting_animator(root, move_clip("unfold", "stairs", {0.0f, -height - 0.1f}, {0.0f, 0.0f}, 0.0f, 0.5f));
-  ledge(site, root, site.number("stage", 8.0f, 2.0f, 30.0f), {length, height});
+  ledge(site, root, site.number("stage"), {length, height});
 }
 
 void build_moving_stage(const Site& site) {
-  const float length = site.number("length", 6.0f, 3.0f, 12.0f);
-  const float travel = site.number("travel", 10.0f, 2.0f, 40.0f);
+  const float length = site.number("length");
+  const float travel = site.number("travel");
   engine::GameObject& root = piece_root(site, "moving stage");
   platform(site, root, "platform", length, {0.0f, 0.0f});
   rider_volume(site, root, "moving stage", {length * 0.15f, 0.4f});
@@ -103,8 +103,8 @@ void build_moving_stage(const Site& site) {
 }
 
 void build_big_moving_stage(const Site& site) {
-  const float length = site.number("length", 12.0f, 6.0f, 24.0f);
-  const glm::vec2 travel{site.number("travel x", 8.0f, 0.0f, 40.0f), site.number("travel y", 3.0f, -10.0f, 10.0f)};
+  const float length = site.number("length");
+  const glm::vec2 travel{site.number("travel x"), site.number("travel y")};
   // The rider's volume is a child of the stage rig whose animator it starts.
   engine::GameObject& rig = piece_root(site, "big moving stage");
   engine::GameObject& deck = platform(site, rig, "platform", length, {0.0f, 0.0f});
@@ -114,12 +114,12 @@ void build_big_moving_stage(const Site& site) {
 }
 
 void build_straight_path(const Site& site) {
-  const float length = site.number("length", 8.0f, 3.0f, 16.0f);
-  const float sag = site.number("sag", 25.0f, 5.0f, 60.0f);
+  const float length = site.number("length");
+  const float sag = site.number("sag");
   engine::GameObject& root = piece_root(site, "straight path");
   // The path hangs down into the gap until the rider's volume, once, swings it straight.
   platform(site, root, "path", length, {0.0f, 0.0f}, -sag);
-  rider_volume(site, root, "straight path", {-site.number("lead", 12.0f, 4.0f, 40.0f), 0.3f});
+  rider_volume(site, root, "straight path", {-site.number("lead"), 0.3f});
   auto c = clip("straighten", 0.7f);
   c.add_key("path", Channel::rotation, 0.0f, {0, 0, -sag});
   c.add_key("path", Channel::rotation, 0.7f, {0, 0, 0});
@@ -127,11 +127,11 @@ void build_straight_path(const Site& site) {
 }
 
 void build_rising_path(const Site& site) {
-  const float length = site.number("length", 8.0f, 3.0f, 16.0f);
-  const float depth = site.number("depth", 2.5f, 0.5f, 8.0f);
+  const float length = site.number("length");
+  const float depth = site.number("depth");
   // The rider's volume carries the path as its child, and the path its own animator.
   engine::GameObject& root = piece_root(site, "rising path");
-  const float lead = site.number("lead", 12.0f, 4.0f, 40.0f);
+  const float lead = site.number("lead");
   engine::GameObject& volume = rider_volume(site, root, "straight trigger child", {-lead, 0.3f});
   engine::GameObject& path = platform(site, volume, "path", length, {lead, -0.3f - depth});
   auto c = clip("rise", 0.6f);
