@@ -47,9 +47,10 @@ TEST(SharedFolder, ASecondGameOnTheSameFolderIsRefusedWhileTheStoreToolWorks) {
   const fs::path data = work / "data", first = work / "first", second = work / "second";
   fs::create_directories(first);
   fs::create_directories(second);
-  // Headless time runs far faster than real time: an idle hour in the menu keeps the first game
-  // up for the whole test, and it is stopped by hand.
-  std::ofstream(work / "long.json") << R"([{"wait": 3600}])";
+  // Headless time runs far faster than real time, and an idle menu costs next to nothing a frame:
+  // the longest wait a script may ask for keeps the first game up for the whole test, and it is
+  // stopped by hand.
+  std::ofstream(work / "long.json") << R"([{"wait": 1000000}])";
   std::ofstream(work / "short.json") << R"([{"frames": 1}])";
   const int running = reliability::start_game(
       first, reliability::command({"--headless", "--data-dir", data.string(), "--script", (work / "long.json").string()}));
@@ -57,6 +58,7 @@ TEST(SharedFolder, ASecondGameOnTheSameFolderIsRefusedWhileTheStoreToolWorks) {
   for (int i = 0; i < 200 && (!fs::exists(data / "switchback.lock") || fs::file_size(data / "switchback.lock") == 0); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
+  ASSERT_EQ(kill(running, 0), 0) << "the first game is still running";
   const Outcome refused = reliability::run_game(
       second, reliability::command({"--headless", "--data-dir", data.string(), "--script", (work / "short.json").string()}));
   EXPECT_EQ(refused.exit_code, 2);
