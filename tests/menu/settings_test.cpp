@@ -127,12 +127,20 @@ TEST_F(SettingsTest, ControlsOverlayOpensByF1AndTheQuestionControlAndCloses) {
   press({"f1"});
   EXPECT_TRUE(overlay_shown());
   EXPECT_TRUE(can_click("HideControls"));
+  // Opened by a key, the keyboard's column is the one that stands out.
+  const auto colour = [&](const char* cell) { return control(cell).get_component<engine::ui::Text>()->color; };
+  EXPECT_EQ(colour("row 0 1"), engine::ui::rgb(0xFFFFFF));
+  EXPECT_NE(colour("row 0 2"), engine::ui::rgb(0xFFFFFF));
   press({"f1"});
   EXPECT_FALSE(overlay_shown()) << "F1 again closes it";
 
+  input->touch_down(0, {20.0f, 20.0f});  // a finger was the last thing used
+  input->touch_up(0);
   click("ShowControls");
   frames(1);
   EXPECT_TRUE(overlay_shown()) << "the main panel's ? opens it";
+  EXPECT_EQ(colour("row 0 3"), engine::ui::rgb(0xFFFFFF)) << "then the mouse and touch column stands out";
+  EXPECT_NE(colour("row 0 1"), engine::ui::rgb(0xFFFFFF));
   click("HideControls");
   frames(1);
   EXPECT_FALSE(overlay_shown());
