@@ -10,18 +10,6 @@
 namespace engine::ui {
 namespace {
 
-TextAlign mirrored(TextAlign a) {
-  switch (a) {
-    case TextAlign::upper_left: return TextAlign::upper_right;
-    case TextAlign::upper_right: return TextAlign::upper_left;
-    case TextAlign::middle_left: return TextAlign::middle_right;
-    case TextAlign::middle_right: return TextAlign::middle_left;
-    case TextAlign::lower_left: return TextAlign::lower_right;
-    case TextAlign::lower_right: return TextAlign::lower_left;
-    default: return a;
-  }
-}
-
 // Mirroring is its own inverse, so the same walk flips a panel either way.
 void flip(GameObject& object) {
   for (GameObject* child : object.children()) {

@@ -12,6 +12,18 @@
 
 namespace engine::ui {
 
+TextAlign mirrored(TextAlign a) {
+  switch (a) {
+    case TextAlign::upper_left: return TextAlign::upper_right;
+    case TextAlign::upper_right: return TextAlign::upper_left;
+    case TextAlign::middle_left: return TextAlign::middle_right;
+    case TextAlign::middle_right: return TextAlign::middle_left;
+    case TextAlign::lower_left: return TextAlign::lower_right;
+    case TextAlign::lower_right: return TextAlign::lower_left;
+    default: return a;
+  }
+}
+
 std::string Text::resolved() const { return localization_key.empty() ? text : localize(localization_key, text); }
 
 namespace {

@@ -27,6 +27,9 @@ struct TextLine {
   int pixel_size = 0;    ///< the font's pixel size it is rendered at (smaller when shrunk to fit)
 };
 
+/// The same alignment seen in a mirror: left and right swap, the centre stays.
+TextAlign mirrored(TextAlign a);
+
 class Text : public Graphic {
  public:
   Text() { raycast_target = false; }

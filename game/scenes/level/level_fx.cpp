@@ -25,23 +25,6 @@ void LocalizedNumber::compose() {
   own->text = word + " " + std::to_string(number);
 }
 
-namespace {
-
-engine::ui::TextAlign mirrored(engine::ui::TextAlign a) {
-  using engine::ui::TextAlign;
-  switch (a) {
-    case TextAlign::upper_left: return TextAlign::upper_right;
-    case TextAlign::upper_right: return TextAlign::upper_left;
-    case TextAlign::middle_left: return TextAlign::middle_right;
-    case TextAlign::middle_right: return TextAlign::middle_left;
-    case TextAlign::lower_left: return TextAlign::lower_right;
-    case TextAlign::lower_right: return TextAlign::lower_left;
-    default: return a;
-  }
-}
-
-}  // namespace
-
 void MirrorInRightToLeft::on_enable() {
   if (engine::ui::localized_right_to_left() == mirrored_) return;
   mirrored_ = !mirrored_;
@@ -50,7 +33,7 @@ void MirrorInRightToLeft::on_enable() {
       const glm::vec2 at = rt->anchored_position();
       rt->set_anchored_position({-at.x, at.y});
     }
-    if (auto* text = child->get_component<engine::ui::Text>()) text->alignment = mirrored(text->alignment);
+    if (auto* text = child->get_component<engine::ui::Text>()) text->alignment = engine::ui::mirrored(text->alignment);
   }
 }
 
