@@ -39,12 +39,31 @@ void Runtime::post(std::function<void()> event) {
   posted_.push_back(std::move(event));
 }
 
+std::shared_ptr<void> Runtime::hold_game() {
+  auto token = std::make_shared<char>(0);
+  holds_.push_back(token);
+  return token;
+}
+
+bool Runtime::game_held() const {
+  return std::any_of(holds_.begin(), holds_.end(), [](const std::weak_ptr<void>& h) { return !h.expired(); });
+}
+
 void Runtime::frame(double real_dt) {
   in_frame_ = true;
   real_dt = std::max(0.0, real_dt);
+  std::erase_if(holds_, [](const std::weak_ptr<void>& h) { return h.expired(); });
+  const bool held = !holds_.empty();
+  const double now = realtime();
+  // The stretch since the last frame counts as held when the game is held at this frame's start,
+  // as this frame's game time does.
+  if (held) held_realtime_ += now - last_realtime_;
+  last_realtime_ = now;
+  time_.held = held;
   time_.unscaled_delta_time = real_dt;
-  time_.delta_time = real_dt * time_.time_scale;
-  time_.realtime = realtime();
+  time_.delta_time = held ? 0.0 : real_dt * time_.time_scale;
+  time_.realtime = now;
+  time_.play_realtime = now - held_realtime_;
   ++time_.frame_count;
 
   scenes_.begin_frame();

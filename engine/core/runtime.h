@@ -4,6 +4,10 @@
 //   fixed steps (fixed_update, systems' fixed_step, flush) → starts → update →
 //   invokes and sequences → late_update → systems' frame_end → flush → end (pending loads).
 // Rendering is the caller's, after frame(). There is one current Runtime per process at a time.
+//
+// While something holds the game (a full-screen ad on show) the game stands still: game time,
+// fixed steps, game-time invokes and waits and real-time waits stop, whatever the time scale;
+// frames, input, posted events, every update and unscaled time go on, so the interface works.
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -53,6 +57,12 @@ class Runtime {
   /// How often the focus was lost since start: a script compares it with the count it last saw.
   unsigned focus_losses() const { return focus_losses_; }
 
+  /// Holds the game still for as long as the returned token lives (from the next frame on).
+  /// Dropping the token lets it run again; the runtime may go first.
+  [[nodiscard]] std::shared_ptr<void> hold_game();
+  /// True while a hold token lives.
+  bool game_held() const;
+
   void request_quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
 
@@ -81,6 +91,9 @@ class Runtime {
   double start_;
   Time time_;
   double accumulator_ = 0.0;
+  std::vector<std::weak_ptr<void>> holds_;
+  double held_realtime_ = 0.0;  // real seconds spent held, up to the last frame's start
+  double last_realtime_ = 0.0;
   SceneManager scenes_;
   std::function<void()> input_hook_;
   bool focused_ = true;

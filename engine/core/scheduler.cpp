@@ -126,7 +126,7 @@ void Scheduler::stop_sequences(const Component& owner, std::uint64_t id) {
 }
 
 void Scheduler::run_sequences(const Time& t, double now) {
-  const double real = scene_->runtime().realtime();
+  const double real = t.play_realtime;
   const std::size_t n = sequences_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Running& r = *sequences_[i];
@@ -184,7 +184,7 @@ void Scheduler::drive(Running& r) {
     const Time& t = scene_->runtime().time();
     switch (r.kind) {
       case WakeKind::game_time: r.due = t.time + p.request.seconds; break;
-      case WakeKind::real_time: r.due = scene_->runtime().realtime() + p.request.seconds; break;
+      case WakeKind::real_time: r.due = t.play_realtime + p.request.seconds; break;
       case WakeKind::next_frame: r.frame = t.frame_count; break;
       case WakeKind::none: r.kind = WakeKind::next_frame; r.frame = t.frame_count; break;
     }

@@ -255,9 +255,15 @@ void AdService::deliver(bool rewarded) {
   }
 }
 
+bool AdService::holds_game() const {
+  return showing_ == AdShowing::interstitial || showing_ == AdShowing::exit_ad || showing_ == AdShowing::rewarded;
+}
+
 void AdService::sync_display() {
-  if (mode_ == AdMode::instant) return;
   Runtime* runtime = Runtime::current_or_null();
+  if (!holds_game()) hold_.reset();
+  else if (!hold_ && runtime) hold_ = runtime->hold_game();
+  if (mode_ == AdMode::instant) return;
   if (!runtime || !runtime->active_scene()) return;
   AdOverlay::sync(*runtime->active_scene(), *this);
 }

@@ -4,7 +4,9 @@
 // themselves; a rewarded video counts down and completes only when watched to the end: the
 // "CloseAd" control closes it early and nothing is rewarded. Completion reaches the subscribers
 // on the main thread, at the start of the next frame (the runtime's event queue), because the
-// handlers write the settings store and load scenes.
+// handlers write the settings store and load scenes. While an ad (interstitial, exit ad, rewarded
+// video) is on screen the game stands still under it (Runtime::hold_game): its clock, physics,
+// timers and countdowns wait for the ad to go.
 //
 // SWITCHBACK_ADS selects the behaviour: quiet (default, for a player: banners and interstitials
 // draw nothing and complete at once, a rewarded video is a short card with a countdown and a close
@@ -128,8 +130,12 @@ class AdService {
 
   /// Counts down the overlay on unscaled time; called by the overlay each frame.
   void tick(double unscaled_dt);
-  /// Makes sure the active scene shows the ads' overlay as the state says (after a scene load).
+  /// Makes sure the active scene shows the ads' overlay as the state says (after a scene load),
+  /// and that the game is held exactly while an ad is on screen.
   void sync_display();
+  /// True while an ad is on screen (an interstitial, the exit ad, a rewarded video in either
+  /// look): the game stands still under it.
+  bool holds_game() const;
 
   /// Counters for the headless report.
   struct Counts {
@@ -174,6 +180,7 @@ class AdService {
   std::uint64_t next_id_ = 1;
   Counts counts_;
   std::vector<std::string> requests_;
+  std::shared_ptr<void> hold_;  // the runtime's hold on the game while an ad shows
   // Lets posted events find out that the service is gone.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,4 +1,6 @@
 // Fixed steps, the time scale, invokes and sequences.
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/component.h"
@@ -78,6 +80,44 @@ TEST_F(SchedulingTest, TimeScaleZeroHaltsGameTimeButNotRealTime) {
   frames(61);
   EXPECT_EQ(c.ticks, 1);
   EXPECT_TRUE(t.game_done);
+}
+
+TEST_F(SchedulingTest, AHeldGameStandsStillRealTimeWaitsIncludedAndRunsOnWhenLetGo) {
+  auto& scene = empty_scene();
+  auto& c = scene.create("c").add_component<Counter>();
+  auto& t = scene.create("t").add_component<Timed>();
+  c.invoke(&Counter::tick, 0.25);
+  t.start_sequence(t.game_wait());
+  t.start_sequence(t.real_wait());
+  frames(30);  // half of every wait gone before the hold
+
+  std::shared_ptr<void> hold = runtime.hold_game();
+  auto second = runtime.hold_game();
+  const double game_time = runtime.time().time;
+  frames(300);
+  EXPECT_TRUE(runtime.time().held);
+  EXPECT_EQ(runtime.time().delta_time, 0.0);
+  EXPECT_GT(runtime.time().unscaled_delta_time, 0.0) << "the interface still counts unscaled time";
+  EXPECT_EQ(runtime.time().time, game_time);
+  EXPECT_EQ(c.fixed, 30);
+  EXPECT_EQ(c.updates, 330) << "updates go on, with no time passing";
+  EXPECT_EQ(c.ticks, 1) << "the invoke was due before the hold";
+  EXPECT_FALSE(t.game_done);
+  EXPECT_FALSE(t.real_done) << "a real-time wait stands still too";
+
+  hold.reset();
+  frames(10);
+  EXPECT_TRUE(runtime.game_held()) << "held while any token lives";
+  EXPECT_FALSE(t.real_done);
+  second.reset();
+  frames(29);
+  EXPECT_FALSE(runtime.time().held);
+  EXPECT_FALSE(t.real_done) << "only the half second left before the hold remains";
+  EXPECT_FALSE(t.game_done);
+  frames(2);
+  EXPECT_TRUE(t.real_done);
+  EXPECT_TRUE(t.game_done);
+  EXPECT_EQ(c.fixed, 61);
 }
 
 TEST_F(SchedulingTest, InvokesRepeatCancelAndDieWithTheirOwner) {
