@@ -42,11 +42,17 @@ void on_click(engine::ui::Button& b, Controller c, void (GamePlayDesign::*op)())
   });
 }
 
-// A video-reward button: asks for the video through the dispatcher, runs the waiting text, and
-// shows the fail panel's notice at once when no video can be had.
+// A video-reward button: asks for the video through the dispatcher and runs the waiting text.
 void video_button(engine::ui::Button& b, Controller c) {
   dispatch(b, c);
   on_click(b, c, &GamePlayDesign::RewardedVideo);
+}
+
+// The fail panel's video button also shows that panel's own notice at once when no video can be
+// had. Only that one: a notice raised from another panel would wait, hidden, and cover the fail
+// panel's buttons when it opens.
+void fail_video_button(engine::ui::Button& b, Controller c) {
+  video_button(b, c);
   b.add_on_click([c] {
     if (c && !engine::services::ads().rewarded_ready()) c->rewardFail();
   });
@@ -182,9 +188,9 @@ void build_fail(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Controller
             .text = "x" + std::to_string(MainMenu::Currentlives),
             .font_size = 22,
             .color = kGold});
-  video_button(ui.button(root, "continue",
-                         {.place = {{0.5f, 0.5f}, {130.0f, 30.0f}, {250.0f, 96.0f}}, .icon = Shape::video, .word = "CONTINUE", .key = "level.continue"}),
-               ref);
+  fail_video_button(ui.button(root, "continue",
+                              {.place = {{0.5f, 0.5f}, {130.0f, 30.0f}, {250.0f, 96.0f}}, .icon = Shape::video, .word = "CONTINUE", .key = "level.continue"}),
+                    ref);
   dispatch(ui.button(root, "restart",
                      {.place = {{0.5f, 0.5f}, {-130.0f, -95.0f}, {250.0f, 96.0f}}, .color = kBlue, .icon = Shape::restart, .word = "RESTART", .key = "level.restart", .focus = KeyFocus::first}),
            ref);
@@ -325,12 +331,16 @@ void build_panels(engine::Scene& scene, engine::GameObject& canvas, GamePlayDesi
   build_fail(ui, canvas, controller, ref);
   build_complete(ui, canvas, controller, ref);
 
-  // The countdown in the middle of the screen and the video-wait line along the top.
+  // The countdown in the middle of the screen.
   auto& countdown = ui.label(canvas, "TimerText",
                              {.place = {{0.5f, 0.5f}, {0.0f, 175.0f}, {600.0f, 190.0f}}, .text = "READY", .font_size = 150, .color = kGold});
   countdown.set_shadow(0.5f, 6.0f, 10.0f);
   controller.TimerText = countdown;
-  controller.loading_text = &ui.label(canvas, "loading_text", {.place = {{0.5f, 1.0f}, {0.0f, -160.0f}, {600.0f, 50.0f}}, .font_size = 30});
+  // The video-wait line has a place of its own, clear of every panel, the HUD and the big banner:
+  // the left-hand column, just under the complete panel's double-coins button.
+  controller.loading_text = &ui.label(canvas, "loading_text", {.place = {{0.5f, 0.5f}, {-465.0f, -155.0f}, {300.0f, 40.0f}}, .font_size = 30});
+  controller.loading_text->wrap = false;
+  controller.loading_text->shrink_to_fit = true;
   // The rider body's own win and crash captions; it keeps them hidden.
   for (const char* name : {"win text", "crash text"})
     ui.label(canvas, name,
