@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/store/store.h"
 #include "game/state/keys.h"
 #include "game/state/store.h"
 
@@ -16,7 +18,11 @@ void apply(bool muted) {
 }  // namespace
 
 bool ApplyStoredMasterMute() {
-  const bool muted = state::keys::get(state::store(), state::keys::music) != 0;
+  // Scenes apply it as they are built; one built without a settings store (a bare test ground)
+  // has nothing stored, so nothing muted.
+  engine::Runtime* runtime = engine::Runtime::current_or_null();
+  const engine::Store* store = runtime ? runtime->service<engine::Store>() : nullptr;
+  const bool muted = store && state::keys::get(*store, state::keys::music) != 0;
   apply(muted);
   return muted;
 }

@@ -64,7 +64,7 @@ void MainMenu::start() {
 
   // 2. Back from a level with the home button: the main panel.
   if (state::shared.level.LevelPanel) {
-    engine::log::error("level panel");
+    engine::log::debug("level panel");
     menu_ui::show(NewGamePanel, true);
     menu_ui::show(LevelSelctionPanel, false);
     if (SmoothCamera2D::instance && !Bikes.empty()) SmoothCamera2D::instance->target = Bikes[0];
@@ -72,7 +72,7 @@ void MainMenu::start() {
 
   // 3. The free bike, once level 4 has been left with next.
   if (store.get_int(keys::bike(1)) == 0) {
-    engine::log::error("bike 1 is locked");
+    engine::log::debug("bike 1 is locked");
     if (keys::get(store, keys::levelFrothCleared) == 1) open_free_bike_offer();
   }
 
@@ -90,7 +90,8 @@ void MainMenu::start() {
   // 7-9. Balance, the always-owned first bike and its info panel.
   menu_ui::set_number(coinsText, keys::get(store, keys::coins));
   store.set_int(keys::bike(0), 1);
-  menu_ui::show(menu_ui::child(StoreUpgradePanel, {0, 0}), true);
+  // The info panel of the bike on show: bike 0, or the free bike while its offer is open.
+  show_info_panel(bikeIndex);
 
   // 10-11. Settings.
   const bool tilt = keys::get(store, keys::control) == "true";

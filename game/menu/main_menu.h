@@ -166,6 +166,8 @@ class MainMenu : public engine::Component {
   void derive_progress_and_refresh();
   void refresh_garage_display();
   void browse(int step);
+  /// Shows the info panel of `bike` beside the platform and hides the others.
+  void show_info_panel(int bike);
   void purchase();
   void select_bike();
   void open_free_bike_offer();

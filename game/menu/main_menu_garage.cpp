@@ -4,6 +4,8 @@
 // Children of the bike selection panel by position: 0 the bikes' info panels, 1 and 2 hidden
 // while the free bike is offered, 3 the buy group (its child 0 shows the price), 4 the owned
 // group with the select control, 6 the not-enough-coins notice.
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/button.h"
@@ -45,7 +47,7 @@ void MainMenu::open_garage() {
   menu_ui::show(NewGamePanel, false);
   menu_ui::show(garagePanel, true);
   menu_ui::set_number(coinsText_bikes, keys::get(state::store(), keys::coins));
-  engine::log::info("bike active***************");
+  engine::log::debug("bike active***************");
 }
 
 void MainMenu::refresh_garage_display() {
@@ -55,18 +57,21 @@ void MainMenu::refresh_garage_display() {
   menu_ui::show(PriceBar, !is_owned);
 }
 
-void MainMenu::browse(int step) {
+void MainMenu::show_info_panel(int bike) {
   const Object panels = menu_ui::child(StoreUpgradePanel, {kInfoPanels});
-  if (panels)
-    for (engine::GameObject* info : panels->children()) info->set_active(false);
+  if (!panels) return;
+  for (engine::GameObject* info : panels->children()) info->set_active(false);
+  menu_ui::show(menu_ui::child(panels, {static_cast<std::size_t>(std::max(bike, 0))}), true);
+}
 
+void MainMenu::browse(int step) {
   const int count = static_cast<int>(Bikes.size());
   bikeIndex += step;
   if (bikeIndex > count - 1) bikeIndex = 0;
   if (bikeIndex < 0) bikeIndex = count - 1;
 
   if (bikeIndex >= 0 && bikeIndex < count) menu_ui::show(Bikes[bikeIndex], true);
-  menu_ui::show(menu_ui::child(panels, {static_cast<std::size_t>(bikeIndex)}), true);
+  show_info_panel(bikeIndex);
 
   const Object buy = menu_ui::child(StoreUpgradePanel, {kBuyGroup});
   if (owned(bikeIndex)) {
@@ -140,6 +145,8 @@ void MainMenu::open_free_bike_offer() {
   menu_ui::show(garageBikes, true);
   if (!Bikes.empty()) menu_ui::show(Bikes[0], false);
   if (Bikes.size() > 2) menu_ui::show(Bikes[2], false);
+  // The info beside the platform is the free bike's.
+  show_info_panel(1);
   ShowCongratulationDialog("Congratulations You Have Unlocked V-AVOZI 200CC Bike For Free");
   const Object price = menu_ui::child(StoreUpgradePanel, {kBuyGroup, 0});
   if (price) menu_ui::set_text(price->get_component<engine::ui::Text>(), "Free");

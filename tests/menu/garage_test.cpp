@@ -20,6 +20,9 @@ class GarageTest : public MenuFixture {
     return menu;
   }
   std::string price_text(MainMenu& menu) { return menu.StoreUpgradePanel->child(3)->child(0)->get_component<engine::ui::Text>()->text; }
+  static MainMenu::Object info_panel(MainMenu& menu, int bike) {
+    return menu.StoreUpgradePanel->child(0)->child(static_cast<std::size_t>(bike));
+  }
   int shown_bike(MainMenu& menu) {
     for (std::size_t i = 0; i < menu.Bikes.size(); ++i)
       if (menu.Bikes[i]->active_self()) return static_cast<int>(i);
@@ -125,6 +128,11 @@ TEST_F(GarageTest, FreeBikeAfterLevelFourAndOnlyWhileItIsNotOwned) {
   EXPECT_EQ(text(menu.congoratText), "Congratulations You Have Unlocked V-AVOZI 200CC Bike For Free");
   EXPECT_FALSE(can_click("prevB"));
   EXPECT_FALSE(can_click("nextB"));
+  // The offer shows the real balance, and the info of the bike on the platform.
+  EXPECT_EQ(text(menu.coinsText_bikes), "700");
+  EXPECT_EQ(shown_bike(menu), 1);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(shown(info_panel(menu, i)), i == 1) << "info panel " << i;
 
   click("purchase");
   EXPECT_EQ(stored("bike1"), 1);

@@ -8,6 +8,9 @@
 #include "engine/audio/audio_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/navigation.h"
+#include "engine/core/log.h"
+#include "game/audio/play_sound.h"
 #include "game/menu/menu_report.h"
 #include "game/state/shared_state.h"
 #include "tests/menu/menu_fixture.h"
@@ -209,6 +212,31 @@ TEST_F(MenuStartTest, LbackPagesBetweenTheFirstTwoModesLists) {
   EXPECT_FALSE(menu.LevelChildSelctionPanel[1]->active_self());
 }
 
+TEST_F(MenuStartTest, PagingNeverLeadsIntoAClosedModesList) {
+  for (int levels : {0, 10}) {
+    SCOPED_TRACE(levels);
+    store->set_int("levels", levels);
+    MainMenu& menu = start_menu();
+    click("career");
+    click("select");
+    click("modeSelected 0");
+    const bool open = levels >= 10;
+    EXPECT_EQ(interactable(menu.modesImages[1]), open);
+    EXPECT_EQ(can_click("Lback"), open) << "the pager opens with the second mode's card";
+    bool focused = false;
+    for (int i = 0; i < 24; ++i) {
+      engine::ui::navigate(scene(), engine::ui::NavCommand::next);
+      const engine::ui::Selectable* at = engine::ui::focused_control(scene());
+      focused = focused || (at && at->game_object().name() == "Lback");
+    }
+    EXPECT_EQ(focused, open) << "nor can the keys reach it";
+    if (open) {
+      click("Lback");
+      EXPECT_TRUE(shown(menu.LevelChildSelctionPanel[1]));
+    }
+  }
+}
+
 TEST_F(MenuStartTest, SteeringModeRestoresAndToggles) {
   store->set_string("control", "true");
   MainMenu& menu = start_menu();
@@ -268,6 +296,33 @@ TEST_F(MenuStartTest, MasterMuteTogglesTheGlobalPauseAndBack) {
     EXPECT_EQ(stored("music"), first);
     EXPECT_EQ(audio->paused(), first == 1);
   }
+}
+
+TEST_F(MenuStartTest, AStoredMuteHoldsBeforeTheMenuMusicStarts) {
+  store->set_int("music", 1);
+  runtime.scenes().load(1);
+  engine::AudioSystem* audio = engine::AudioSystem::current();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_TRUE(audio->paused()) << "muted as the scene is built, before its first frame";
+  seconds(0.5);
+  auto* music = game::PlaySound::audioEffect.get();
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->is_playing()) << "the music is on, only held by the mute";
+  EXPECT_EQ(music->time(), 0.0) << "not a moment of it was heard";
+  for (float sample : audio->render(256)) ASSERT_EQ(sample, 0.0f);
+}
+
+TEST_F(MenuStartTest, EveryStartLogsNoErrors) {
+  // Its diagnostics are not faults. A fresh start, a return home from a level and a return with the free bike still to take.
+  engine::log::clear_kept();
+  start_menu();
+  game::state::shared.level.LevelPanel = true;
+  start_menu();
+  store->set_int("levelFrothCleared", 1);
+  click("garage");
+  start_menu();
+  for (const auto& line : engine::log::kept())
+    if (line.level == engine::log::Level::error) ADD_FAILURE() << "logged as an error: " << line.text;
 }
 
 TEST_F(MenuStartTest, BackKeyAndQuitFlowNeverLeaveTheMenuWithoutAPanel) {

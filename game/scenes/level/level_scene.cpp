@@ -288,6 +288,8 @@ class BackToMenu : public engine::Component {
 };
 
 void build_level_scene(engine::Scene& scene) {
+  // A stored mute holds before any of the level's sources can sound.
+  ApplyStoredMasterMute();
   const int level = std::clamp(MainMenu::CurrentLevel, 1, kLevelCount);
   if (level != MainMenu::CurrentLevel)
     engine::log::error("level scene: level ", MainMenu::CurrentLevel, " does not exist; showing level ", level);
@@ -333,9 +335,7 @@ bool enter_level(engine::Runtime& runtime, int level, int bike) {
   MainMenu::CurrentLevel = level;
   MainMenu::CurrentBike = bike;
   MainMenu::Currentlives = load_bike(bike).lives + state::keys::get(state::store(), state::keys::lives);
-  // Coming straight here skips the menu, which is where the stored master mute and steering
-  // choice are applied.
-  ApplyStoredMasterMute();
+  // Coming straight here skips the menu, which is where the stored steering choice is applied.
   MainMenu::isAcceleormeter = state::keys::get(state::store(), state::keys::control) == "true";
   return runtime.scenes().load(kLevelSceneIndex);
 }

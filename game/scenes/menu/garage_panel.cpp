@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/bike/bike_def.h"
 #include "game/menu/menu_ui.h"
+#include "game/scenes/menu/balance_label.h"
 #include "game/scenes/menu/menu_panels.h"
 #include "game/state/keys.h"
 #include "game/state/store.h"
@@ -74,6 +75,8 @@ void build_garage_panel(MenuBuild& b) {
   switch_on_click(home, {b.menu.NewGamePanel.get(), b.world.liveMenu, b.world.liveMenuCam},
                   {b.menu.garagePanel.get(), b.world.garageBikes, b.world.BikeCam});
   b.menu.coinsText_bikes = &ui.coin_pill(garage, "coinPill", "coinsText_bikes", {{1.0f, 1.0f}, {-150.0f, -48.0f}, {230.0f, 64.0f}});
+  // The free-bike offer opens the garage without the controls that write the balance.
+  b.menu.coinsText_bikes->game_object().add_component<BalanceLabel>();
 
   // A tab over the buy group while the bike on show is still to be bought.
   GameObject& price_bar = ui.panel(garage, "PriceBar", {.place = {{1.0f, 0.0f}, {-220.0f, 244.0f}, {220.0f, 48.0f}}, .color = {kGold, 0.95f}});

@@ -12,6 +12,7 @@
 #include "game/scenes/menu/lock_badge.h"
 #include "game/menu/menu_ui.h"
 #include "game/scenes/menu/menu_panels.h"
+#include "game/scenes/menu/opens_with.h"
 #include "game/state/keys.h"
 #include "game/state/store.h"
 
@@ -100,6 +101,14 @@ void pager(MenuBuild& b, GameObject& list, bool forward) {
     if (screens[0]) screens[0]->set_active(first);
     if (screens[1]) screens[1]->set_active(second && !first);
   });
+  // The way forward leads into the second mode: open only while that mode's card is, and locked
+  // like it until then.
+  if (forward && b.menu.modesImages.size() > 1 && b.menu.modesImages[1]) {
+    control.game_object().add_component<OpensWith>().leader = b.menu.modesImages[1]->get_component<ui::Button>();
+    b.ui.image(control.game_object(), "lock", {.place = {{1.0f, 1.0f}, {-20.0f, -20.0f}, {32.0f, 32.0f}}, .shape = Shape::lock, .color = kGold})
+        .game_object()
+        .add_component<LockBadge>();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/services/locale_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/audio/master_mute.h"
 #include "game/audio/my_audio_settings.h"
 #include "game/audio/play_sound.h"
 #include "game/menu/gui_manager.h"
@@ -34,6 +35,9 @@ void build_sound_manager(Scene& scene) {
 }  // namespace
 
 void build_menu_scene(Scene& scene) {
+  // A stored mute holds before the sound manager wakes and starts the menu music; the menu's
+  // start shows it on the music button later.
+  ApplyStoredMasterMute();
   build_sound_manager(scene);
   menu_scene::MenuWorld world = menu_scene::build_menu_world(scene);
 

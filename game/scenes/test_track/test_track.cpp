@@ -11,6 +11,7 @@
 #include "engine/render/mesh/shapes.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sky/backdrop.h"
+#include "game/audio/master_mute.h"
 #include "game/bike/bike_def.h"
 #include "game/bike/bike_prefab.h"
 #include "game/bike/bike_tags.h"
@@ -118,6 +119,8 @@ std::vector<vec2> test_track_ground(const TestTrackLayout& at) {
 }
 
 void build_test_track(engine::Scene& scene, int bike) {
+  // The bike's engine sounds from its first frame: a stored mute holds before that.
+  ApplyStoredMasterMute();
   ground(scene, test_track_ground());
   camera_and_light(scene);
   const BikeDef def = load_bike(bike);
