@@ -24,6 +24,9 @@ const char* usage() {
          "                                                         draws; print frames, fps, CPU per frame\n"
          "  switchback --headless [--data-dir DIR] [--fps N] [--scene NAME | --level N [--bike B]]\n"
          "             --script FILE [--report FILE]              run a script, print a JSON report\n"
+         "  switchback --headless [--data-dir DIR] [--fps N] --level N [--bike B] (--bot | --replay FILE)\n"
+         "             [--record FILE] [--report FILE]            ride a level with the player's keys only,\n"
+         "                                                         print finish, time, flips and stars as JSON\n"
          "  switchback [--data-dir DIR] store dump | get KEY | set KEY VALUE |\n"
          "             set-int KEY N | set-string KEY TEXT | reset  read or change saved progress\n"
          "  switchback --version | --help\n"
@@ -37,10 +40,13 @@ const char* usage() {
          "  --size WxH         window size, at least 320x180 (default 1280x720)\n"
          "  --screenshot FILE  save the frame given by --frames (default the first) as PNG and quit\n"
          "  --frames N         quit after N frames, or the frame to save with --screenshot\n"
-         "  --headless         no window, no sound; needs --script\n"
+         "  --headless         no window, no sound; needs --script, --bot or --replay\n"
          "  --fps N            headless frame rate (fixed frame time 1/N, default 60)\n"
          "  --script FILE      headless steps, a JSON list (see the README)\n"
          "  --report FILE      also write the headless JSON report to FILE\n"
+         "  --bot              headless with --level: the course rider rides it, choosing only keys\n"
+         "  --replay FILE      headless with --level: play back a recorded run's keys\n"
+         "  --record FILE      with --bot or --replay: keep the ride's keys as a replay in FILE\n"
          "  --version          print the version and the commit it was built from\n"
          "  --help, -h         this text\n"
          "\n"
@@ -104,6 +110,9 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     else if (arg == "--scene") ok = value(o.scene);
     else if (arg == "--script") ok = value(o.script_path);
     else if (arg == "--report") ok = value(o.report_path);
+    else if (arg == "--bot") o.bot = true;
+    else if (arg == "--replay") ok = value(o.replay_path);
+    else if (arg == "--record") ok = value(o.record_path);
     else if (arg == "--screenshot") ok = value(o.screenshot_path);
     else if (arg == "--fps") ok = number(o.fps, 1);
     else if (arg == "--frames") ok = number(o.frames, 1);
@@ -132,6 +141,15 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
   if (o.timedemo && (headless || o.level == 0 || !o.screenshot_path.empty())) {
     error = "--timedemo rides a level in a window: give --level N, and neither --headless nor --screenshot";
     return std::nullopt;
+  }
+  const bool riding = o.bot || !o.replay_path.empty();
+  if (riding || !o.record_path.empty()) {
+    if (o.bot && !o.replay_path.empty()) error = "--bot and --replay both choose the rider: give one";
+    else if (!riding) error = "--record keeps a ride: give --bot or --replay";
+    else if (!headless || o.level == 0 || !o.script_path.empty())
+      error = "--bot and --replay ride a level headless: give --headless --level N and no --script";
+    if (!error.empty()) return std::nullopt;
+    if (o.mode == Mode::play) o.mode = Mode::ride;
   }
   if (o.mode == Mode::play && headless) {
     o.mode = Mode::headless;

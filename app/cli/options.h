@@ -7,7 +7,7 @@
 
 namespace app {
 
-enum class Mode { play, headless, store, help, version };
+enum class Mode { play, headless, ride, store, help, version };
 
 inline constexpr int kLevelCount = 25;  ///< levels 1..25
 inline constexpr int kBikeCount = 5;    ///< bikes 0..4
@@ -24,6 +24,9 @@ struct Options {
   std::string screenshot_path;
   int frames = 0;             ///< with a window: stop after (or screenshot at) this frame
   bool fullscreen = false;
+  bool bot = false;            ///< headless with --level: the course rider rides it
+  std::string replay_path;    ///< headless with --level: play these recorded keys back
+  std::string record_path;    ///< keep the keys of the ride as a replay here
   bool timedemo = false;      ///< with --level: ride it in a window as fast as it draws, print the figures
   int width = 1280, height = 720;
   bool size_given = false;    ///< --size was on the command line (it wins over the remembered size)

@@ -10,6 +10,7 @@
 #include "app/play/player_screenshot.h"
 #include "app/play/timedemo.h"
 #include "app/play/window_memory.h"
+#include "app/ride/run_recorder.h"
 #include "app/session/session.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/asset_dir.h"
@@ -106,8 +107,11 @@ int run_play(const Options& options) {
     events.apply(runtime.active_scene());
     if (demo) demo->drive();
   });
+  // Every run finished in the window is kept as a replay in the data folder.
+  RunRecorder recorder(session.data_dir() / "replays");
   desktop.after_frame = [&] {
     if (audio) audio->update();
+    if (!options.timedemo) recorder.after_frame(runtime);
   };
   engine::ui::UiDamage ui_damage;
   desktop.overlay_damage = [&](glm::ivec2 drawable) {

@@ -1,0 +1,188 @@
+// Riding a level with the player's keys alone: the course rider, replays and their files.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/cli/options.h"
+#include "app/ride/replay.h"
+#include "app/ride/ride.h"
+#include "app/ride/run_recorder.h"
+#include "app/session/session.h"
+#include "engine/core/clock.h"
+#include "engine/core/asset_dir.h"
+#include "engine/core/log.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+class RideTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/switchback-ride-XXXXXX";
+    dir = mkdtemp(tmpl);
+    engine::log::set_echo(false);
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+    engine::log::set_echo(true);
+  }
+  /// Runs `switchback --headless --level N --bike B ...extra` in-process; the report is read
+  /// back from its file.
+  int ride(int level, int bike, const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"switchback", "--headless", "--data-dir", (dir / "data").string(),
+                                     "--level", std::to_string(level), "--bike", std::to_string(bike),
+                                     "--report", (dir / "report.json").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    std::string error;
+    auto options = app::parse_options(int(argv.size()), argv.data(), error);
+    EXPECT_TRUE(options) << error;
+    if (!options) return -1;
+    EXPECT_EQ(options->mode, app::Mode::ride);
+    fs::remove_all(dir / "data");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = app::run_ride(*options);
+    testing::internal::GetCapturedStdout();
+    err = testing::internal::GetCapturedStderr();
+    std::ifstream in(dir / "report.json");
+    report = json::parse(in, nullptr, false);
+    return rc;
+  }
+  fs::path dir;
+  std::string err;
+  json report;
+};
+
+std::string replay_file(int level) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%02d.json", level);
+  return (engine::assets::path("replays") / name).string();
+}
+
+TEST_F(RideTest, EveryCommittedReplayRidesItsLevelToTheFinish) {
+  for (int level = 1; level <= 25; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    std::string error;
+    const auto replay = app::load_replay(replay_file(level), error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->level, level);
+    EXPECT_EQ(ride(level, replay->bike, {"--replay", replay_file(level)}), 0) << err << report.dump();
+    EXPECT_EQ(report.value("finish", false), true) << report.dump();
+    EXPECT_EQ(report.value("end", ""), "finish");
+  }
+}
+
+TEST_F(RideTest, ABotRideRecordedAndPlayedBackEndsTheSame) {
+  const std::string file = (dir / "run.json").string();
+  ride(1, 0, {"--bot", "--record", file});
+  const json bot = report;
+  ASSERT_TRUE(bot.is_object()) << err;
+  EXPECT_EQ(bot["rider"], "bot");
+  for (const char* field : {"finish", "time", "flips", "stars"}) EXPECT_TRUE(bot.contains(field)) << field;
+  EXPECT_GT(bot["frames"].get<long long>(), 60 * 4) << "the countdown is part of the run";
+
+  ride(1, 0, {"--replay", file});
+  EXPECT_EQ(report["rider"], "replay");
+  for (const char* field : {"finish", "time", "flips", "stars", "end", "frames"})
+    EXPECT_EQ(report[field], bot[field]) << field << ": the same keys on the same frames ride the same run";
+}
+
+TEST_F(RideTest, AReplayOfAnotherLevelOrBikeIsRefused) {
+  const std::string file = (dir / "run.json").string();
+  std::string error;
+  ASSERT_TRUE(app::save_replay(app::Replay{2, 0, 60, {0, 0, 1}}, file, error)) << error;
+  EXPECT_EQ(ride(1, 0, {"--replay", file}), 2);
+  EXPECT_NE(err.find("is a run of level 2"), std::string::npos) << err;
+}
+
+TEST_F(RideTest, AFinishedRunIsKeptInTheDataFolderKeyForKey) {
+  std::vector<std::string> args = {"switchback", "--headless", "--data-dir", (dir / "data").string(), "--level", "1",
+                                   "--bot"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  std::string error;
+  const auto options = app::parse_options(int(argv.size()), argv.data(), error);
+  ASSERT_TRUE(options) << error;
+  engine::ManualClock clock;
+  app::Session session(*options, &clock, /*headless=*/true);
+  ASSERT_TRUE(session.start("", error)) << error;
+  app::RunRecorder recorder(dir / "kept");
+  app::Replay ridden{1, 0, 60, {}};
+  const app::RideResult result = app::ride_level(session.runtime(), clock, 60, app::course_bot(), 120.0, &ridden,
+                                                 [&] { recorder.after_frame(session.runtime()); });
+  ASSERT_TRUE(result.finish) << result.end;
+  ASSERT_FALSE(recorder.last_saved().empty()) << "a finished run is kept";
+  EXPECT_EQ(fs::path(recorder.last_saved()).filename().string().rfind("01-", 0), 0u) << recorder.last_saved();
+  const auto kept = app::load_replay(recorder.last_saved(), error);
+  ASSERT_TRUE(kept) << error;
+  EXPECT_EQ(kept->level, 1);
+  EXPECT_EQ(kept->frames, ridden.frames) << "the keys held on every step from GO to the finish";
+}
+
+TEST(RideCommandLine, TheRiderFlagsRideALevelHeadless) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--headless", "--level", "4", "--bot", "--record", "run.json"}, nullptr},
+      {{"--headless", "--level", "4", "--replay", "run.json"}, nullptr},
+      {{"--headless", "--level", "4", "--bot", "--replay", "run.json"}, "give one"},
+      {{"--level", "4", "--bot"}, "give --headless --level N"},
+      {{"--headless", "--bot"}, "give --headless --level N"},
+      {{"--headless", "--level", "4", "--bot", "--script", "s.json"}, "no --script"},
+      {{"--headless", "--level", "4", "--record", "run.json"}, "give --bot or --replay"},
+      {{"--headless", "--level", "4", "--replay"}, "--replay"},
+  };
+  for (const auto& [extra, error_has] : cases) {
+    std::vector<std::string> args = {"switchback"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    std::string error;
+    const auto options = app::parse_options(int(argv.size()), argv.data(), error);
+    if (!error_has) {
+      ASSERT_TRUE(options) << error;
+      EXPECT_EQ(options->mode, app::Mode::ride);
+      EXPECT_EQ(options->level, 4);
+    } else {
+      EXPECT_FALSE(options) << args[1];
+      EXPECT_NE(error.find(error_has), std::string::npos) << error;
+    }
+  }
+}
+
+TEST(ReplayFile, KeysSurviveTheRoundTripAndBadFilesAreNamed) {
+  const app::Replay replay{7, 3, 60, {0, 0, 0, 1, 1, 9, 9, 9, 0, 63}};
+  const json doc = app::replay_to_json(replay);
+  EXPECT_EQ(doc["frames"].size(), 5u) << "runs of equal keys share one entry";
+  std::string error;
+  const auto back = app::replay_from_json(doc, error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(back->frames, replay.frames);
+  EXPECT_EQ(back->level, 7);
+  EXPECT_EQ(back->bike, 3);
+
+  const std::pair<const char*, const char*> bad[] = {
+      {R"([1])", "(file)"},
+      {R"({"bike": 0, "fps": 60, "frames": []})", "level"},
+      {R"({"level": 26, "bike": 0, "fps": 60, "frames": []})", "level"},
+      {R"({"level": 1, "bike": 9, "fps": 60, "frames": []})", "bike"},
+      {R"({"level": 1, "bike": 0, "fps": 0, "frames": []})", "fps"},
+      {R"({"level": 1, "bike": 0, "fps": 60})", "frames"},
+      {R"({"level": 1, "bike": 0, "fps": 60, "frames": [[0, []]]})", "frames[0]"},
+      {R"({"level": 1, "bike": 0, "fps": 60, "frames": [[3, []], [2, ["warp"]]]})", "frames[1]"},
+      {R"({"level": 1, "bike": 0, "fps": 60, "frames": [[3, "up"]]})", "frames[0]"},
+      {R"({"level": 1, "bike": 0, "fps": 60, "frames": [[99999999, []]]})", "frames[0]"},
+  };
+  for (const auto& [text, field] : bad) {
+    error.clear();
+    EXPECT_FALSE(app::replay_from_json(json::parse(text), error)) << text;
+    EXPECT_EQ(error.rfind(std::string(field) + ":", 0), 0u) << error;
+  }
+}
+
+}  // namespace
