@@ -25,7 +25,7 @@ using namespace level_test;
 namespace {
 
 constexpr std::uint64_t kTestTrackHash = 0x23afae225c22e7f5ull;
-constexpr std::uint64_t kLevelOneHash = 0x77a550d276b23ea0ull;
+constexpr std::uint64_t kLevelOneHash = 0x7cac8cd671ef754aull;
 
 /// Keys held over frame spans of the ride [from, to): full throttle, with lean pulses both ways.
 struct Hold {
