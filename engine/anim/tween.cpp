@@ -72,8 +72,18 @@ Tween& start(GameObject& object, TweenKind kind, const glm::vec3& from, const gl
 }
 }  // namespace
 
-Tween& tween_rotate(GameObject& object, const glm::vec3& to_euler, float seconds) {
-  return start(object, TweenKind::rotate, object.transform().local_euler_angles(), to_euler, seconds);
+Tween& tween_rotate(GameObject& object, const glm::vec3& to_euler, float seconds, RotateMode mode) {
+  const glm::vec3 from = object.transform().local_euler_angles();
+  glm::vec3 to = to_euler;
+  if (mode == RotateMode::shortest) {
+    // Each axis turns by the difference brought into [-180, 180).
+    for (int axis = 0; axis < 3; ++axis) {
+      const float turn = std::fmod(to_euler[axis] - from[axis], 360.0f);
+      const float wrapped = turn >= 180.0f ? turn - 360.0f : (turn < -180.0f ? turn + 360.0f : turn);
+      to[axis] = from[axis] + wrapped;
+    }
+  }
+  return start(object, TweenKind::rotate, from, to, seconds);
 }
 
 Tween& tween_scale(GameObject& object, const glm::vec3& to, float seconds) {

@@ -13,6 +13,10 @@
 namespace engine::anim {
 
 enum class TweenKind { move, rotate, scale };
+/// How a rotation reaches its target angles: through every degree between the two numbers
+/// (exact, so 0 to 720 is two turns), or the short way round on each axis (shortest, so 0 to 350
+/// is −10 degrees). Either way the object ends at the target's orientation.
+enum class RotateMode { exact, shortest };
 
 class Tween : public Component {
  public:
@@ -52,7 +56,8 @@ class Tween : public Component {
 };
 
 /// Rotates `object` from its local Euler angles to `to_euler` (degrees) over `seconds`.
-Tween& tween_rotate(GameObject& object, const glm::vec3& to_euler, float seconds);
+Tween& tween_rotate(GameObject& object, const glm::vec3& to_euler, float seconds,
+                    RotateMode mode = RotateMode::exact);
 /// Scales `object` from its local scale to `to` over `seconds`.
 Tween& tween_scale(GameObject& object, const glm::vec3& to, float seconds);
 /// Moves `object` from its local position to `to` (local) over `seconds`.

@@ -194,6 +194,7 @@ void AudioSource::play_delayed(double seconds) {
   main_.start_at = t + std::max(0.0, seconds);
   main_.paused = false;
   state_ = State::Playing;
+  ++plays_started_;
   start_voice(main_, true);
 }
 

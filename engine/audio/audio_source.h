@@ -69,6 +69,8 @@ class AudioSource : public Component {
   int playing_one_shots() const;
   /// One-shots started since the source was made (tests count them).
   int one_shots_started() const { return one_shots_started_; }
+  /// Times the clip was started with play() or play_delayed() (tests count restarts).
+  int plays_started() const { return plays_started_; }
   /// True when this source makes sound right now: its clip or a one-shot plays, it is not muted,
   /// its volume and its bus's volume are above 0 and the global pause is off.
   bool audible() const;
@@ -124,6 +126,7 @@ class AudioSource : public Component {
   Voice main_;
   mutable std::vector<Voice> one_shots_;
   int one_shots_started_ = 0;
+  int plays_started_ = 0;
   AudioSystem* registered_ = nullptr;  // the system whose OpenAL sources this one holds
 };
 

@@ -15,7 +15,7 @@ class Slider : public Selectable {
   float min_value = 0.0f;
   float max_value = 1.0f;
   bool whole_numbers = false;
-  /// Optional parts that show the value.
+  /// Optional parts that show the value: the fill and the handle's rect.
   Ref<Image> fill;
   Ref<RectTransform> handle_rect;
 

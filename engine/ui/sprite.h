@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 namespace engine::ui {
 
 enum class Shape {
@@ -38,6 +40,12 @@ enum class Shape {
   check,
   cross,
   count
+};
+
+/// A sprite as a script holds one to swap an image's picture: the shape and the tint it is drawn in.
+struct Sprite {
+  Shape shape = Shape::rect;
+  glm::vec4 color{1.0f};
 };
 
 /// The shape's name ("rounded_rect", "coin" ...), for logs and the runner.

@@ -36,7 +36,8 @@ inline constexpr IntKey EffectsVolume{"EffectsVolume", 100};
 inline constexpr IntKey HideTouchControls{"HideTouchControls"};
 inline constexpr IntKey LanguageSelected{"LanguageSelected", 1};  // 1 English, 2 Arabic
 inline constexpr IntKey WheelFirstSpin{"WheelFirstSpin"};
-inline constexpr IntKey ConsentAccepted{"ConsentAccepted"};
+inline constexpr IntKey ConsentAccepted{"ConsentAccepted"};  // the consent question has been answered
+inline constexpr IntKey ConsentGranted{"ConsentGranted"};    // and the answer was yes (1) or no (0)
 // The window as the player left it; the size and corner are of the windowed state.
 inline constexpr IntKey WindowWidth{"WindowWidth"};
 inline constexpr IntKey WindowHeight{"WindowHeight"};

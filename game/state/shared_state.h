@@ -24,6 +24,7 @@ namespace game {
 class GamePlayDesign;
 class MainMenu;
 class PlaySound;
+class SCDailyLoginSpin;
 class SmoothCamera2D;
 class coinsAnimation;
 }  // namespace game
@@ -95,10 +96,12 @@ struct CameraState {
   engine::Ref<SmoothCamera2D> instance;
 };
 
-/// The reward scripts' singletons: `coinsAnimation.instance`, the coin count-up a reward starts,
-/// written when the counter is created.
+/// The reward scripts' singletons, each written when its object is created:
+/// `coinsAnimation.instance`, the coin count-up a reward starts, and `SCDailyLoginSpin.instance`,
+/// the menu's prize wheel, whose audio source the count-up plays on.
 struct RewardsState {
   engine::Ref<game::coinsAnimation> coinsAnimation;
+  engine::Ref<game::SCDailyLoginSpin> SCDailyLoginSpin;
 };
 
 struct SharedState {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/easing.h"
@@ -61,6 +63,27 @@ TEST_F(TweenTest, RotateReachesItsTargetOnceAndRemovesItself) {
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(is_tweening(*wheel));
   EXPECT_TRUE(wheel->get_components<Tween>().empty());
+}
+
+TEST_F(TweenTest, ShortestRotationGoesTheShortWayRoundAndEndsAtTheTarget) {
+  struct Case {
+    float start, target, halfway, end;  // z in degrees, as the transform reads it back (0..360)
+  } cases[] = {
+      {120.0f, 1190.0f, 115.0f, 110.0f},  // ten degrees back, not three turns forward
+      {10.0f, -110.0f, 310.0f, 250.0f},
+      {350.0f, 30.0f, 10.0f, 30.0f},
+      {10.0f, 10.0f, 10.0f, 10.0f},
+  };
+  for (const Case& c : cases) {
+    wheel->transform().set_local_euler_angles({0, 0, c.start});
+    tween_rotate(*wheel, {0, 0, c.target}, 1.0f, RotateMode::shortest);
+    frames(10, 0.05);
+    const float half = wheel->transform().local_euler_angles().z;
+    EXPECT_NEAR(std::fmod(half + 360.0f, 360.0f), c.halfway, 1e-2) << c.start << " to " << c.target;
+    frames(11, 0.05);
+    EXPECT_NEAR(std::fmod(wheel->transform().local_euler_angles().z + 360.0f, 360.0f), c.end, 1e-2)
+        << c.start << " to " << c.target;
+  }
 }
 
 TEST_F(TweenTest, RunsOnGameTimeUnlessUnscaled) {
