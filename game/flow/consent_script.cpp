@@ -60,8 +60,8 @@ void ConsentScript::InitilizedSDKs(bool consent) {
   engine::services::AdService& ads = engine::services::ads();
   if (initialized_subscription_ != 0) ads.unsubscribe(initialized_subscription_);
   initialized_subscription_ = ads.subscribe_initialized(
-      [] { engine::services::ads().LoadRewardedVideo(kRewardedPlacement); }, engine::Ref<engine::Component>(this));
-  ads.Initialize(consent);
+      [] { engine::services::ads().load_rewarded(kRewardedPlacement); }, engine::Ref<engine::Component>(this));
+  ads.initialize(consent);
   ads.set_big_banner_consent(consent);
 }
 

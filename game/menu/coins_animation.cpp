@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "game/audio/play_sound.h"
 #include "game/menu/main_menu.h"
+#include "game/rewards/sc_daily_login_spin.h"
 #include "game/state/keys.h"
 #include "game/state/store.h"
 
@@ -14,9 +15,7 @@ namespace {
 
 // The spin panel's audio source: the reward sounds play where the spin wheel plays its own.
 engine::AudioSource* wheel_audio() {
-  engine::Ref<MainMenu> menu = MainMenu::Instance();
-  if (!menu || !menu->dailyBonus) return nullptr;
-  return menu->dailyBonus->get_component<engine::AudioSource>();
+  return SCDailyLoginSpin::instance ? SCDailyLoginSpin::instance->wheelAudiosounds.get() : nullptr;
 }
 
 void play_on_wheel(const engine::ClipRef& clip, bool loop) {

@@ -9,6 +9,7 @@
 #include "engine/services/analytics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/flow/load_level_splash_script.h"
 #include "game/menu/main_menu.h"
 #include "game/menu/menu_ui.h"
 #include "game/state/keys.h"
@@ -122,8 +123,13 @@ void MainMenu::modeSelectionBack() { menu_ui::show(NewGamePanel, false); }
 void MainMenu::LevelSelection(int levelNum) {
   CurrentLevel = levelNum;
   if (!state::shared.level.isAdmobinMenu) engine::services::ads().show_interstitial(5);
-  runtime().scenes().load_async(kLevelScene);
+  // The loading panel's own loader runs the load, its bar following the progress ("scene2" is
+  // the level scene); shown first, since only an active object runs a sequence.
   menu_ui::show(LoadingPanel, true);
+  if (auto* loader = LoadingPanel ? LoadingPanel->get_component<LoadLevel_splashScript>() : nullptr)
+    loader->start_loading();
+  else
+    runtime().scenes().load_async(kLevelScene);
   Currentlives = lives_allowance(bikeIndex, state::shared.level.isAdmobinMenu) + ReusableLives;
   if (!modes.empty()) menu_ui::show(modes[0], false);
 }
