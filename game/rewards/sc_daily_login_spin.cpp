@@ -132,7 +132,9 @@ void SCDailyLoginSpin::checkAndAwardDailyBonus(int index) {
 }
 
 void SCDailyLoginSpin::CollectReward() {
-  // The coins and the end of the free spin belong together: one commit for both.
+  // The coins and the end of the free spin belong together: one commit for both, so a process
+  // killed on the way neither pays twice nor loses the prize.
+  engine::Store::Transaction award(state::store());
   if (coinsScriptStart)
     if (auto* counter = coinsScriptStart->get_component<coinsAnimation>()) counter->set_enabled(true);
   const bool known = rewardedIndex >= 0 && rewardedIndex < static_cast<int>(kWheelPrizes.size());

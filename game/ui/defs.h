@@ -83,6 +83,14 @@ struct PanelDef {
   std::string title_key{};
 };
 
+/// A progress bar: a dark track and a fill that grows from the left with the bar's value (0..1).
+/// It only reports; the player cannot drag it.
+struct BarDef {
+  Place place{};
+  Color track{0x0B0D13, 0.9f};
+  Color fill = kGold;
+};
+
 /// A button: a coloured plate with an icon and a word, either of which may be left out.
 /// What the keyboard and pad focus make of a button.
 enum class KeyFocus {

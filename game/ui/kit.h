@@ -57,6 +57,8 @@ class Kit {
   /// window); pressing it runs what its name says through its callbacks.
   engine::ui::Button& switch_button(engine::GameObject& parent, std::string name, const SwitchDef& def,
                                     std::function<bool()> is_on) const;
+  /// A progress bar: its fill is child "fill"; set the returned slider's value to move it.
+  engine::ui::Slider& bar(engine::GameObject& parent, std::string name, const BarDef& def) const;
   /// A pill with a gold coin and a balance: returns the balance text, named `text_name`.
   engine::ui::Text& coin_pill(engine::GameObject& parent, std::string name, std::string text_name,
                               const Place& place) const;

@@ -1,5 +1,7 @@
-// The kit's composed parts: panels, buttons and the coin pill.
+// The kit's composed parts: panels, buttons, the coin pill and the progress bar.
 #include "game/ui/kit.h"
+
+#include "engine/ui/rect_transform.h"
 
 namespace game::ui_kit {
 
@@ -67,6 +69,30 @@ ui::Text& Kit::coin_pill(GameObject& parent, std::string name, std::string text_
                 .font_size = static_cast<int>(size.y * 0.5f),
                 .color = kGold,
                 .align = ui::TextAlign::middle_right});
+}
+
+ui::Slider& Kit::bar(GameObject& parent, std::string name, const BarDef& def) const {
+  const float radius = def.place.size.y * 0.5f;
+  GameObject& track = plate(parent, std::move(name),
+                            {.place = def.place,
+                             .color = def.track,
+                             .radius = radius,
+                             .relief = {.outline = 2.0f, .outline_color = {kMuted, 0.35f}}});
+  GameObject& fill_object = scene_.create("fill", &track);
+  ui::rect_transform(fill_object).stretch({3.0f, 3.0f}, {-3.0f, -3.0f});
+  auto& fill = fill_object.add_component<ui::Image>();
+  fill.shape = ui::Shape::rounded_rect;
+  fill.corner_radius = radius - 3.0f;
+  fill.color = def.fill.rgba;
+  fill.gradient = 0.35f;
+  fill.fill_method = ui::FillMethod::horizontal;
+  fill.raycast_target = false;
+  auto& slider = track.add_component<ui::Slider>();
+  slider.fill = &fill;
+  slider.set_interactable(false);
+  slider.disabled_alpha = 1.0f;  // a report, not a disabled control
+  slider.set_value_without_notify(0.0f);
+  return slider;
 }
 
 }  // namespace game::ui_kit
