@@ -50,6 +50,9 @@ class MenuFixture : public ::testing::Test, public core_test::CoreFixture {
     runtime.set_service(locale);
     // Class-wide fields live for the process: each test starts from a fresh process' values.
     game::state::shared.reset();
+    // The menu as a returning player sees it: the privacy question has been answered (yes).
+    store->set_int("ConsentGranted", 1);
+    store->set_int("ConsentAccepted", 1);
 
     auto& scenes = runtime.scenes();
     scenes.add("Splash", [](engine::Scene&) {});

@@ -95,7 +95,7 @@ TEST_F(MenuLookTest, DialogsAndTheBuyGroupShowTheirColours) {
   menu.dailyBonus->set_active(true);
   frames(15);
   draw("spin");
-  click("closeSpin");
+  click("closePopUpClicked");
   menu.rewardFail();
   frames(15);
   draw("notice");

@@ -1,4 +1,4 @@
-// Settings, language, quit, loading, the spin-wheel panel and the congratulation dialog.
+// Settings, language, quit, loading and the congratulation dialog.
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/audio/master_mute.h"
 #include "game/dialogs/disable_dialog_after_delay.h"
+#include "game/flow/load_level_splash_script.h"
 #include "game/menu/camera_view_choice.h"
 #include "game/menu/desktop_settings.h"
 #include "game/scenes/menu/pop_in.h"
@@ -160,6 +161,19 @@ void build_settings(MenuBuild& b) {
                       .key = "menu.privacy",
                       .font_size = 24}),
          [](MainMenu& m) { m.privacy(); });
+  // The rate dialog opens on its rating box, over the settings.
+  ui::Button& rate = b.ui.button(box, "rateDialog",
+                                 {.place = {{0.5f, 0.0f}, {0.0f, 64.0f}, {250.0f, 80.0f}},
+                                  .color = kGold,
+                                  .icon = Shape::star,
+                                  .word = "RATE",
+                                  .key = "menu.rate_word",
+                                  .font_size = 24});
+  if (b.rateDialog) {
+    GameObject* rating = b.rateDialog->find("RateUsBox");
+    GameObject* thanks = b.rateDialog->find("ThanksBox");
+    switch_on_click(rate, {b.rateDialog, rating}, {thanks});
+  }
   ui::Button& close = b.ui.button(box, "closeSetting",
                                   {.place = {{0.5f, 0.0f}, {300.0f, 64.0f}, {250.0f, 80.0f}},
                                    .icon = Shape::check,
@@ -228,29 +242,9 @@ void build_loading(MenuBuild& b) {
   arc.fill_method = ui::FillMethod::radial;
   arc.set_fill_amount(0.7f);
   spinner(arc.game_object(), 1.2f);
-}
-
-void build_spin_panel(MenuBuild& b) {
-  GameObject& screen = *b.menu.dailyBonus;
-  screen.add_component<engine::AudioSource>();
-  GameObject& box = dialog_box(b, screen, {640.0f, 600.0f}, "LUCKY SPIN", "wheel.title");
-  GameObject& wheel = b.ui.plate(box, "wheel",
-                                 {.place = {{0.5f, 0.5f}, {0.0f, -20.0f}, {380.0f, 380.0f}},
-                                  .color = 0x2B3245,
-                                  .shape = Shape::circle,
-                                  .relief = {.outline = 10.0f, .outline_color = kGold}});
-  constexpr unsigned kSlices[] = {kRed, kBlue, kGreen, 0xA55EEA, kRed, kBlue, kGreen, 0xA55EEA};
-  for (int i = 0; i < 8; ++i) {
-    const float angle = glm::radians(22.5f + 45.0f * i);
-    const glm::vec2 at{std::cos(angle) * 120.0f, std::sin(angle) * 120.0f};
-    GameObject& slice =
-        b.ui.image(wheel, "prize" + std::to_string(i), {.place = {{0.5f, 0.5f}, at, {64.0f, 64.0f}}, .shape = Shape::circle, .color = kSlices[i]})
-            .game_object();
-    b.ui.image(slice, "coin", {.place = {{0.5f, 0.5f}, {}, {40.0f, 40.0f}}, .shape = Shape::coin, .color = kGold});
-  }
-  b.ui.image(wheel, "hub", {.place = {{0.5f, 0.5f}, {}, {70.0f, 70.0f}}, .shape = Shape::star, .color = kGold});
-  b.ui.image(box, "pointer", {.place = {{0.5f, 0.5f}, {0.0f, 190.0f}, {56.0f, 56.0f}}, .shape = Shape::arrow_down});
-  switch_on_click(close_corner(b, box, "closeSpin"), {}, {b.menu.dailyBonus.get()});
+  // The panel's loader runs the level's load, its bar following the load's progress.
+  auto& loader = screen.add_component<LoadLevel_splashScript>();
+  loader.slider = &b.ui.bar(screen, "slider", {.place = {{0.5f, 0.5f}, {0.0f, -160.0f}, {560.0f, 22.0f}}});
 }
 
 void build_congratulation(MenuBuild& b) {

@@ -21,6 +21,7 @@ struct MenuBuild {
   engine::GameObject& canvas;
   MenuWorld world;
   ui_kit::Kit ui;  ///< in the menu's look
+  engine::GameObject* rateDialog = nullptr;  ///< the rate dialog's screen (no script holds it)
 
   /// The button sends its name to the menu's dispatcher.
   engine::ui::Button& dispatch(engine::ui::Button& button) const;
@@ -42,5 +43,9 @@ void build_garage_panel(MenuBuild& build);
 void build_mode_panel(MenuBuild& build);
 void build_level_panel(MenuBuild& build);
 void build_dialogs(MenuBuild& build);
+void build_spin_panel(MenuBuild& build);
+void build_rate_dialog(MenuBuild& build);
+/// The consent dialog, over every other screen: built last.
+void build_consent(MenuBuild& build);
 
 }  // namespace game::menu_scene

@@ -79,20 +79,24 @@ void build_menu_scene(Scene& scene) {
   screen("LevelSelctionPanel", menu.LevelSelctionPanel, false);
   screen("settingPanel", menu.settingPanel, false);
   screen("languageSelectionPanel", menu.languageSelectionPanel, false);
+  MainMenu::Object rate_dialog;
+  screen("rateDialog", rate_dialog, false);
   screen("dailyBonus", menu.dailyBonus, false);
   screen("QuitPanel", menu.QuitPanel, false);
   screen("LoadingPanel", menu.LoadingPanel, false);
   screen("congoratDialog", menu.congoratDialog, false);
 
-  menu_scene::MenuBuild build{scene, menu, canvas_object, world, ui};
+  menu_scene::MenuBuild build{scene, menu, canvas_object, world, ui, rate_dialog.get()};
   menu_scene::build_main_panel(build);
   menu_scene::build_garage_panel(build);
   menu_scene::build_mode_panel(build);
   menu_scene::build_level_panel(build);
+  menu_scene::build_rate_dialog(build);
   menu_scene::build_settings_panel(build);
   menu_scene::build_dialogs(build);
   // Child 11 of the main panel, after the reward notice: the way to the controls overlay.
   help::question_button(ui, *menu.NewGamePanel, {{1.0f, 0.5f}, {-48.0f, 236.0f}, {72.0f, 72.0f}}, help::build_controls_overlay(ui));
+  menu_scene::build_consent(build);
 }
 
 }  // namespace game
