@@ -57,12 +57,13 @@ class RunnerTest : public ::testing::Test {
 };
 
 TEST_F(RunnerTest, RunsStepsAndReports) {
-  ASSERT_EQ(run(json::parse(R"([{"frames": 2}, {"wait": 0.5}, {"expect": {"scene": "MainMenu", "keys": {"none": null}}}])")), 0)
+  // The splash fills its bar for 101 frames, then the menu.
+  ASSERT_EQ(run(json::parse(R"([{"frames": 2}, {"wait": 2.0}, {"expect": {"scene": "MainMenu", "keys": {"none": null}}}])")), 0)
       << err;
   EXPECT_EQ(report["scene"]["name"], "MainMenu");
   EXPECT_EQ(report["scene"]["index"], 1);
-  EXPECT_EQ(report["frames"], 32);
-  EXPECT_NEAR(report["game_time"].get<double>(), 32 / 60.0, 1e-9);
+  EXPECT_EQ(report["frames"], 122);
+  EXPECT_NEAR(report["game_time"].get<double>(), 122 / 60.0, 1e-9);
   EXPECT_TRUE(report["store"].is_object());
   EXPECT_TRUE(report["analytics"].is_array());
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/rewards/sc_daily_login_spin.h"
 #include "tests/menu/menu_fixture.h"
 #include "tests/support/scene_shots.h"
 
@@ -111,5 +112,48 @@ TEST_F(MenuLookTest, DialogsAndTheBuyGroupShowTheirColours) {
   EXPECT_GE(gold, 3) << "the loading ring";
 }
 
+TEST_F(MenuLookTest, ConsentWheelRateAndLoadingShowTheirColours) {
+  store->set_int("ConsentAccepted", 0);
+  store->set_int("coins", 1200);
+  MainMenu& menu = start_menu();
+  frames(15);
+  const engine::Image consent = draw("consent");
+  EXPECT_TRUE(greenish(at(consent, {640.0f + 170.0f, 130.0f + 72.0f}))) << "the Yes button";
+
+  click("No");
+  frames(15);
+  draw("wheel_ready");
+  click("startSpinning");
+  frames(60);
+  draw("wheel_spinning");
+  const engine::GameObject& banner = game::SCDailyLoginSpin::instance->RewardButton->game_object();
+  for (int i = 0; i < 600 && !banner.active_self(); ++i) frames(1);
+  frames(20);
+  const engine::Image won = draw("wheel_won");
+  EXPECT_TRUE(goldish(at(won, {640.0f + 225.0f - 60.0f, 360.0f - 30.0f}))) << "the prize banner";
+  seconds(4.0);
+  draw("wheel_paid");
+
+  click("setting");
+  click("rateDialog");
+  click("starCliked 4");
+  frames(15);
+  const engine::Image rate = draw("rate");
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_EQ(goldish(at(rate, {640.0f - 240.0f + 120.0f * static_cast<float>(i - 1), 350.0f})), i <= 4) << "star " << i;
+  click("RateUsSubmit");
+  frames(15);
+  draw("rate_thanks");
+  click("closeRate");
+  click("closeSetting");
+
+  menu.LevelSelection(1);
+  ads->close();  // the interstitial in front of the loading panel
+  frames(2);
+  const engine::Image loading = draw("loading_level");
+  EXPECT_TRUE(goldish(at(loading, {400.0f, 200.0f}))) << "the bar has moved with the load";
+}
+
 }  // namespace
 }  // namespace menu_test
+

@@ -161,7 +161,7 @@ void build_settings(MenuBuild& b) {
                       .key = "menu.privacy",
                       .font_size = 24}),
          [](MainMenu& m) { m.privacy(); });
-  // The rate dialog opens on its rating box, over the settings.
+  // The rate dialog opens on its rating box, in place of the settings.
   ui::Button& rate = b.ui.button(box, "rateDialog",
                                  {.place = {{0.5f, 0.0f}, {0.0f, 64.0f}, {250.0f, 80.0f}},
                                   .color = kGold,
@@ -172,7 +172,7 @@ void build_settings(MenuBuild& b) {
   if (b.rateDialog) {
     GameObject* rating = b.rateDialog->find("RateUsBox");
     GameObject* thanks = b.rateDialog->find("ThanksBox");
-    switch_on_click(rate, {b.rateDialog, rating}, {thanks});
+    switch_on_click(rate, {b.rateDialog, rating}, {thanks, b.menu.settingPanel.get()});
   }
   ui::Button& close = b.ui.button(box, "closeSetting",
                                   {.place = {{0.5f, 0.0f}, {300.0f, 64.0f}, {250.0f, 80.0f}},

@@ -1,4 +1,5 @@
-// The rate dialog: five stars and submit in the rating box, a thank-you in the other.
+// The rate dialog: five stars and submit in the rating box, a thank-you in the other. It is
+// opened from the settings, which it replaces until it closes.
 #include <string>
 
 #include "game/rewards/rate_system.h"
@@ -54,7 +55,7 @@ void build_rate_dialog(MenuBuild& b) {
   rate.SubmitButton = &submit.game_object();
   ui::Button& later = kit.button(box, "rateLater", {.place = {{0.5f, 0.0f}, {-150.0f, 66.0f}, {200.0f, 88.0f}}, .color = kGrey,
                                                     .word = "Later", .key = "rate.later", .font_size = 26});
-  switch_on_click(later, {}, {&screen});
+  switch_on_click(later, {b.menu.settingPanel.get()}, {&screen});
 
   GameObject& thanks = kit.panel(screen, "ThanksBox", {.place = {{0.5f, 0.5f}, {}, {620.0f, 320.0f}}, .title = "THANK YOU!", .title_key = "rate.thanks_title"});
   thanks.add_component<PopIn>();
@@ -63,7 +64,7 @@ void build_rate_dialog(MenuBuild& b) {
                                 .key = "rate.thanks", .font_size = 26, .bold = false});
   ui::Button& done = kit.button(thanks, "closeRate", {.place = {{0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 80.0f}}, .color = kBlue,
                                                       .icon = Shape::check, .word = "OK", .key = "common.ok"});
-  switch_on_click(done, {}, {&screen});
+  switch_on_click(done, {b.menu.settingPanel.get()}, {&screen});
   thanks.set_active(false);
   rate.ThanksBox = &thanks;
 }
