@@ -34,7 +34,8 @@ void build_rate_dialog(MenuBuild& b) {
   rate.Stars = &stars;
   for (int i = 1; i <= 5; ++i) {
     ui::Button& star = kit.button(stars, "starCliked " + std::to_string(i),
-                                  {.place = {{0.5f, 0.5f}, {-240.0f + 120.0f * static_cast<float>(i - 1), 0.0f}, {100.0f, 100.0f}}});
+                                  {.place = {{0.5f, 0.5f}, {-240.0f + 120.0f * static_cast<float>(i - 1), 0.0f}, {100.0f, 100.0f}},
+                                   .focus = i == 5 ? KeyFocus::first : KeyFocus::normal});
     // The star itself is the face: the button's own plate stays out of sight.
     auto* face = star.game_object().get_component<ui::Image>();
     face->shape = Shape::star_outline;
@@ -54,7 +55,7 @@ void build_rate_dialog(MenuBuild& b) {
   submit.game_object().set_active(false);
   rate.SubmitButton = &submit.game_object();
   ui::Button& later = kit.button(box, "rateLater", {.place = {{0.5f, 0.0f}, {-150.0f, 66.0f}, {200.0f, 88.0f}}, .color = kGrey,
-                                                    .word = "Later", .key = "rate.later", .font_size = 26});
+                                                    .word = "Later", .key = "rate.later", .font_size = 26, .focus = KeyFocus::back});
   switch_on_click(later, {b.menu.settingPanel.get()}, {&screen});
 
   GameObject& thanks = kit.panel(screen, "ThanksBox", {.place = {{0.5f, 0.5f}, {}, {620.0f, 320.0f}}, .title = "THANK YOU!", .title_key = "rate.thanks_title"});
@@ -63,7 +64,7 @@ void build_rate_dialog(MenuBuild& b) {
   kit.label(thanks, "message", {.place = {{0.5f, 0.5f}, {0.0f, -50.0f}, {560.0f, 50.0f}}, .text = "Thank you for your rating!",
                                 .key = "rate.thanks", .font_size = 26, .bold = false});
   ui::Button& done = kit.button(thanks, "closeRate", {.place = {{0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 80.0f}}, .color = kBlue,
-                                                      .icon = Shape::check, .word = "OK", .key = "common.ok"});
+                                                      .icon = Shape::check, .word = "OK", .key = "common.ok", .focus = KeyFocus::back});
   switch_on_click(done, {b.menu.settingPanel.get()}, {&screen});
   thanks.set_active(false);
   rate.ThanksBox = &thanks;

@@ -143,7 +143,7 @@ void controls(MenuBuild& b, SCDailyLoginSpin& spin, GameObject& box) {
   spin.RewardButton = &won;
 
   const Place at{{0.5f, 0.5f}, {225.0f, -150.0f}, {240.0f, 96.0f}};
-  ui::Button& go = kit.button(box, "startSpinning", {.place = at, .icon = Shape::restart, .word = "SPIN", .key = "wheel.spin_word", .font_size = 34});
+  ui::Button& go = kit.button(box, "startSpinning", {.place = at, .icon = Shape::restart, .word = "SPIN", .key = "wheel.spin_word", .font_size = 34, .focus = KeyFocus::first});
   go.add_on_click([wheel] {
     if (!wheel) return;
     wheel->startSpinning();
@@ -154,7 +154,7 @@ void controls(MenuBuild& b, SCDailyLoginSpin& spin, GameObject& box) {
   if (GameObject* word = go.game_object().find("word")) spin.startLabel_ = word->get_component<ui::Text>();
 
   ui::Button& video = kit.button(box, "CallWatchVideo", {.place = at, .color = 0xF29D38, .icon = Shape::video, .word = "SPIN AGAIN",
-                                                         .key = "wheel.again", .font_size = 26});
+                                                         .key = "wheel.again", .font_size = 26, .focus = KeyFocus::first});
   video.add_on_click([wheel] {
     if (wheel) wheel->CallWatchVideo();
   });
@@ -183,7 +183,7 @@ void info_card(MenuBuild& b, SCDailyLoginSpin& spin, GameObject& screen, GameObj
              .font_size = 24,
              .bold = false});
   ui::Button& close = kit.button(face, "CloseDoubleBonusDialog", {.place = {{0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 80.0f}}, .color = kBlue,
-                                                                  .icon = Shape::check, .word = "OK", .key = "common.ok"});
+                                                                  .icon = Shape::check, .word = "OK", .key = "common.ok", .focus = KeyFocus::back});
   close.add_on_click([wheel] {
     if (wheel) wheel->CloseDoubleBonusDialog();
   });
@@ -207,7 +207,7 @@ void build_spin_panel(MenuBuild& b) {
   box.add_component<PopIn>();
   wheel(b, spin, box);
   controls(b, spin, box);
-  ui::Button& close = b.ui.button(box, "closePopUpClicked", {.place = {{1.0f, 1.0f}, {-40.0f, -40.0f}, {56.0f, 56.0f}}, .color = kRed, .icon = Shape::cross});
+  ui::Button& close = b.ui.button(box, "closePopUpClicked", {.place = {{1.0f, 1.0f}, {-40.0f, -40.0f}, {56.0f, 56.0f}}, .color = kRed, .icon = Shape::cross, .focus = KeyFocus::back});
   engine::Ref<SCDailyLoginSpin> wheel_ref(&spin);
   close.add_on_click([wheel_ref] {
     if (wheel_ref) wheel_ref->closePopUpClicked();
