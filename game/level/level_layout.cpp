@@ -8,7 +8,7 @@
 #include "engine/core/asset_dir.h"
 #include "engine/core/data_file.h"
 #include "engine/core/log.h"
-#include "game/track/piece_specs.h"
+#include "game/track/piece_kinds.h"
 
 namespace game {
 
@@ -88,14 +88,14 @@ std::string range_text(const PieceParam& p) {
   return text;
 }
 
-// A piece's fields beyond its type and position are the parameters its spec lists: each a
-// number (a whole one where the spec says so) within the spec's range.
-bool check_params(Checker& check, const json& p, const PieceSpec& spec, const std::string& field) {
+// A piece's fields beyond its type and position are the parameters its kind lists: each a
+// number (a whole one where the kind says so) within the kind's range.
+bool check_params(Checker& check, const json& p, const PieceKind& kind, const std::string& field) {
   for (const auto& [key, value] : p.items()) {
     if (key == "type" || key == "position") continue;
     const std::string where = field + "." + key;
-    const PieceParam* param = find_piece_param(spec.type, key);
-    if (!param) return check.fail(where, std::string("not a parameter of \"") + spec.type + "\"");
+    const PieceParam* param = find_piece_param(kind.type, key);
+    if (!param) return check.fail(where, std::string("not a parameter of \"") + kind.type + "\"");
     double v = 0;
     if (!check.number(value, where, v)) return false;
     if (param->whole && v != std::floor(v)) return check.fail(where, "expected a whole number");
@@ -116,16 +116,16 @@ bool check_pieces(Checker& check, const json& obj, std::vector<TrackPiece>& out)
     auto type = p.find("type");
     if (type == p.end()) return check.fail(field + ".type", "missing");
     if (!type->is_string()) return check.fail(field + ".type", "expected a piece type name");
-    const PieceSpec* spec = find_piece_spec(type->get<std::string>());
-    if (!spec) return check.fail(field + ".type", "unknown piece \"" + type->get<std::string>() + "\"");
+    const PieceKind* kind = find_piece_kind(type->get<std::string>());
+    if (!kind) return check.fail(field + ".type", "unknown piece \"" + type->get<std::string>() + "\"");
     TrackPiece piece;
-    piece.type = spec->type;
+    piece.type = kind->type;
     if (auto pos = p.find("position"); pos != p.end()) {
       if (!check.point(*pos, field + ".position", piece.position)) return false;
     } else {
       return check.fail(field + ".position", "missing");
     }
-    if (!check_params(check, p, *spec, field)) return false;
+    if (!check_params(check, p, *kind, field)) return false;
     piece.params = p;
     out.push_back(std::move(piece));
   }

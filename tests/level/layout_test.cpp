@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/level/level_layout.h"
-#include "game/track/piece_specs.h"
+#include "game/track/piece_kinds.h"
 #include "game/track/pieces/register.h"
 
 using game::LevelLayout;
@@ -125,12 +125,12 @@ namespace {
 TEST(LevelLayoutTest, EveryBuiltPieceTypeHasItsParametersChecked) {
   int count = 0;
   const char* const* names = game::track::piece_type_names(&count);
-  ASSERT_EQ(static_cast<std::size_t>(count), game::piece_specs().size());
-  for (int i = 0; i < count; ++i) EXPECT_NE(game::find_piece_spec(names[i]), nullptr) << names[i];
-  for (const game::PieceSpec& spec : game::piece_specs()) {
+  ASSERT_EQ(static_cast<std::size_t>(count), game::piece_kinds().size());
+  for (int i = 0; i < count; ++i) EXPECT_NE(game::find_piece_kind(names[i]), nullptr) << names[i];
+  for (const game::PieceKind& kind : game::piece_kinds()) {
     for (const auto pick : {&game::PieceParam::lo, &game::PieceParam::hi, &game::PieceParam::fallback}) {
-      nlohmann::json piece = {{"type", spec.type}, {"position", {40, 0}}};
-      for (const game::PieceParam& p : spec.params) piece[p.key] = p.*pick;
+      nlohmann::json piece = {{"type", kind.type}, {"position", {40, 0}}};
+      for (const game::PieceParam& p : kind.params) piece[p.key] = p.*pick;
       nlohmann::json doc = nlohmann::json::parse(kGood);
       doc["pieces"] = nlohmann::json::array({piece});
       std::string error;

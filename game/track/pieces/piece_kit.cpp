@@ -7,7 +7,7 @@
 #include "engine/render/mesh/shapes.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/core/log.h"
-#include "game/track/piece_specs.h"
+#include "game/track/piece_kinds.h"
 
 namespace game::track {
 
@@ -40,19 +40,19 @@ const SwapLooks& swap_looks(int mode) {
 }
 
 float Site::number(const char* key) const {
-  const PieceParam* spec = find_piece_param(piece.type, key);
-  if (!spec) {
-    // A builder asking for a parameter its spec does not list is a programming fault.
+  const PieceParam* kind = find_piece_param(piece.type, key);
+  if (!kind) {
+    // A builder asking for a parameter its kind does not list is a programming fault.
     engine::log::error("track piece \"", piece.type, "\" has no parameter \"", key, "\"");
     return 0.0f;
   }
-  float v = spec->fallback;
+  float v = kind->fallback;
   if (piece.params.is_object()) {
     auto it = piece.params.find(key);
     if (it != piece.params.end() && it->is_number()) v = it->get<float>();
   }
-  if (!std::isfinite(v)) v = spec->fallback;
-  return std::clamp(v, spec->lo, spec->hi);
+  if (!std::isfinite(v)) v = kind->fallback;
+  return std::clamp(v, kind->lo, kind->hi);
 }
 
 int Site::count(const char* key) const { return static_cast<int>(std::lround(number(key))); }

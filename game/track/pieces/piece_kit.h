@@ -47,7 +47,7 @@ struct Site {
   int mode;
 
   const Palette& colors() const { return palette(mode); }
-  /// Parameter `key` of the entry (its default when absent), within the range the piece's spec
+  /// Parameter `key` of the entry (its default when absent), within the range the piece's kind
   /// gives it; the loader has already refused values outside it.
   float number(const char* key) const;
   /// A whole-number parameter, the same way.

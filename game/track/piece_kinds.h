@@ -14,15 +14,15 @@ struct PieceParam {
   bool whole;  ///< a count or a 0/1 switch
 };
 
-struct PieceSpec {
+struct PieceKind {
   const char* type;
   std::span<const PieceParam> params;
 };
 
 /// Every piece type a level may name, in registration order.
-std::span<const PieceSpec> piece_specs();
-/// The spec of `type`; null when no piece has that name.
-const PieceSpec* find_piece_spec(std::string_view type);
+std::span<const PieceKind> piece_kinds();
+/// The kind of `type`; null when no piece has that name.
+const PieceKind* find_piece_kind(std::string_view type);
 /// Parameter `key` of `type`; null when that piece takes no such parameter.
 const PieceParam* find_piece_param(std::string_view type, std::string_view key);
 

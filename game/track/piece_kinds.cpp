@@ -1,4 +1,4 @@
-#include "game/track/piece_specs.h"
+#include "game/track/piece_kinds.h"
 
 namespace game {
 
@@ -54,7 +54,7 @@ constexpr PieceParam kVictory[] = {{"spot x", 6.0f, -30.0f, 30.0f, false}, {"spo
 constexpr PieceParam kSpinner[] = {{"radius", 2.5f, 0.5f, 10.0f, false}, {"behind", 6.0f, 3.0f, 40.0f, false}};
 constexpr PieceParam kTurntable[] = {{"behind", 7.0f, 3.0f, 40.0f, false}};
 
-constexpr PieceSpec kSpecs[] = {
+constexpr PieceKind kKinds[] = {
     {"ground", kGround},
     {"hill", kHill},
     {"ramp", kRamp},
@@ -90,18 +90,18 @@ constexpr PieceSpec kSpecs[] = {
 
 }  // namespace
 
-std::span<const PieceSpec> piece_specs() { return kSpecs; }
+std::span<const PieceKind> piece_kinds() { return kKinds; }
 
-const PieceSpec* find_piece_spec(std::string_view type) {
-  for (const PieceSpec& s : kSpecs)
+const PieceKind* find_piece_kind(std::string_view type) {
+  for (const PieceKind& s : kKinds)
     if (type == s.type) return &s;
   return nullptr;
 }
 
 const PieceParam* find_piece_param(std::string_view type, std::string_view key) {
-  const PieceSpec* spec = find_piece_spec(type);
-  if (!spec) return nullptr;
-  for (const PieceParam& p : spec->params)
+  const PieceKind* kind = find_piece_kind(type);
+  if (!kind) return nullptr;
+  for (const PieceParam& p : kind->params)
     if (key == p.key) return &p;
   return nullptr;
 }
