@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/cli/options.h"
+#include "tests/app/app_run_fixture.h"
 #include "app/ride/replay.h"
 #include "app/ride/ride.h"
 #include "app/ride/run_recorder.h"
@@ -20,44 +21,18 @@ using nlohmann::json;
 
 namespace {
 
-class RideTest : public ::testing::Test {
+class RideTest : public app_test::AppRunFixture {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/switchback-ride-XXXXXX";
-    dir = mkdtemp(tmpl);
-    engine::log::set_echo(false);
-  }
-  void TearDown() override {
-    fs::remove_all(dir);
-    engine::log::set_echo(true);
-  }
   /// Runs `switchback --headless --level N --bike B ...extra` in-process; the report is read
   /// back from its file.
   int ride(int level, int bike, const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"switchback", "--headless", "--data-dir", (dir / "data").string(),
+    std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(),
                                      "--level", std::to_string(level), "--bike", std::to_string(bike),
                                      "--report", (dir / "report.json").string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    std::string error;
-    auto options = app::parse_options(int(argv.size()), argv.data(), error);
-    EXPECT_TRUE(options) << error;
-    if (!options) return -1;
-    EXPECT_EQ(options->mode, app::Mode::ride);
     fs::remove_all(dir / "data");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int rc = app::run_ride(*options);
-    testing::internal::GetCapturedStdout();
-    err = testing::internal::GetCapturedStderr();
-    std::ifstream in(dir / "report.json");
-    report = json::parse(in, nullptr, false);
-    return rc;
+    return run_app(args, app::run_ride, [](const app::Options& o) { EXPECT_EQ(o.mode, app::Mode::ride); });
   }
-  fs::path dir;
-  std::string err;
-  json report;
 };
 
 std::string replay_file(int level) {

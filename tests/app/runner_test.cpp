@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/cli/options.h"
+#include "tests/app/app_run_fixture.h"
 #include "app/runner/expect.h"
 #include "app/runner/headless.h"
 #include "app/runner/script.h"
@@ -19,41 +20,17 @@ using nlohmann::json;
 
 namespace {
 
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public app_test::AppRunFixture {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/switchback-runner-XXXXXX";
-    dir = mkdtemp(tmpl);
-    engine::log::set_echo(false);
-  }
-  void TearDown() override {
-    fs::remove_all(dir);
-    engine::log::set_echo(true);
-  }
   /// Runs `steps` headless; the report is read back from its file.
   int run(const json& steps, const std::vector<std::string>& extra = {}) {
     std::ofstream(dir / "script.json") << steps.dump();
-    std::vector<std::string> args = {"switchback", "--headless", "--data-dir", (dir / "data").string(),
+    std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(),
                                      "--script",   (dir / "script.json").string(), "--report",
                                      (dir / "report.json").string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    std::string error;
-    auto options = app::parse_options(int(argv.size()), argv.data(), error);
-    EXPECT_TRUE(options) << error;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int rc = app::run_headless(*options);
-    testing::internal::GetCapturedStdout();
-    err = testing::internal::GetCapturedStderr();
-    std::ifstream in(dir / "report.json");
-    report = json::parse(in, nullptr, false);
-    return rc;
+    return run_app(args, app::run_headless);
   }
-  fs::path dir;
-  std::string err;
-  json report;
 };
 
 TEST_F(RunnerTest, RunsStepsAndReports) {
