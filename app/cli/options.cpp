@@ -20,6 +20,8 @@ const char* usage() {
   return "usage:\n"
          "  switchback [--data-dir DIR] [--scene NAME | --level N [--bike B]] [--fullscreen] [--size WxH]\n"
          "             [--screenshot FILE] [--frames N]          play in a window\n"
+         "  switchback --level N --overview [--size WxH] [--screenshot FILE --frames N]\n"
+         "                                                         the whole course from afar (no interface)\n"
          "  switchback --level N [--bike B] --timedemo [--frames N] ride at full throttle as fast as it\n"
          "                                                         draws; print frames, fps, CPU per frame\n"
          "  switchback --headless [--data-dir DIR] [--fps N] [--scene NAME | --level N [--bike B]]\n"
@@ -41,6 +43,7 @@ const char* usage() {
          "  --size WxH         window size, at least 320x180 (default 1280x720)\n"
          "  --screenshot FILE  save the frame given by --frames (default the first) as PNG and quit\n"
          "  --frames N         quit after N frames, or the frame to save with --screenshot\n"
+         "  --overview         with --level in a window: a far side camera frames the whole course\n"
          "  --headless         no window, no sound; needs --script, --bot or --replay\n"
          "  --fps N            headless frame rate (fixed frame time 1/N, default 60)\n"
          "  --script FILE      headless steps, a JSON list (see the README)\n"
@@ -100,6 +103,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     if (arg == "--headless") headless = true;
     else if (arg == "--fullscreen") o.fullscreen = true;
     else if (arg == "--timedemo") o.timedemo = true;
+    else if (arg == "--overview") o.overview = true;
     else if (arg == "--data-dir") {
       ok = value(o.data_dir);
       // An empty folder name is a slip (an unset shell variable), not a wish for the default.
@@ -141,6 +145,10 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
   }
   if (o.timedemo && (headless || o.level == 0 || !o.screenshot_path.empty())) {
     error = "--timedemo rides a level in a window: give --level N, and neither --headless nor --screenshot";
+    return std::nullopt;
+  }
+  if (o.overview && (headless || o.level == 0 || o.timedemo)) {
+    error = "--overview shows a level's course in a window: give --level N, and neither --headless nor --timedemo";
     return std::nullopt;
   }
   const bool riding = o.bot || !o.replay_path.empty();

@@ -28,6 +28,7 @@ struct Options {
   std::string replay_path;    ///< headless with --level: play these recorded keys back
   std::string record_path;    ///< keep the keys of the ride as a replay here
   bool timedemo = false;      ///< with --level: ride it in a window as fast as it draws, print the figures
+  bool overview = false;      ///< with --level in a window: the whole course from afar, no interface
   int width = 1280, height = 720;
   bool size_given = false;    ///< --size was on the command line (it wins over the remembered size)
   std::vector<std::string> store_args;  ///< after `store`

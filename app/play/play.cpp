@@ -24,6 +24,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw.h"
 #include "engine/ui/ui_damage.h"
+#include "game/scenes/level/course_overview.h"
 
 namespace app {
 
@@ -111,6 +112,9 @@ int run_play(const Options& options) {
   RunRecorder recorder(session.data_dir() / "replays");
   desktop.after_frame = [&] {
     if (audio) audio->update();
+    if (options.overview)
+      if (engine::Scene* scene = runtime.active_scene())
+        game::show_course_overview(*scene, static_cast<float>(options.width) / static_cast<float>(options.height));
     if (!options.timedemo) recorder.after_frame(runtime);
   };
   engine::ui::UiDamage ui_damage;
@@ -119,6 +123,7 @@ int run_play(const Options& options) {
     return scene ? ui_damage.update(*scene, drawable) : engine::Damage{true, {}};
   };
   desktop.after_render = [&](glm::ivec2 drawable, const engine::PixelRect* clip) {
+    if (options.overview) return;  // the course alone
     if (engine::Scene* scene = runtime.active_scene()) engine::ui::draw(*scene, drawable, clip);
   };
   desktop.on_close = [&] {
