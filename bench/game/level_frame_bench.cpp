@@ -4,15 +4,23 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/cli/options.h"
+#include "app/ride/replay.h"
+#include "app/ride/ride.h"
 #include "app/session/session.h"
+#include "engine/core/asset_dir.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 
 namespace {
 
@@ -70,6 +78,56 @@ void BM_LevelFrameRiding(benchmark::State& state) {
   engine::log::set_echo(true);
 }
 BENCHMARK(BM_LevelFrameRiding)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A course's shipped replay ridden headless from its first frame to its end, as `--replay` rides
+// it, with the time inside Box2D's own step taken in the same run: what the engine and the game
+// cost beside the physics library on the real scene. The scene's build is not timed.
+void BM_ReplayRide(benchmark::State& state) {
+  engine::log::set_echo(false);
+  setenv("SWITCHBACK_ADS", "instant", 1);
+  const int level = static_cast<int>(state.range(0));
+  char name[16];
+  std::snprintf(name, sizeof name, "%02d.json", level);
+  std::string error;
+  const std::optional<app::Replay> replay = app::load_replay(engine::assets::path("replays") / name, error);
+  if (!replay) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  app::Options options;
+  options.level = level;
+  options.bike = replay->bike;
+  double ride_s = 0.0, box2d_s = 0.0;
+  long long frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Ride ride(options);
+      const auto* world = ride.session->runtime().active_scene()->find_system<engine::PhysicsWorld>();
+      const double before = world ? world->step_seconds() : 0.0;
+      const double longest = static_cast<double>(replay->frames.size()) / replay->fps + 8.0;
+      state.ResumeTiming();
+      const auto began = std::chrono::steady_clock::now();
+      const app::RideResult result =
+          app::ride_level(ride.session->runtime(), ride.clock, replay->fps, app::replay_keys(*replay), longest);
+      ride_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+      state.PauseTiming();
+      // The level scene is the one built at the start and still running at the end.
+      if (const auto* now = ride.session->runtime().active_scene()->find_system<engine::PhysicsWorld>(); now == world && world)
+        box2d_s += world->step_seconds() - before;
+      frames += result.frames;
+      if (!result.finish) state.SkipWithError("the replay did not finish");
+    }
+    state.ResumeTiming();
+  }
+  const double sim_s = static_cast<double>(frames) / replay->fps;
+  state.counters["realtime_x"] = sim_s / ride_s;
+  state.counters["us_per_frame"] = ride_s / static_cast<double>(frames) * 1e6;
+  state.counters["box2d_us_per_frame"] = box2d_s / static_cast<double>(frames) * 1e6;
+  state.counters["over_box2d_pct"] = box2d_s > 0.0 ? (ride_s - box2d_s) / box2d_s * 100.0 : 0.0;
+  engine::log::set_echo(true);
+}
+BENCHMARK(BM_ReplayRide)->Arg(1)->Arg(11)->Arg(16)->Arg(21)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One frame of the main menu: the turning showroom bike, hints, the coin bar.
 void BM_MenuFrame(benchmark::State& state) {

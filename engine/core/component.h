@@ -1,11 +1,14 @@
 #pragma once
 // Component: a script or engine part attached to a GameObject. The engine calls its hooks in the
 // order documented in engine/core/LIFECYCLE.md. Only components that override update,
-// fixed_update or late_update cost anything in those passes.
+// fixed_update or late_update cost anything in those passes: the scene keeps one list per hook
+// of the started, enabled and active components whose class overrides it.
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -35,7 +38,7 @@ InvokeKey invoke_key(void (C::*method)()) {
 class Component : public Object {
  public:
   Component() = default;
-  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  Component(const Component& other) : Object(other), enabled_(other.enabled_), hooks_(other.hooks_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
@@ -54,9 +57,9 @@ class Component : public Object {
   virtual void awake() {}
   virtual void on_enable() {}
   virtual void start() {}
-  virtual void update() { hooks_unused_ |= kUpdate; }
-  virtual void fixed_update() { hooks_unused_ |= kFixedUpdate; }
-  virtual void late_update() { hooks_unused_ |= kLateUpdate; }
+  virtual void update() {}
+  virtual void fixed_update() {}
+  virtual void late_update() {}
   virtual void on_disable() {}
   virtual void on_destroy() {}
 
@@ -102,7 +105,21 @@ class Component : public Object {
 
   // Engine internals.
   static constexpr unsigned kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4;
-  unsigned hooks_unused() const { return hooks_unused_; }
+  /// The per-frame hooks class T overrides (found where name lookup finds them: a class that
+  /// inherits them from Component alone overrides none).
+  template <class T>
+  static constexpr unsigned hooks_of() {
+    unsigned hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) hooks |= kUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::fixed_update), void (Component::*)()>) hooks |= kFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::late_update), void (Component::*)()>) hooks |= kLateUpdate;
+    return hooks;
+  }
+  /// The per-frame hooks this component's class overrides (set by add_component).
+  unsigned hooks() const { return hooks_; }
+  void set_hooks(unsigned hooks) { hooks_ = hooks; }
+  /// Which hook lists of its scene hold it now.
+  unsigned listed = 0;
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
   void attach(GameObject& owner) { owner_ = &owner; }
@@ -114,7 +131,9 @@ class Component : public Object {
   std::function<std::unique_ptr<Component>(const Component&)> cloner;
 
   void release_identity() { release_handle(); }
-  std::size_t scene_slot = static_cast<std::size_t>(-1);  // index in the scene's behaviour list
+  /// The order the scene registered it in; the hook lists run in this order.
+  std::uint64_t scene_order = 0;
+  bool registered() const { return scene_order != 0; }
 
  private:
   void schedule_invoke(const InvokeKey& key, double delay, double rate, std::function<void()> fn);
@@ -126,7 +145,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enable_called_ = false;  // on_enable ran and on_disable has not
-  unsigned hooks_unused_ = 0;
+  unsigned hooks_ = kUpdate | kFixedUpdate | kLateUpdate;
 };
 
 }  // namespace engine

@@ -62,6 +62,7 @@ class GameObject final : public Object {
         return std::make_unique<T>(static_cast<const T&>(c));
       };
     }
+    component->set_hooks(Component::hooks_of<T>());
     T& ref = *component;
     adopt(std::move(component));
     return ref;

@@ -12,6 +12,8 @@ Scene::Scene(Runtime& runtime, std::string name, int build_index)
 
 Scene::~Scene() {
   // Objects go first (their on_disable/on_destroy may still talk to the systems), then systems.
+  tearing_down_ = true;  // nothing runs a hook pass again: the lists need no upkeep
+  for (auto& list : hook_lists_) list.clear();
   std::vector<GameObject*> roots = roots_;
   for (GameObject* r : roots) destroy_subtree(*r);
   scheduler_.finish_all();
@@ -91,11 +93,66 @@ GameObject& Scene::instantiate(const GameObject& original, const glm::vec3& posi
 }
 
 void Scene::component_added(Component& c) {
-  if (c.scene_slot == static_cast<std::size_t>(-1)) {
-    c.scene_slot = behaviours_.size();
-    behaviours_.push_back(&c);
-  }
+  if (!c.registered()) c.scene_order = next_order_++;
   if (live_ && c.game_object().active_in_hierarchy()) enable_path(c);
+}
+
+// ---- hook lists ------------------------------------------------------------------------------
+
+namespace {
+constexpr unsigned kListHooks[] = {Component::kUpdate, Component::kFixedUpdate, Component::kLateUpdate};
+
+bool before(const Component* a, std::uint64_t order) { return a->scene_order < order; }
+}  // namespace
+
+void Scene::join_hooks(Component& c) {
+  if (tearing_down_) return;
+  for (int i = 0; i < kHookLists; ++i) {
+    const unsigned hook = kListHooks[i];
+    if (!(c.hooks() & hook) || (c.listed & hook)) continue;
+    auto& list = hook_lists_[i];
+    // Components mostly start in the order they were made: the end is the usual place.
+    auto at = list.empty() || list.back()->scene_order < c.scene_order
+                  ? list.end()
+                  : std::lower_bound(list.begin(), list.end(), c.scene_order, before);
+    list.insert(at, &c);
+    c.listed |= hook;
+    ++hook_list_changes_;
+  }
+}
+
+void Scene::leave_hooks(Component& c) {
+  if (!c.listed) return;
+  for (int i = 0; i < kHookLists; ++i) {
+    const unsigned hook = kListHooks[i];
+    if (!(c.listed & hook)) continue;
+    auto& list = hook_lists_[i];
+    auto at = std::lower_bound(list.begin(), list.end(), c.scene_order, before);
+    if (at != list.end() && *at == &c) list.erase(at);
+    ++hook_list_changes_;
+  }
+  c.listed = 0;
+}
+
+template <class Fn>
+void Scene::each_listed(int index, Fn&& fn) {
+  auto& list = hook_lists_[index];
+  std::size_t i = 0;
+  while (i < list.size()) {
+    Component* c = list[i];
+    const std::uint64_t order = c->scene_order;
+    const std::uint64_t changes = hook_list_changes_;
+    fn(*c);
+    if (changes == hook_list_changes_) {
+      ++i;
+    } else {
+      // The hook changed a list: go on after the one just called, wherever it is now.
+      i = static_cast<std::size_t>(
+          std::upper_bound(list.begin(), list.end(), order,
+                           [](std::uint64_t o, const Component* x) { return o < x->scene_order; }) -
+          list.begin());
+    }
+  }
 }
 
 void Scene::add_root(GameObject& o) { roots_.push_back(&o); }
@@ -112,6 +169,7 @@ void Scene::enable_path(Component& c) {
   }
   if (c.enabled() && !c.enable_called()) {
     c.set_enable_called(true);
+    if (c.started()) join_hooks(c);
     c.on_enable();
     if (!c.started()) start_queue_.emplace_back(&c);
   }
@@ -120,6 +178,7 @@ void Scene::enable_path(Component& c) {
 void Scene::disable_path(Component& c) {
   if (!c.enable_called()) return;
   c.set_enable_called(false);
+  leave_hooks(c);
   c.on_disable();
 }
 
@@ -213,10 +272,7 @@ void Scene::destroy_component_now(Component& c) {
   scheduler_.stop_sequences(c, 0);
   if (c.awoken()) c.on_destroy();
   scheduler_.cancel_invokes(c, nullptr);
-  if (c.scene_slot < behaviours_.size() && behaviours_[c.scene_slot] == &c) {
-    behaviours_[c.scene_slot] = nullptr;
-    behaviours_dirty_ = true;
-  }
+  leave_hooks(c);
   c.release_identity();
 }
 
@@ -250,11 +306,6 @@ void Scene::flush() {
     graveyard_.clear();
   }
   component_graveyard_.clear();
-  if (behaviours_dirty_) {
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->scene_slot = i;
-    behaviours_dirty_ = false;
-  }
   scheduler_.sweep();
 }
 
@@ -296,33 +347,24 @@ void Scene::run_starts() {
       Component* c = ref.get();
       if (!c || c->started() || !c->is_active_and_enabled()) continue;
       c->mark_started();
+      if (c->enable_called()) join_hooks(*c);
       c->start();
     }
   }
 }
 
-template <class Fn>
-void Scene::each_behaviour(unsigned hook, Fn&& fn) {
-  const std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (!c || (c->hooks_unused() & hook) || !c->started() || !c->enable_called()) continue;
-    fn(*c);
-  }
-}
-
 void Scene::run_fixed_step(double dt) {
-  each_behaviour(Component::kFixedUpdate, [](Component& c) { c.fixed_update(); });
+  each_listed(1, [](Component& c) { c.fixed_update(); });
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->fixed_step(dt);
   flush();
 }
 
 void Scene::run_update() {
-  each_behaviour(Component::kUpdate, [](Component& c) { c.update(); });
+  each_listed(0, [](Component& c) { c.update(); });
 }
 
 void Scene::run_late_update() {
-  each_behaviour(Component::kLateUpdate, [](Component& c) { c.late_update(); });
+  each_listed(2, [](Component& c) { c.late_update(); });
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->frame_end();
 }
 

@@ -135,8 +135,14 @@ class Scene {
   void disable_path(Component& c);
   void destroy_subtree(GameObject& object);
   void destroy_component_now(Component& c);
+  /// Puts a started, enabled and active component on the lists of the hooks it overrides.
+  void join_hooks(Component& c);
+  /// Takes it off them.
+  void leave_hooks(Component& c);
+  /// Calls `fn` on each component of hook list `list` in registration order. A component that
+  /// joins later in the order during the pass is called in it; one that leaves is not.
   template <class Fn>
-  void each_behaviour(unsigned hook, Fn&& fn);
+  void each_listed(int list, Fn&& fn);
 
   Runtime* runtime_;
   std::string name_;
@@ -145,8 +151,11 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::size_t live_objects_ = 0;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> behaviours_;
-  bool behaviours_dirty_ = false;
+  static constexpr int kHookLists = 3;  // update, fixed_update, late_update
+  std::vector<Component*> hook_lists_[kHookLists];  // each in scene_order
+  std::uint64_t hook_list_changes_ = 0;
+  std::uint64_t next_order_ = 1;
+  bool tearing_down_ = false;
   std::vector<Ref<Component>> start_queue_;
   std::vector<GameObject*> destroy_queue_;
   std::vector<Ref<Component>> component_destroy_queue_;

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -76,12 +79,18 @@ void Input::begin_frame() {
 // Keys.
 
 std::optional<int> Input::key_code(std::string_view name) {
+  // SDL looks a name up by comparing it with every key's name; scripts ask for the same few
+  // keys every frame, so the names found are kept (on the main thread, where input lives).
+  static std::vector<std::pair<std::string, int>> known;
+  for (const auto& [n, code] : known)
+    if (n == name) return code;
   const std::string n(name);
   const SDL_Keycode code = n.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(n.c_str());
   if (code == SDLK_UNKNOWN) {
     log::warning("input: unknown key name \"", name, "\" (use SDL key names such as \"up\", \"space\", \"r\")");
     return std::nullopt;
   }
+  known.emplace_back(n, static_cast<int>(code));
   return static_cast<int>(code);
 }
 

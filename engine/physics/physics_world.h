@@ -72,6 +72,8 @@ class PhysicsWorld final : public SceneSystem {
   std::size_t joint_count() const;
   /// Steps taken so far.
   std::uint64_t step_count() const { return steps_; }
+  /// Wall seconds spent inside Box2D's own step so far (the benches weigh the rest against it).
+  double step_seconds() const { return step_seconds_; }
 
   /// One step of `dt` seconds (the frame loop calls this; tests may too).
   void fixed_step(double dt) override;
@@ -158,6 +160,7 @@ class PhysicsWorld final : public SceneSystem {
   std::vector<Pair> touching_, previous_;
   std::uint32_t next_collider_id_ = 1;
   std::uint64_t steps_ = 0;
+  double step_seconds_ = 0.0;
 };
 
 }  // namespace engine

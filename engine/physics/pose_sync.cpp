@@ -1,6 +1,7 @@
 // PhysicsWorld, the step: poses moved by scripts and animation go into Box2D, the world steps,
 // and the bodies' poses come back out to their transforms (see the order in physics_world.h).
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -39,7 +40,9 @@ void PhysicsWorld::fixed_step(double dt) {
   for (std::size_t i = 0; i < joints_.size(); ++i)
     if (joints_[i]->wants_step_ && joints_[i]->joint_) joints_[i]->before_step();
   approach_.clear();
+  const auto began = std::chrono::steady_clock::now();
   world_->Step(h, kVelocityIterations, kPositionIterations);
+  step_seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   ++steps_;
   sync_out();
   break_joints(h);
