@@ -1,4 +1,6 @@
 // The hook order written in engine/core/LIFECYCLE.md, held to it.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/component.h"
@@ -23,6 +25,14 @@ class Probe : public engine::Component {
   void on_destroy() override { journal->add(who, "on_destroy"); }
   Journal* journal;
   std::string who;
+};
+
+// Only updates, and runs `act` in its update.
+class Switcher : public engine::Component {
+ public:
+  explicit Switcher(std::function<void()> act) : act(std::move(act)) {}
+  void update() override { act(); }
+  std::function<void()> act;
 };
 
 // The journal outlives the runtime, so hooks run at teardown still have somewhere to write.
@@ -82,6 +92,41 @@ TEST_F(LifecycleTest, AwakeWaitsForFirstActivationAndDestroyOfNeverAwokenSkipsOn
   never.add_component<Probe>(j, "n");
   scene.destroy_now(never);
   EXPECT_TRUE(j.take().empty());
+}
+
+TEST_F(LifecycleTest, UpdatesRunInTheOrderComponentsWereMadeWhateverOrderTheyStartOrSwitchIn) {
+  auto& scene = empty_scene();
+  auto& first = scene.create("first");
+  first.set_active(false);  // made first, started last
+  first.add_component<Probe>(j, "first");
+  Probe& early = scene.create("early").add_component<Probe>(j, "early");
+  Probe* late = nullptr;
+  Probe* after = nullptr;
+  bool switching = false;
+  scene.create("switcher").add_component<Switcher>([&] {
+    if (!switching) return;
+    switching = false;
+    early.set_enabled(true);   // its turn has passed: it waits for the next pass
+    late->set_enabled(false);  // its turn is still to come: it is skipped
+    after->set_enabled(true);  // still to come: it runs in this pass
+  });
+  after = &scene.create("after").add_component<Probe>(j, "after");
+  late = &scene.create("late").add_component<Probe>(j, "late");
+  frames(1);
+  first.set_active(true);
+  early.set_enabled(false);
+  after->set_enabled(false);
+  j.take();
+
+  switching = true;
+  frames(1);
+  auto updates = [](Lines lines) {
+    std::erase_if(lines, [](const std::string& l) { return !l.ends_with(":update"); });
+    return lines;
+  };
+  EXPECT_EQ(updates(j.take()), (Lines{"first:update", "after:update"}));
+  frames(1);
+  EXPECT_EQ(updates(j.take()), (Lines{"first:update", "early:update", "after:update"}));
 }
 
 TEST_F(LifecycleTest, RefIsEmptyAfterDestroyAndAfterASceneChange) {
