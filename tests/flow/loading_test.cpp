@@ -2,6 +2,8 @@
 // level-number fill, and the two scripts that go straight on to the menu.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/flow/load_level_splash_script.h"
@@ -37,11 +39,18 @@ class LoadingTest : public core_test::CoreFixture, public ::testing::Test {
     }
     if (extra) extra(screen);
   }
-  /// Loads the splash scene and runs its first frame.
-  LoadLevel_splashScript& start_splash() {
+  /// Loads the splash scene and runs its first frame (which may already have moved on).
+  void open_splash() {
     runtime.scenes().load(0);
     frames(1);
-    return *runtime.active_scene()->find_component<LoadLevel_splashScript>(true);
+  }
+  /// The splash's loading script, once its first frame has run.
+  LoadLevel_splashScript& start_splash() {
+    open_splash();
+    auto* script = runtime.active_scene()->find_component<LoadLevel_splashScript>(true);
+    EXPECT_NE(script, nullptr) << "the splash moved on in its first frame";
+    if (!script) throw std::runtime_error("no loading script in " + scene_name());
+    return *script;
   }
   std::string scene_name() { return runtime.active_scene()->name(); }
   void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
@@ -149,11 +158,11 @@ TEST_F(LoadingTest, TheLevelNumberFillPutsTheTimeScaleBackToOne) {
 
 TEST_F(LoadingTest, SplashVideoGoesOnAtOnceTestScriptAfterFourSeconds) {
   extra = [](engine::GameObject& screen) { screen.add_component<game::SplashVideo>(); };
-  start_splash();
+  open_splash();
   EXPECT_EQ(scene_name(), "MainMenu");
 
   extra = [](engine::GameObject& screen) { screen.add_component<game::TestScript>(); };
-  start_splash();
+  open_splash();
   seconds(3.95);
   EXPECT_EQ(scene_name(), "Splash");
   seconds(0.1);
