@@ -43,7 +43,7 @@ const char* usage() {
          "  --size WxH         window size, at least 320x180 (default 1280x720)\n"
          "  --screenshot FILE  save the frame given by --frames (default the first) as PNG and quit\n"
          "  --frames N         quit after N frames, or the frame to save with --screenshot\n"
-         "  --overview         with --level in a window: a far side camera frames the whole course\n"
+         "  --overview         with --level in a window: far side cameras frame the whole course in strips\n"
          "  --headless         no window, no sound; needs --script, --bot or --replay\n"
          "  --fps N            headless frame rate (fixed frame time 1/N, default 60)\n"
          "  --script FILE      headless steps, a JSON list (see the README)\n"

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRowHeight = 280;
+constexpr int kRowHeight = 480;
 constexpr glm::ivec2 kOverview{1600, kRowHeight};  // drawn at this size
 constexpr glm::ivec2 kStartShot{1280, 720};        // drawn at the game's reference size, then shrunk
 constexpr glm::ivec2 kStartCell{kRowHeight * 16 / 9, kRowHeight};
