@@ -113,6 +113,12 @@ engine::Rigidbody& kinematic_body(engine::GameObject& o) {
   return body;
 }
 
+engine::GameObject& carried_ground(engine::Scene& scene, engine::GameObject& o) {
+  engine::GameObject& surface = child(scene, o, "surface");
+  surface.set_tag("Ground");
+  return surface;
+}
+
 void plank_look(engine::Scene& scene, engine::GameObject& o, glm::vec2 size, glm::vec2 center, unsigned color,
                 bool cracked, unsigned crack_color) {
   // Boards run across the ribbon, so their joints pass under the wheels and show the speed.

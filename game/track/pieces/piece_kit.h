@@ -76,6 +76,10 @@ engine::BoxCollider& solid_box(engine::GameObject& o, glm::vec2 size, glm::vec2 
 engine::BoxCollider& trigger_box(engine::GameObject& o, glm::vec2 size, glm::vec2 center = glm::vec2(0.0f));
 /// A body that only animation or scripts move.
 engine::Rigidbody& kinematic_body(engine::GameObject& o);
+/// The riding surface of a moving part: a "Ground" child of `o` (which has the kinematic body)
+/// to take the part's solid shapes. It has no body of its own, so the wheels do not take the
+/// part for a loose plank that drops away; its shapes move with `o`'s body and carry the bike.
+engine::GameObject& carried_ground(engine::Scene& scene, engine::GameObject& o);
 
 /// Planks of `size` (x length, y thickness) across the ribbon centred on `o`'s origin plus
 /// `center`, with gaps between the boards; `cracked` marks breakable wood.

@@ -42,9 +42,8 @@ void build_ship(const Site& site) {
   // The rig sails the vessel and carries the bow gate along, and lowers nothing itself.
   engine::GameObject& rig = child(site.scene, root, "ship rig", {0.0f, 0.0f, 0.0f});
   engine::GameObject& vessel = child(site.scene, rig, "vessel", {0.15f, 0.0f, 0.0f});
-  vessel.set_tag("Ground");
-  solid_box(vessel, {deck, 0.4f}, {deck / 2, -0.2f});
   kinematic_body(vessel);
+  solid_box(carried_ground(site.scene, vessel), {deck, 0.4f}, {deck / 2, -0.2f});
   const std::vector<glm::vec2> hull{{-0.6f, 0.0f}, {deck + 0.8f, 0.0f}, {deck - 0.4f, -1.9f}, {0.4f, -1.9f}};
   look(site.scene, vessel, "hull", engine::make_extruded_polygon(hull, kTrackDepth + 0.6f), paint(site.colors().accent),
        {0.0f, -0.02f, 0.0f});
@@ -68,9 +67,8 @@ void build_ship(const Site& site) {
   float_body.set_freeze_rotation(true);
   float_body.set_mass(1.0f);
   engine::GameObject& gate = child(site.scene, keel, "bow gate", {deck / 2, 1.0f, 0.0f});
-  gate.set_tag("Ground");
-  solid_box(gate, {0.15f, 0.6f}, {0.0f, 0.3f});
   kinematic_body(gate);
+  solid_box(carried_ground(site.scene, gate), {0.15f, 0.6f}, {0.0f, 0.3f});
   box_look(site.scene, gate, "gate", {0.15f, 0.6f, kTrackDepth}, site.colors().stripe, {0.0f, 0.3f, 0.0f});
   auto& lower = keel.add_component<engine::anim::Animation>();
   auto down = clip("lower gate", 0.5f);

@@ -13,14 +13,13 @@ using engine::anim::Channel;
 
 constexpr float kDeck = 0.4f;
 
-// A stage platform: a kinematic "Ground" deck of `length` whose object stands at its near top
+// A stage platform: a kinematic deck of `length` whose object stands at its near top
 // corner `at`, with a striped front edge and a frame skirt.
 engine::GameObject& platform(const Site& site, engine::GameObject& parent, const std::string& name, float length,
                              glm::vec2 at, float angle = 0.0f) {
   engine::GameObject& deck = child(site.scene, parent, name, glm::vec3(at, 0.0f), angle);
-  deck.set_tag("Ground");
-  solid_box(deck, {length, kDeck}, {length / 2, -kDeck / 2});
   kinematic_body(deck);
+  solid_box(carried_ground(site.scene, deck), {length, kDeck}, {length / 2, -kDeck / 2});
   box_look(site.scene, deck, "deck", {length, kDeck, kTrackDepth}, site.colors().deck, {length / 2, -kDeck / 2, 0.0f});
   box_look(site.scene, deck, "skirt", {length, 0.6f, 0.1f}, site.colors().frame, {length / 2, -kDeck - 0.3f, kTrackDepth / 2});
   stripe_look(site.scene, deck, length, {length / 2, -0.12f, -kTrackDepth / 2 - 0.03f}, site.colors());
@@ -74,11 +73,10 @@ void build_stage_stairs(const Site& site) {
   engine::GameObject& root = piece_root(site, "stage stairs");
   // The stairs wait folded into the floor and come up as the rider nears.
   engine::GameObject& stairs = child(site.scene, root, "stairs", {0.0f, -height - 0.1f, 0.0f});
-  stairs.set_tag("Ground");
-  auto& slope = stairs.add_component<engine::PolygonCollider>();
+  kinematic_body(stairs);
+  auto& slope = carried_ground(site.scene, stairs).add_component<engine::PolygonCollider>();
   slope.points = {{0.0f, 0.0f}, {length, height}, {length, 0.0f}};
   slope.set_friction(0.9f);
-  kinematic_body(stairs);
   const int steps = 6;
   for (int i = 0; i < steps; ++i) {
     const float w = length / steps, h = height * static_cast<float>(i + 1) / steps;
