@@ -58,6 +58,7 @@ struct CourseRunner::World {
     runtime.scenes().add("MainMenu", [](engine::Scene&) {});
     runtime.scenes().add(game::kLevelSceneName, game::build_level_scene);
     track_index = runtime.scenes().add("testtrack", [this](engine::Scene& s) { game::build_test_track(s, bike); });
+    course_index = runtime.scenes().add("course", [this](engine::Scene& s) { game::build_course_scene(s, layout); });
   }
   ~World() {
     runtime.scenes().unload_all();
@@ -74,7 +75,8 @@ struct CourseRunner::World {
   engine::Runtime runtime;
   engine::Input* input = nullptr;
   std::filesystem::path data_dir;
-  int track_index = 0;
+  int track_index = 0, course_index = 0;
+  game::LevelLayout layout;  // the course scene's
   int bike = 0;
   double t = 0.0;
 };
@@ -82,17 +84,22 @@ struct CourseRunner::World {
 CourseRunner::CourseRunner() : world_(std::make_unique<World>()) {}
 CourseRunner::~CourseRunner() = default;
 
-engine::Scene* CourseRunner::stand(int course, int bike) {
+engine::Scene* CourseRunner::stand(const Course& course, int bike) {
   World& w = *world_;
   game::state::shared.reset();
   w.input->begin_frame();
   w.bike = bike;
   w.t = 0.0;
-  if (course == kTestTrack) {
+  if (!course.layout && course.number == kTestTrack) {
     w.runtime.scenes().load(w.track_index);
     for (int i = 0; i < 120; ++i) w.frame();
   } else {
-    if (!game::enter_level(w.runtime, course, bike)) return nullptr;
+    if (course.layout) {
+      w.layout = *course.layout;
+      if (!game::choose_level_run(course.number, bike) || !w.runtime.scenes().load(w.course_index)) return nullptr;
+    } else if (!game::enter_level(w.runtime, course.number, bike)) {
+      return nullptr;
+    }
     w.frame();
     // The countdown, and level 14's bike coming in on its transporter.
     while (w.t < 15.0 && game::level_run_state(*w.runtime.active_scene()) == "countdown") w.frame();
@@ -106,7 +113,9 @@ void CourseRunner::frames(int n) {
 
 engine::Store& CourseRunner::settings() { return *world_->runtime.service<engine::Store>(); }
 
-RunResult CourseRunner::run(int course, int bike, std::uint32_t seed, const Limits& limits, const Watch& watch) {
+RunResult CourseRunner::run(const Course& course, int bike, std::uint32_t seed, const Limits& limits,
+                            const Watch& watch) {
+  const bool test_track = !course.layout && course.number == kTestTrack;
   World& w = *world_;
   RunResult out;
   HumanRider person(seed, limits);
@@ -114,7 +123,7 @@ RunResult CourseRunner::run(int course, int bike, std::uint32_t seed, const Limi
   engine::Scene* standing = stand(course, bike);
   if (!standing) return {false, 0.0, 0.0f, "no level"};
   GroundTouch* touch = nullptr;
-  if (course == kTestTrack) {
+  if (test_track) {
     engine::GameObject* root = standing->find_with_tag(names::kRootTag);
     if (root) touch = &root->find(names::kRider)->find(names::kTorso)->add_component<GroundTouch>();
   }
@@ -128,7 +137,7 @@ RunResult CourseRunner::run(int course, int bike, std::uint32_t seed, const Limi
       continue;
     }
     out.reached_x = sight.position.x;
-    if (course == kTestTrack) {
+    if (test_track) {
       if (touch && touch->touched) {
         out.end = "crash";
         break;
@@ -144,7 +153,7 @@ RunResult CourseRunner::run(int course, int bike, std::uint32_t seed, const Limi
       }
       const std::string state = game::level_run_state(scene);
       if (game::state::shared.bike.crash || state == "continue" || state == "failed") {
-        out.end = game::state::shared.bike.crash ? "crash" : "continue";
+        out.end = game::state::shared.bike.crash ? "crash" : state;
         break;
       }
     }
@@ -159,7 +168,7 @@ RunResult CourseRunner::run(int course, int bike, std::uint32_t seed, const Limi
   return out;
 }
 
-Odds CourseRunner::odds(int course, int bike, int seeds, const Limits& limits, std::uint32_t first_seed) {
+Odds CourseRunner::odds(const Course& course, int bike, int seeds, const Limits& limits, std::uint32_t first_seed) {
   Odds o;
   for (int i = 0; i < seeds; ++i) o.runs.push_back(run(course, bike, first_seed + static_cast<std::uint32_t>(i), limits));
   return o;

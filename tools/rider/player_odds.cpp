@@ -1,20 +1,56 @@
 // How often a rider with a person's limits finishes a course: 50 seeded runs a course by default.
-//   player_odds [--bike B] [--seeds N] [--runs] COURSE...
-// COURSE is a level number (1..25) or 0 for the test track. --runs prints every run.
+//   player_odds [--bike B] [--seeds N] [--runs] [--bot] COURSE...
+// COURSE is a level number (1..25), 0 for the test track, "gallery" for the course of every
+// piece, or the path of a course file (.json). --runs prints every run; --bot rides with the
+// course rider's limits (no delay, no error) instead of a person's.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/scenes/gallery/gallery.h"
 #include "tools/rider/course_run.h"
+
+namespace {
+
+// A course named on the command line, with the name it is printed under.
+struct Named {
+  std::string name;
+  int number = 0;
+  std::optional<game::LevelLayout> layout;
+};
+
+std::optional<Named> course_from(const std::string& arg) {
+  std::string error;
+  if (arg == "gallery") {
+    std::optional<game::LevelLayout> layout = game::load_gallery(0);
+    if (!layout) return std::nullopt;
+    return Named{arg, 0, std::move(layout)};
+  }
+  if (arg.size() > 5 && arg.ends_with(".json")) {
+    std::optional<game::LevelLayout> layout = game::load_level_file(arg, &error);
+    if (!layout) std::fprintf(stderr, "player_odds: %s\n", error.c_str());
+    if (!layout) return std::nullopt;
+    return Named{std::filesystem::path(arg).stem().string(), 0, std::move(layout)};
+  }
+  char* end = nullptr;
+  const long n = std::strtol(arg.c_str(), &end, 10);
+  if (arg.empty() || *end || n < 0 || n > game::kLevelCount) return std::nullopt;
+  return Named{rider::course_name(static_cast<int>(n)), static_cast<int>(n), std::nullopt};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   engine::log::set_echo(false);
   int bike = 0, seeds = 50;
   bool every_run = false;
-  std::vector<int> courses;
+  rider::Limits limits;
+  std::vector<Named> courses;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--bike" && i + 1 < argc)
@@ -23,17 +59,22 @@ int main(int argc, char** argv) {
       seeds = std::atoi(argv[++i]);
     else if (a == "--runs")
       every_run = true;
+    else if (a == "--bot")
+      limits = rider::Limits{0.0, 0.0, 0.0};
+    else if (std::optional<Named> c = course_from(a))
+      courses.push_back(std::move(*c));
     else
-      courses.push_back(std::atoi(a.c_str()));
+      return std::fprintf(stderr, "player_odds: no course \"%s\"\n", a.c_str()), 2;
   }
   if (courses.empty() || seeds < 1) {
-    std::fprintf(stderr, "usage: player_odds [--bike B] [--seeds N] [--runs] COURSE... (0: the test track)\n");
+    std::fprintf(stderr, "usage: player_odds [--bike B] [--seeds N] [--runs] [--bot] COURSE... (0: the test track; gallery; FILE.json)\n");
     return 2;
   }
   rider::CourseRunner runner;
   std::printf("%-12s %-6s %9s %8s  %s\n", "course", "bike", "finishes", "rate", "how the other runs ended (x where)");
-  for (int course : courses) {
-    const rider::Odds o = runner.odds(course, bike, seeds);
+  for (const Named& course : courses) {
+    const rider::Odds o = course.layout ? runner.odds(*course.layout, bike, seeds, limits)
+                                     : runner.odds(course.number, bike, seeds, limits);
     std::map<std::string, std::vector<int>> ends;
     for (const rider::RunResult& r : o.runs)
       if (!r.finished) ends[r.end].push_back(static_cast<int>(r.reached_x));
@@ -43,7 +84,7 @@ int main(int argc, char** argv) {
       for (std::size_t i = 0; i < xs.size() && i < 8; ++i) why += (i ? " " : "") + std::to_string(xs[i]);
       why += xs.size() > 8 ? " ...) " : ") ";
     }
-    std::printf("%-12s %-6d %4d/%-4d %7.0f%%  %s\n", rider::course_name(course).c_str(), bike, o.finishes(),
+    std::printf("%-12s %-6d %4d/%-4d %7.0f%%  %s\n", course.name.c_str(), bike, o.finishes(),
                 static_cast<int>(o.runs.size()), 100.0 * o.rate(), why.c_str());
     if (every_run)
       for (std::size_t i = 0; i < o.runs.size(); ++i)

@@ -326,10 +326,10 @@ void build_course_scene(engine::Scene& scene, LevelLayout current) {
   if (c.Firewoks) show_victory_with(course, *c.Firewoks);
 }
 
-bool enter_level(engine::Runtime& runtime, int level, int bike) {
+bool choose_level_run(int level, int bike) {
   if (level < 1 || level > kLevelCount || bike < 0 || bike >= kBikeCount) {
-    engine::log::error("enter_level: no level ", level, " with bike ", bike, " (levels 1 to ", kLevelCount,
-                       ", bikes 0 to ", kBikeCount - 1, ")");
+    engine::log::error("no level ", level, " with bike ", bike, " (levels 1 to ", kLevelCount, ", bikes 0 to ",
+                       kBikeCount - 1, ")");
     return false;
   }
   MainMenu::CurrentLevel = level;
@@ -337,7 +337,11 @@ bool enter_level(engine::Runtime& runtime, int level, int bike) {
   MainMenu::Currentlives = load_bike(bike).lives + state::keys::get(state::store(), state::keys::lives);
   // Coming straight here skips the menu, which is where the stored steering choice is applied.
   MainMenu::isAcceleormeter = state::keys::get(state::store(), state::keys::control) == "true";
-  return runtime.scenes().load(kLevelSceneIndex);
+  return true;
+}
+
+bool enter_level(engine::Runtime& runtime, int level, int bike) {
+  return choose_level_run(level, bike) && runtime.scenes().load(kLevelSceneIndex);
 }
 
 }  // namespace game

@@ -19,6 +19,10 @@ void build_level_scene(engine::Scene& scene);
 /// run still counts as the chosen level's.
 void build_course_scene(engine::Scene& scene, LevelLayout course);
 
+/// Sets up a run of level `level` (1..25) on bike `bike` (0..4) as the menu would: the level, the
+/// bike and the run's lives (the bike's allowance plus the stored spare lives). False (and a log
+/// line) for a level or bike out of range; nothing changes then.
+bool choose_level_run(int level, int bike);
 /// Starts level `level` (1..25) on bike `bike` (0..4) as the menu would: sets the level, the bike
 /// and the run's lives (the bike's allowance plus the stored spare lives), then loads the level
 /// scene. False (and a log line) for a level or bike out of range; nothing changes then.
