@@ -47,8 +47,19 @@ bool look(engine::Scene& scene, double t, Sight& out, float ahead_m) {
   out.pitch_deg = z > 180.0f ? z - 360.0f : z;
   out.spin_deg = glm::degrees(frame.angular_velocity().z);
   out.airborne = bike->inAir;
-  // The course under and ahead of the bike: what stands there, not the bike itself.
+  // What the bike stands on, and the pieces that move.
   const engine::LayerMask skip = engine::Physics::mask({names::kMotorcycleLayer, names::kRagdollLayer});
+  engine::RaycastHit under;
+  const engine::GameObject* below = nullptr;
+  if (engine::Physics::raycast(scene, glm::vec3(out.position, 0.0f), {0.0f, -1.0f, 0.0f}, under, 2.5f, ~skip,
+                               /*hit_triggers=*/false)) {
+    if (engine::Rigidbody* b = under.rigidbody.get())
+      below = &b->game_object();
+    else if (engine::Collider* c = under.collider.get())
+      below = &c->game_object();
+  }
+  out.movers = see_movers(scene, out.position.x, below);
+  // The course under and ahead of the bike: what stands there, not the bike itself.
   out.ground.clear();
   for (float dx = -3.0f; dx <= ahead_m; dx += 0.5f) {
     const glm::vec3 from(out.position.x + dx, out.position.y + 12.0f, 0.0f);
@@ -61,11 +72,17 @@ bool look(engine::Scene& scene, double t, Sight& out, float ahead_m) {
   return true;
 }
 
-HumanRider::HumanRider(std::uint32_t seed, Limits limits) : limits_(limits), random_(seed) {}
+HumanRider::HumanRider(std::uint32_t seed, Limits limits)
+    : limits_(limits), random_(seed), pace_random_(seed ^ 0x9E3779B9u) {}
 
 float HumanRider::judged(float value) {
   std::uniform_real_distribution<float> off(-static_cast<float>(limits_.misjudge), static_cast<float>(limits_.misjudge));
   return value * (1.0f + off(random_));
+}
+
+float HumanRider::judged_pace(float value) {
+  std::uniform_real_distribution<float> off(-static_cast<float>(limits_.misjudge), static_cast<float>(limits_.misjudge));
+  return value * (1.0f + off(pace_random_));
 }
 
 HumanRider::Lean HumanRider::choose(const Sight& s) {
@@ -103,9 +120,23 @@ void HumanRider::set(engine::Input& input, const char* key, bool down) {
 void HumanRider::ride(const Sight& now, engine::Input& input) {
   seen_.push_back(now);
   while (seen_.size() > 1 && seen_[1].t <= now.t - limits_.reaction_s + 1e-6) seen_.pop_front();
-  set(input, "up", true);  // flat out: the courses are made to be ridden that way
-  if (now.t - seen_.front().t + 1e-6 < limits_.reaction_s) return;  // nothing seen long enough ago yet
-  const Lean want = choose(seen_.front());
+  if (now.t - seen_.front().t + 1e-6 < limits_.reaction_s) {  // nothing seen long enough ago yet
+    set(input, "up", true);
+    return;
+  }
+  const Sight& seen = seen_.front();
+  // Flat out, the way the courses are made to be ridden, but for the moving pieces in sight.
+  const Pace pace = seen.movers.empty() ? Pace::flat_out : choose_pace(seen.position, seen.velocity, seen.movers, judge_);
+  if (pace != pace_ && now.t - pace_changed_at_ >= pace_hold_s_) {
+    pace_ = pace;
+    pace_changed_at_ = now.t;
+    pace_hold_s_ = std::max(limits_.min_hold_s, static_cast<double>(judged_pace(static_cast<float>(limits_.min_hold_s))));
+    // How hard it can brake and how much room it leaves, misjudged afresh at every change.
+    judge_ = StopJudgement{judged_pace(3.0f), judged_pace(1.8f)};
+  }
+  set(input, "up", pace_ == Pace::flat_out || pace_ == Pace::carried);
+  set(input, "down", pace_ == Pace::brake || pace_ == Pace::carried);
+  const Lean want = choose(seen);
   if (want != lean_ && now.t - changed_at_ >= hold_s_) {
     lean_ = want;
     changed_at_ = now.t;
@@ -116,8 +147,9 @@ void HumanRider::ride(const Sight& now, engine::Input& input) {
 }
 
 void HumanRider::let_go(engine::Input& input) {
-  for (const char* k : {"up", "left", "right"}) set(input, k, false);
+  for (const char* k : {"up", "down", "left", "right"}) set(input, k, false);
   lean_ = Lean::none;
+  pace_ = Pace::flat_out;
 }
 
 }  // namespace rider

@@ -2,8 +2,9 @@
 // A rider with a person's limits, for measuring how hard a course is. It sees what a player sees
 // (the bike's attitude and motion, and the course ahead on screen), but 0.2 s late; it keeps each
 // press or release of a key at least 0.15 s; and it misjudges its timings (how long to hold, how
-// far ahead it reads the bike's turn) by up to ±20 %, drawn from its seed. It plays only through
-// the keys a player has: throttle (up) and the two leans (left back, right forward).
+// far ahead it reads the bike's turn, how hard it can brake) by up to ±20 %, drawn from its seed.
+// It plays only through the keys a player has: throttle (up), brake (down) and the two leans
+// (left back, right forward). It rides flat out except for the moving pieces it sees (pace.h).
 #include <cstdint>
 #include <deque>
 #include <random>
@@ -13,6 +14,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "tools/rider/movers.h"
+#include "tools/rider/pace.h"
 
 namespace rider {
 
@@ -29,6 +32,7 @@ struct Sight {
   float pitch_deg = 0.0f, spin_deg = 0.0f;   ///< nose up positive
   bool airborne = false;
   std::vector<glm::vec2> ground;             ///< the surface ahead, left to right
+  std::vector<Mover> movers;                 ///< the moving pieces about, nearest first
 };
 
 /// Looks at the bike in `scene` (the object tagged "OurPlayer") and the course from just behind
@@ -48,13 +52,18 @@ class HumanRider {
   enum class Lean { none, back, forward };
   Lean choose(const Sight& seen);
   float judged(float value);
+  float judged_pace(float value);
   void set(engine::Input& input, const char* key, bool down);
 
   Limits limits_;
   std::mt19937 random_;
+  std::mt19937 pace_random_;  // its own draws, so a course without moving pieces rides as before
   std::deque<Sight> seen_;
   Lean lean_ = Lean::none;
   double changed_at_ = -1e9, hold_s_ = 0.0;
+  Pace pace_ = Pace::flat_out;
+  StopJudgement judge_;
+  double pace_changed_at_ = -1e9, pace_hold_s_ = 0.0;
 };
 
 }  // namespace rider
