@@ -1,6 +1,7 @@
 // The riders and the pieces that move: the pace chosen before, on and after a moving piece, and a
 // small course of each moving piece ridden to its finish by the course rider (no delay, no error)
 // and by the player model (a person's limits) on several seeds.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,8 @@ TEST(RiderPace, EachMovingPieceIsTakenAtItsOwnPace) {
       {"a waiting lift close, too fast to stop on it", 35.0f, 11.0f, {waiting_lift()}, Pace::brake},
       {"a waiting lift, slow enough", 35.0f, 2.0f, {waiting_lift()}, Pace::flat_out},
       {"carried, short of its place on the deck: creeps on", 44.0f, 0.1f, {lift_under_bike(false)}, Pace::flat_out},
-      {"carried, at rest in its place", 47.5f, 0.1f, {lift_under_bike(false)}, Pace::carried},
-      {"carried, at the deck's end", 48.5f, 0.1f, {lift_under_bike(false)}, Pace::carried},
+      {"carried, at rest in its place", 47.5f, 0.1f, {lift_under_bike(false)}, Pace::brake},
+      {"carried, at the deck's end", 48.5f, 0.1f, {lift_under_bike(false)}, Pace::brake},
       {"the lift has lined up", 46.0f, 0.1f, {lift_under_bike(true)}, Pace::flat_out},
       {"a lift that left without the bike", 36.0f, 6.0f, {gone}, Pace::brake},
       {"a path that is in place before the bike", 52.0f, 11.0f, {swinging_path(0.2)}, Pace::flat_out},
@@ -84,6 +85,8 @@ struct Fixture {
   std::vector<glm::vec2> dips;  ///< the pit under the piece, if any
   float finish;
 };
+
+void PrintTo(const Fixture& f, std::ostream* os) { *os << f.name; }
 
 game::LevelLayout course(const Fixture& f) {
   game::LevelLayout l;
@@ -147,7 +150,7 @@ class MovingPieceRide : public ::testing::TestWithParam<Fixture> {};
 
 TEST_P(MovingPieceRide, BothRidersReachTheFinish) {
   const game::LevelLayout layout = course(GetParam());
-  static rider::CourseRunner runner;
+  rider::CourseRunner runner;
   const rider::RunResult bot = runner.run(layout, 0, 1, rider::Limits{0.0, 0.0, 0.0});
   EXPECT_EQ(bot.end, "finish") << "the course rider, at x = " << bot.reached_x;
   const rider::Odds people = runner.odds(layout, 0, 6);

@@ -19,7 +19,6 @@ struct Limit {
   float speed = kNoLimit;  ///< the most the bike may go, relative to `frame`
   float frame = 0.0f;      ///< the speed of what the limit is measured against
   bool hold = false;       ///< stand still on the brake
-  bool carried = false;    ///< on a deck that carries the bike
 };
 
 // On a carrier, before a carrier, or before a piece still coming into the line.
@@ -35,7 +34,6 @@ Limit limit_for(const Mover& m, glm::vec2 at, float v, const StopJudgement& judg
       const float d = m.far - judge.room - at.x;
       out.speed = stopping_speed(d, judge.braking);
       out.hold = d <= 0.3f || (std::abs(v - out.frame) < kStill && d < 1.5f);
-      out.carried = out.hold;
       return out;
     }
     if (at.x > m.far) return out;  // passed
@@ -71,9 +69,7 @@ Pace choose_pace(glm::vec2 position, glm::vec2 velocity, const std::vector<Mover
     const Limit l = limit_for(m, position, velocity.x, judge);
     const float v = velocity.x - l.frame;
     Pace p = Pace::flat_out;
-    if (l.carried)
-      p = Pace::carried;
-    else if (l.hold || v > l.speed + 0.3f)
+    if (l.hold || v > l.speed + 0.3f)
       p = Pace::brake;
     else if (v > l.speed - 0.7f)
       p = Pace::coast;

@@ -12,10 +12,8 @@
 
 namespace rider {
 
-/// What the rider does with the throttle and the brake. Carried, it holds both: the locked wheel
-/// keeps the bike still on the deck, and the throttle keeps the bike awake to the deck's motion
-/// when a piece lets go of it (the ship when it docks).
-enum class Pace { flat_out, coast, brake, carried };
+/// What the rider does with the throttle and the brake.
+enum class Pace { flat_out, coast, brake };
 
 /// How the rider judges stopping: the braking it counts on (m/s²) and the room it leaves
 /// between the bike and a deck's far end (m).

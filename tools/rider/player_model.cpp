@@ -134,8 +134,8 @@ void HumanRider::ride(const Sight& now, engine::Input& input) {
     // How hard it can brake and how much room it leaves, misjudged afresh at every change.
     judge_ = StopJudgement{judged_pace(3.0f), judged_pace(1.8f)};
   }
-  set(input, "up", pace_ == Pace::flat_out || pace_ == Pace::carried);
-  set(input, "down", pace_ == Pace::brake || pace_ == Pace::carried);
+  set(input, "up", pace_ == Pace::flat_out);
+  set(input, "down", pace_ == Pace::brake);
   const Lean want = choose(seen);
   if (want != lean_ && now.t - changed_at_ >= hold_s_) {
     lean_ = want;
