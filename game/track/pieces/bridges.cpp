@@ -19,8 +19,9 @@ constexpr float kPlank = 0.3f;  // thickness of a riding plank
 engine::GameObject& moving_plank(const Site& site, engine::GameObject& parent, const std::string& name, float length,
                                  glm::vec2 hinge, float angle, unsigned color, bool cracked = false) {
   engine::GameObject& plank = child(site.scene, parent, name, glm::vec3(hinge, 0.0f), angle);
+  plank.set_tag("Ground");
+  solid_box(plank, {length, kPlank}, {length / 2, -kPlank / 2});
   kinematic_body(plank);
-  solid_box(carried_ground(site.scene, plank), {length, kPlank}, {length / 2, -kPlank / 2});
   plank_look(site.scene, plank, {length, kPlank}, {length / 2, -kPlank / 2}, color, cracked, site.colors().crack);
   return plank;
 }
@@ -53,8 +54,9 @@ void build_seesaw(const Site& site) {
        {half, 0.0f, 0.0f});
   // The plank turns about its middle: its object sits on the pivot, the board centred on it.
   engine::GameObject& plank = child(site.scene, root, "plank", {half, pivot_h, 0.0f}, tilt);
+  plank.set_tag("Ground");
+  solid_box(plank, {length, kPlank}, {0.0f, -kPlank / 2});
   kinematic_body(plank);
-  solid_box(carried_ground(site.scene, plank), {length, kPlank}, {0.0f, -kPlank / 2});
   plank_look(site.scene, plank, {length, kPlank}, {0.0f, -kPlank / 2}, site.colors().wood, false, 0);
   stripe_look(site.scene, plank, length, {0.0f, -kPlank / 2, -kTrackDepth / 2 - 0.03f}, site.colors());
   // Over the pivot, the rider tips it.
