@@ -16,14 +16,15 @@ namespace {
 using rider::Mover;
 using rider::Pace;
 
-// A lift's deck from 40 to 50 m at floor height, waiting for the bike, its motion 1.2 m up.
-Mover waiting_lift() {
+// A slow lift's deck from 40 to 50 m at floor height, waiting for the bike, its motion 3 s up.
+Mover waiting_lift(double motion_s = 3.0) {
   Mover m;
   m.carrier = true;
   m.near = m.start_near = m.end_near = 40.0f;
   m.far = m.end_far = 50.0f;
-  m.end_top = 1.2f;
-  m.left_s = 0.5;
+  m.end_top = 3.0f;
+  m.volume_x = 42.0f;
+  m.left_s = motion_s;
   return m;
 }
 
@@ -63,6 +64,7 @@ TEST(RiderPace, EachMovingPieceIsTakenAtItsOwnPace) {
       {"a waiting lift far ahead", 0.0f, 11.0f, {waiting_lift()}, Pace::flat_out},
       {"a waiting lift close, too fast to stop on it", 35.0f, 11.0f, {waiting_lift()}, Pace::brake},
       {"a waiting lift, slow enough", 35.0f, 2.0f, {waiting_lift()}, Pace::flat_out},
+      {"a quick lift, up before the bike is at its end", 35.0f, 11.0f, {waiting_lift(0.4)}, Pace::flat_out},
       {"carried, short of its place on the deck: creeps on", 44.0f, 0.1f, {lift_under_bike(false)}, Pace::flat_out},
       {"carried, at rest in its place", 47.5f, 0.1f, {lift_under_bike(false)}, Pace::brake},
       {"carried, at the deck's end", 48.5f, 0.1f, {lift_under_bike(false)}, Pace::brake},

@@ -10,7 +10,7 @@ namespace {
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 constexpr float kWaitBack = 2.5f;   ///< where to wait before a gap: this far short of its edge
 constexpr float kStill = 0.6f;      ///< slower than this relative to the deck is holding still
-constexpr float kArriveSpare = 0.2f;  ///< a piece coming into place must be there this long before the bike
+constexpr float kArriveSpare = 0.05f;  ///< a piece coming into place must be there this long before the bike
 
 // The fastest the bike may go `d` metres short of where it must stand still.
 float stopping_speed(float d, float braking) { return d <= 0.0f ? 0.0f : std::sqrt(2.0f * braking * d); }
@@ -26,8 +26,14 @@ Limit limit_for(const Mover& m, glm::vec2 at, float v, const StopJudgement& judg
   Limit out;
   if (m.carrier) {
     if (m.at_end) return out;  // lined up (or gone without the bike): nothing to wait for
+    if (at.x > m.far + 1.0f) return out;  // passed
     const bool on = m.under_bike || (m.started && !m.at_start && at.x >= m.near - 1.0f && at.x <= m.far + 1.0f &&
                                      std::abs(at.y - m.top) < 2.5f);
+    // A quick lift, boarded or waiting, is over before the bike gets to the deck's far end: ride
+    // straight through.
+    const float closing = std::max(v - m.velocity.x, 1.0f);
+    const double over_in = m.left_s + (m.started ? 0.0 : std::max(0.0f, m.volume_x - at.x) / closing);
+    if ((on || m.at_start) && (m.far - at.x) / closing > over_in + kArriveSpare) return out;
     if (on) {
       // Carried: come to rest short of the deck's far end, then hold still until it lines up.
       out.frame = m.velocity.x;
@@ -36,7 +42,6 @@ Limit limit_for(const Mover& m, glm::vec2 at, float v, const StopJudgement& judg
       out.hold = d <= 0.3f || (std::abs(v - out.frame) < kStill && d < 1.5f);
       return out;
     }
-    if (at.x > m.far) return out;  // passed
     if (m.at_start) {
       // Waiting for the bike: ride on slowly enough to stop on the deck.
       out.speed = stopping_speed(m.far - judge.room - at.x, judge.braking);

@@ -1,8 +1,9 @@
 #pragma once
 // How fast to ride for the moving pieces ahead, the way a player takes them: flat out where
-// nothing moves; before a piece that carries the bike, slow down to stop on its deck with room
-// to spare, hold still on the brake while it carries the bike, and ride off once its motion is
-// over and it lines up; before a gap that a piece is still swinging or rising into, or a
+// nothing moves, and over a lift whose motion is over before the bike is at its deck's far end;
+// before a piece that carries the bike longer, slow down to stop on its deck with room to spare,
+// hold still on the brake while it carries the bike, and ride off once its motion is over and it
+// lines up; before a gap that a piece is still swinging or rising into, or a
 // carrier that is not where it can be ridden onto, wait on the brake.
 #include <vector>
 

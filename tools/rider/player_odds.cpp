@@ -1,8 +1,9 @@
 // How often a rider with a person's limits finishes a course: 50 seeded runs a course by default.
-//   player_odds [--bike B] [--seeds N] [--runs] [--bot] COURSE...
+//   player_odds [--bike B] [--seeds N] [--runs] [--bot] [--trace] COURSE...
 // COURSE is a level number (1..25), 0 for the test track, "gallery" for the course of every
 // piece, or the path of a course file (.json). --runs prints every run; --bot rides with the
-// course rider's limits (no delay, no error) instead of a person's.
+// course rider's limits (no delay, no error) instead of a person's; --trace prints, four times a
+// second of every run, where the bike is, the keys held and the moving pieces in sight.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
 #include "game/scenes/gallery/gallery.h"
 #include "tools/rider/course_run.h"
 
@@ -43,12 +46,31 @@ std::optional<Named> course_from(const std::string& arg) {
   return Named{rider::course_name(static_cast<int>(n)), static_cast<int>(n), std::nullopt};
 }
 
+// One line of a run: the bike, the keys held, and each moving piece near it (C: it carries the
+// bike, F: it comes into the line), its deck now, where it is in its motion and whether the
+// bike stands on it.
+void trace(engine::Scene& scene, double t) {
+  rider::Sight s;
+  if (!rider::look(scene, t, s)) return;
+  const engine::Input* input = scene.runtime().service<engine::Input>();
+  std::string keys;
+  for (const char* k : {"up", "down", "left", "right"})
+    if (input && input->get_key(k)) keys += std::string(keys.empty() ? "" : "+") + k;
+  std::printf("   %6.2f s  x %7.2f  y %5.2f  v %5.2f  pitch %4.0f  %-12s", t, s.position.x, s.position.y, s.velocity.x,
+              s.pitch_deg, keys.empty() ? "-" : keys.c_str());
+  for (const rider::Mover& m : s.movers)
+    if (m.start_near < s.position.x + 40.0f && std::max(m.far, m.end_far) > s.position.x - 5.0f)
+      std::printf("  [%c %.1f..%.1f at %.1f %s%s]", m.carrier ? 'C' : 'F', m.near, m.far, m.top,
+                  m.at_end ? "over" : m.started ? "moving" : "waiting", m.under_bike ? " under bike" : "");
+  std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   engine::log::set_echo(false);
   int bike = 0, seeds = 50;
-  bool every_run = false;
+  bool every_run = false, tracing = false;
   rider::Limits limits;
   std::vector<Named> courses;
   for (int i = 1; i < argc; ++i) {
@@ -59,6 +81,8 @@ int main(int argc, char** argv) {
       seeds = std::atoi(argv[++i]);
     else if (a == "--runs")
       every_run = true;
+    else if (a == "--trace")
+      tracing = true;
     else if (a == "--bot")
       limits = rider::Limits{0.0, 0.0, 0.0};
     else if (std::optional<Named> c = course_from(a))
@@ -67,14 +91,22 @@ int main(int argc, char** argv) {
       return std::fprintf(stderr, "player_odds: no course \"%s\"\n", a.c_str()), 2;
   }
   if (courses.empty() || seeds < 1) {
-    std::fprintf(stderr, "usage: player_odds [--bike B] [--seeds N] [--runs] [--bot] COURSE... (0: the test track; gallery; FILE.json)\n");
+    std::fprintf(stderr, "usage: player_odds [--bike B] [--seeds N] [--runs] [--bot] [--trace] COURSE... (0: the test track; gallery; FILE.json)\n");
     return 2;
   }
   rider::CourseRunner runner;
   std::printf("%-12s %-6s %9s %8s  %s\n", "course", "bike", "finishes", "rate", "how the other runs ended (x where)");
   for (const Named& course : courses) {
-    const rider::Odds o = course.layout ? runner.odds(*course.layout, bike, seeds, limits)
-                                     : runner.odds(course.number, bike, seeds, limits);
+    rider::Odds o;
+    int frame = 0;
+    const rider::CourseRunner::Watch watch = [&frame](engine::Scene& scene, double t) {
+      if (frame++ % 15 == 0) trace(scene, t);
+    };
+    for (int seed = 1; seed <= seeds; ++seed) {
+      if (tracing) std::printf("%s, seed %d:\n", course.name.c_str(), seed);
+      const rider::Course which = course.layout ? rider::Course(*course.layout) : rider::Course(course.number);
+      o.runs.push_back(runner.run(which, bike, static_cast<std::uint32_t>(seed), limits, tracing ? watch : rider::CourseRunner::Watch{}));
+    }
     std::map<std::string, std::vector<int>> ends;
     for (const rider::RunResult& r : o.runs)
       if (!r.finished) ends[r.end].push_back(static_cast<int>(r.reached_x));
