@@ -60,7 +60,7 @@ std::vector<engine::Camera*> add_course_overview(engine::Scene& scene, const Lev
     camera.projection = engine::Projection::orthographic;
     camera.orthographic_size = std::max(height, width / strip_aspect) / 2.0f;
     camera.near_clip = 0.3f;
-    camera.far_clip = 400.0f;
+    camera.far_clip = 200.0f;  // the course and its props; the far scenery is left to the backdrop
     camera.depth = 100.0f + static_cast<float>(i);  // over every riding, cut-scene and finish camera
     const float share = 1.0f / static_cast<float>(strips);
     camera.viewport_rect = {0.0f, 1.0f - share * static_cast<float>(i + 1), 1.0f, share};

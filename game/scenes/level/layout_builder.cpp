@@ -12,6 +12,8 @@
 #include "engine/render/mesh/shapes.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/level/game_play_design.h"
+#include "game/scenes/level/crowd.h"
+#include "game/scenes/level/scenery.h"
 #include "game/track/track_pieces.h"
 
 namespace game {
@@ -92,14 +94,9 @@ void build_finish(engine::Scene& scene, GameObject& root, const LevelLayout& l) 
       box(scene, gate, "check", {0.2f, side, side}, (i + row) % 2 ? 0x111111 : 0xFFFFFF,
           {0.0f, 4.6f + row * side, -kTrackDepth / 2 - 0.3f + side * (i + 0.5f)});
 
-  GameObject& stand = scene.create("crowd stand", &finish);
-  static constexpr unsigned kShirts[] = {0xE5484D, 0x3A8DDE, 0xFFC83D, 0x3CC46A, 0xF28C28};
-  for (int tier = 0; tier < 3; ++tier) {
-    box(scene, stand, "tier", {12.0f, 0.8f, 1.4f}, 0x5B6170, {4.0f, 0.4f + tier * 0.8f, 6.0f + tier * 1.4f});
-    for (int seat = 0; seat < 10; ++seat)
-      box(scene, stand, "fan", {0.5f, 0.9f, 0.4f}, kShirts[(seat + tier * 2) % 5],
-          {-0.5f + seat * 1.1f, 1.25f + tier * 0.8f, 6.0f + tier * 1.4f});
-  }
+  CrowdDef crowd;
+  crowd.footing = 0.4f;
+  build_crowd(scene, finish, "crowd stand", {-1.0f, 0.0f, 6.0f}, crowd);
 }
 
 // A signal post: child 0 the post, child 1 the red lamp (lit), child 2 the green lamp (dark).
@@ -168,55 +165,14 @@ void build_edge_warnings(engine::Scene& scene, GameObject& root, const LevelLayo
   }
 }
 
-// Scenery behind the course, every few tens of metres, in the mode's style.
-void build_props(engine::Scene& scene, GameObject& root, const LevelLayout& l) {
-  GameObject& props = scene.create("props", &root);
-  const float from = l.ground.front().x + 10.0f, to = l.ground.back().x - 10.0f;
-  // The yard the props stand on, a little below the lowest point of the course.
-  float low = l.ground.front().y;
-  for (const glm::vec2& p : l.ground) low = std::min(low, p.y);
-  const float y = low - 2.5f;
-  const float length = l.ground.back().x - l.ground.front().x + 120.0f;
-  box(scene, props, "yard", {length, 0.4f, 60.0f}, course_colors(l.mode).floor,
-      {(l.ground.front().x + l.ground.back().x) / 2, y - 0.2f, 31.0f});
-  // Counted, never stepped: a float stepped toward a far bound can stop moving.
-  const int count = to > from ? static_cast<int>(std::ceil((to - from) / 23.0f)) : 0;
-  for (int n = 0; n < count; ++n) {
-    const float x = from + 23.0f * static_cast<float>(n);
-    const float z = 8.0f + static_cast<float>(n % 3) * 2.5f;
-    switch (l.mode) {
-      case 0:  // crates and containers
-        box(scene, props, "crate", {2.0f, 2.0f, 2.0f}, n % 2 ? 0xB7833F : 0x8C6A3A, {x, y + 1.0f, z});
-        if (n % 3 == 0) box(scene, props, "container", {6.0f, 2.6f, 2.4f}, 0x2F6FA8, {x + 4.0f, y + 1.3f, z + 3.0f});
-        break;
-      case 1:  // palms and beach huts
-        box(scene, props, "palm trunk", {0.35f, 6.0f, 0.35f}, 0x8A6B47, {x, y + 3.0f, z});
-        box(scene, props, "palm leaves", {3.2f, 0.4f, 3.2f}, 0x2E9E63, {x, y + 6.1f, z});
-        if (n % 2) box(scene, props, "hut", {3.0f, 2.4f, 2.4f}, 0xF7B6C2, {x + 5.0f, y + 1.2f, z + 2.0f});
-        break;
-      case 2: {  // towers with lit windows
-        const float h = 10.0f + static_cast<float>((n * 7) % 5) * 4.0f;
-        box(scene, props, "tower", {5.0f, h, 4.0f}, 0x202638, {x, y + h / 2, z + 8.0f});
-        box(scene, props, "windows", {4.0f, h * 0.8f, 0.1f}, n % 2 ? 0x29E0F5 : 0xE83FD1, {x, y + h / 2, z + 5.9f},
-            0.6f);
-        break;
-      }
-      default:  // pines on the rocks
-        box(scene, props, "rock", {4.0f, 2.0f, 3.0f}, 0xA4553A, {x, y + 1.0f, z});
-        box(scene, props, "pine", {1.6f, 4.5f, 1.6f}, 0x2F5E3A, {x + 3.0f, y + 2.8f, z + 1.0f});
-        break;
-    }
-  }
-}
-
 }  // namespace
 
 CourseColors course_colors(int mode) {
   switch (mode) {
-    case 1: return {0xE3C48F, 0xD8B77E};
-    case 2: return {0x525A6B, 0x2A2D35};  // asphalt a shade lighter than the night around it
-    case 3: return {0xB8603E, 0x8E4A31};
-    default: return {0x9EA3AB, 0x4A4E55};
+    case 1: return {0xC9955E, 0xE6CB98};  // boardwalk planks over the sand
+    case 2: return {0x5A6275, 0x2E323C};  // asphalt a shade lighter than the night around it
+    case 3: return {0xB8603E, 0x9A5236};
+    default: return {0x9EA3AB, 0x6A6E75};
   }
 }
 
@@ -229,7 +185,8 @@ GameObject& build_layout(engine::Scene& scene, GameObject& parent, const LevelLa
     build_signal(scene, root, layout, layout.checkpoints[i], static_cast<int>(i));
   for (std::size_t i = 0; i < layout.stars.size() && i < 3; ++i)
     build_star(scene, root, layout.stars[i], static_cast<int>(i));
-  build_props(scene, root, layout);
+  build_scenery(scene, root, layout);
+  build_start_crowd(scene, root, layout);
   build_edge_warnings(scene, root, layout);
   for (const TrackPiece& piece : layout.pieces) build_track_piece(scene, root, {layout.level, layout.mode}, piece);
   return root;

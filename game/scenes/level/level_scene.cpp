@@ -37,7 +37,9 @@
 #include "game/scenes/level/layout_builder.h"
 #include "game/scenes/level/level_fx.h"
 #include "game/scenes/level/panels_builder.h"
+#include "game/scenes/level/scenery.h"
 #include "game/scenes/level/track_fittings.h"
+#include "game/scenes/level/transporter.h"
 #include "game/track/pieces/register.h"
 #include "game/state/keys.h"
 #include "game/state/store.h"
@@ -128,12 +130,11 @@ GameObject& build_world(engine::Scene& scene, GamePlayDesign& c, const LevelLayo
   }
   c.LevelsToEnable = levels;
 
-  // Floors: long bases under the course that several levels share (see the floor table).
+  // Floors: bands behind the course that several levels share (see the floor table), each
+  // dressed in the look of the mode it shows in.
   GameObject& floors = scene.create("floors");
-  static constexpr unsigned kFloorColors[] = {0x6F747C, 0x8E4A31, 0xD8B77E, 0x9C7A52, 0x2A2D35};
   for (int i = 0; i < 5; ++i) {
-    GameObject& floor = mesh_object(scene, &floors, "floor " + std::to_string(i), engine::make_box({2000.0f, 1.0f, 60.0f}),
-                                    flat(kFloorColors[i]), {800.0f, -3.5f, 28.0f});
+    GameObject& floor = build_floor(scene, floors, current, i);
     // The scene shows the mountain floor; the table switches per level (22 keeps it).
     floor.set_active(i == 1);
     c.floors[static_cast<std::size_t>(i)] = floor;
@@ -176,11 +177,12 @@ void build_cut_scene(engine::Scene& scene, GamePlayDesign& c, const LevelLayout&
   rig.transform().set_position({l.start.x, ground, 0.0f});
   GameObject& truck = scene.create("transporter", &rig);
   truck.transform().set_local_position({-40.0f, 0.0f, kLane});
-  mesh_object(scene, &truck, "deck", engine::make_box({5.0f, 0.5f, 2.2f}), flat(0x3A8DDE), {0.0f, 0.9f, 0.0f});
-  mesh_object(scene, &truck, "cab", engine::make_box({1.8f, 1.8f, 2.2f}), flat(0xE5484D), {3.2f, 1.5f, 0.0f});
-  for (float x : {-1.6f, 1.6f, 3.2f})
-    mesh_object(scene, &truck, "wheel", engine::make_cylinder(0.45f, 2.4f, engine::Axis::z), flat(0x1A1A1A), {x, 0.45f, 0.0f});
-  mesh_object(scene, &truck, "bike", engine::make_box({1.6f, 0.6f, 0.4f}), flat(0xF28C28), {0.0f, 1.5f, 0.0f});
+  const auto plain = flat(0xFFFFFF);
+  truck.add_component<engine::MeshRenderer>(transporter_mesh(), plain);
+  GameObject& bike = scene.create("bike", &truck);
+  bike.transform().set_local_position({-0.6f, 1.2f, 0.0f});
+  bike.add_component<engine::MeshRenderer>(
+      deck_bike_mesh(load_bike(std::clamp(MainMenu::CurrentBike, 0, kBikeCount - 1)).look), plain);
 
   auto& animator = rig.add_component<engine::anim::Animator>();
   engine::anim::Clip drive;
@@ -191,8 +193,8 @@ void build_cut_scene(engine::Scene& scene, GamePlayDesign& c, const LevelLayout&
   drive.add_key("transporter", engine::anim::Channel::position, 4.0f, parked);
   drive.add_key("transporter", engine::anim::Channel::position, 5.4f, parked);
   drive.add_key("transporter", engine::anim::Channel::position, 8.5f, {-45.0f, 0.0f, kLane});
-  const glm::vec3 on_deck{0.0f, 1.5f, 0.0f};
-  const glm::vec3 on_track{1.0f, std::max(0.5f, l.start.y - ground) - 0.2f, -kLane};
+  const glm::vec3 on_deck{-0.6f, 1.2f, 0.0f};
+  const glm::vec3 on_track{1.0f, 0.0f, -kLane};  // tyres on the riding line
   drive.add_key("transporter/bike", engine::anim::Channel::position, 4.2f, on_deck);
   drive.add_key("transporter/bike", engine::anim::Channel::position, 5.0f, on_track);
   drive.add_key("transporter/bike", engine::anim::Channel::scale, 4.98f, glm::vec3(1.0f));
@@ -202,7 +204,9 @@ void build_cut_scene(engine::Scene& scene, GamePlayDesign& c, const LevelLayout&
   c.cutscene14 = rig;
 
   GameObject& camera = scene.create("cutSceneCamera", &rig);
-  camera.transform().set_local_position({-12.0f, 3.0f, -16.0f});
+  // Close enough that the transporter and the bike on its deck fill the picture as it parks.
+  camera.transform().set_local_position({-5.0f, 3.2f, -8.5f});
+  camera.transform().set_local_euler_angles({10.0f, 12.0f, 0.0f});
   camera.add_component<engine::Camera>().depth = 10.0f;
   c.cutSceneCamera = camera;
   // The rig belongs to level 14 only.
