@@ -1,7 +1,7 @@
 // The ship: a ferry across open water between two docks. The rider boards over the stern
-// ("ship move": the bike is parented to the ship, which sails off, and the throttle stops); at
-// the far dock the ship's hull lies in the landing volume, whose ship trigger lowers the bow gate
-// and lets the bike go, and the rider coming in ("ship") gets the throttle back.
+// ("ship move": the bike is parented to the ship, which sails off, and the throttle stops); as
+// the ship berths at the far dock its hull comes into the berth volume, whose ship trigger lowers
+// the bow gate and lets the bike go, and the rider coming in ("ship") gets the throttle back.
 #include <string>
 
 #include "engine/anim/animation.h"
@@ -57,15 +57,11 @@ void build_ship(const Site& site) {
   engine::GameObject& board = child(site.scene, vessel, "boarding", {1.2f, 0.6f, 0.0f});
   board.set_tag("ship move");
   trigger_box(board, {1.0f, 4.0f}, {0.0f, 2.0f});
-  // The hull's own volume, on a weightless body of its own so that it meets the landing volume,
-  // with the gate player as its child: the gate hinges at the bow and lowers onto the far dock.
+  // The hull's own volume, a shape of the vessel's body, with the gate player as its child: the
+  // gate hinges at the bow and lowers onto the far dock.
   engine::GameObject& keel = child(site.scene, vessel, "keel", {deck / 2, -1.0f, 0.0f});
   keel.set_tag("ship");
   trigger_box(keel, {deck, 1.6f});
-  auto& float_body = keel.add_component<engine::Rigidbody>();
-  float_body.set_use_gravity(false);
-  float_body.set_freeze_rotation(true);
-  float_body.set_mass(1.0f);
   engine::GameObject& gate = child(site.scene, keel, "bow gate", {deck / 2, 1.0f, 0.0f});
   kinematic_body(gate);
   solid_box(carried_ground(site.scene, gate), {0.15f, 0.6f}, {0.0f, 0.3f});
@@ -83,12 +79,24 @@ void build_ship(const Site& site) {
   sail.add_key("vessel", Channel::position, sail_time + 0.6f, {0.15f + voyage, 0.0f, 0.0f});
   waiting_animator(rig, std::move(sail));
 
-  // The landing: the ship trigger sees the hull come in; the rider coming in gets the throttle
-  // back. Its child barrier lifts as the rider arrives.
+  // The landing: the rider on the front of the deck as the ship berths gets the throttle back,
+  // and its child barrier lifts as the rider arrives. It ends short of the berth, which would
+  // take it for the hull.
   engine::GameObject& landing = child(site.scene, root, "landing", {gap - 3.0f, 0.0f, 0.0f});
   landing.set_tag("ship");
-  trigger_box(landing, {4.5f, 6.0f}, {2.25f, 0.5f});
-  landing.add_component<shipTrigger>();
+  trigger_box(landing, {2.5f, 6.0f}, {1.25f, 0.5f});
+  // The berth at the dock's edge: its ship trigger sees the hull come in only as the ship
+  // berths, so the gate lowers and the bike is let go once the ship stands still. It stands on a
+  // weightless body of its own to meet the hull's volume, which rides on the vessel's kinematic
+  // body (a body under the vessel would make the vessel move its children by their transforms,
+  // and a bike let go on its deck would no longer ride along).
+  engine::GameObject& berth = child(site.scene, root, "berth", {gap - 0.35f, 0.0f, 0.0f});
+  berth.set_tag("ship");
+  trigger_box(berth, {0.6f, 6.0f}, {0.3f, 0.5f});
+  auto& float_body = berth.add_component<engine::Rigidbody>();
+  float_body.set_use_gravity(false);
+  float_body.set_freeze_rotation(true);
+  berth.add_component<shipTrigger>();
   engine::GameObject& barrier = child(site.scene, landing, "barrier", {5.5f, 0.0f, kTrackDepth / 2 + 0.4f});
   box_look(site.scene, barrier, "post", {0.3f, 1.3f, 0.3f}, site.colors().frame, {0.0f, 0.65f, 0.0f});
   engine::GameObject& arm = child(site.scene, barrier, "arm", {0.0f, 1.2f, -0.2f});
