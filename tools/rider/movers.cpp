@@ -94,8 +94,17 @@ bool near_box(const Box& a, const Box& b, float within) {
 }
 
 // The moving decks the animator started from `volume` moves.
+// How fast the clip moves `o` at `time`, in the world.
+glm::vec2 clip_velocity(const engine::GameObject& o, const engine::anim::Track& moves, float time, float duration) {
+  constexpr float h = 1.0f / 30.0f;
+  const float from = std::clamp(time, 0.0f, std::max(0.0f, duration - h));
+  const glm::vec3 step = engine::anim::sample(moves, from + h) - engine::anim::sample(moves, from);
+  const glm::mat4 parent = o.parent() ? o.parent()->transform().local_to_world() : glm::mat4(1.0f);
+  return glm::vec2(parent * glm::vec4(step / h, 0.0f));
+}
+
 void add_movers(engine::GameObject& volume, const Volume& kind, const engine::GameObject* below,
-                std::vector<Mover>& out) {
+                const engine::GameObject* bike, std::vector<Mover>& out) {
   engine::anim::ClipPlayer* player = kind.animator_below
                                          ? volume.get_component_in_children<engine::anim::ClipPlayer>(true)
                                          : volume.get_component_in_parent<engine::anim::ClipPlayer>();
@@ -133,9 +142,10 @@ void add_movers(engine::GameObject& volume, const Volume& kind, const engine::Ga
     m.end_far = last.far;
     m.end_top = last.top;
     m.volume_x = volume_x;
-    m.velocity = glm::vec2(body->velocity());
     m.started = player->is_active_and_enabled() && player->current_clip() == clip->name;
     const float done = m.started ? std::min(1.0f, player->normalized_time()) : 0.0f;
+    if (moves && m.started && done < 1.0f) m.velocity = clip_velocity(*o, *moves, done * clip->duration, clip->duration);
+    m.holds_bike = bike && bike->is_descendant_of(*o);
     m.left_s = static_cast<double>((1.0f - done) * clip->duration);
     m.at_start = near_box(now, first, 0.05f);
     m.at_end = m.started && done >= 1.0f && near_box(now, last, 0.1f);
@@ -146,10 +156,11 @@ void add_movers(engine::GameObject& volume, const Volume& kind, const engine::Ga
 
 }  // namespace
 
-std::vector<Mover> see_movers(engine::Scene& scene, float from, const engine::GameObject* below) {
+std::vector<Mover> see_movers(engine::Scene& scene, float from, const engine::GameObject* below,
+                              const engine::GameObject* bike) {
   std::vector<Mover> out;
   for (const Volume& kind : kVolumes)
-    for (engine::GameObject* volume : scene.find_all_with_tag(kind.tag)) add_movers(*volume, kind, below, out);
+    for (engine::GameObject* volume : scene.find_all_with_tag(kind.tag)) add_movers(*volume, kind, below, bike, out);
   std::erase_if(out, [from](const Mover& m) { return std::max(m.far, m.end_far) < from - 30.0f; });
   std::sort(out.begin(), out.end(), [](const Mover& a, const Mover& b) { return a.start_near < b.start_near; });
   return out;

@@ -25,6 +25,8 @@ struct Mover {
   float end_near = 0.0f, end_far = 0.0f, end_top = 0.0f;  ///< the deck where its motion ends
   float volume_x = 0.0f;              ///< near edge of the volume that sets it going
   glm::vec2 velocity{0.0f};           ///< how the deck moves now, m/s
+  bool holds_bike = false;            ///< the bike rides with it as its child (the ship): the bike's
+                                      ///< own speed is then its speed on the deck
   bool started = false;               ///< set going (it may still be in its first pause)
   bool at_start = true;               ///< still where its motion starts
   bool at_end = false;                ///< its motion is over
@@ -33,7 +35,8 @@ struct Mover {
 };
 
 /// Every moving piece of `scene` in front of x = `from` - 30 m, nearest first. `below` is the
-/// object whose body the bike stands on (nullptr in the air).
-std::vector<Mover> see_movers(engine::Scene& scene, float from, const engine::GameObject* below);
+/// object whose body the bike stands on (nullptr in the air), `bike` the bike's root.
+std::vector<Mover> see_movers(engine::Scene& scene, float from, const engine::GameObject* below,
+                              const engine::GameObject* bike);
 
 }  // namespace rider

@@ -31,12 +31,16 @@ Limit limit_for(const Mover& m, glm::vec2 at, float v, const StopJudgement& judg
                                      std::abs(at.y - m.top) < 2.5f);
     // A quick lift, boarded or waiting, is over before the bike gets to the deck's far end: ride
     // straight through.
-    const float closing = std::max(v - m.velocity.x, 1.0f);
-    const double over_in = m.left_s + (m.started ? 0.0 : std::max(0.0f, m.volume_x - at.x) / closing);
-    if ((on || m.at_start) && (m.far - at.x) / closing > over_in + kArriveSpare) return out;
+    // Carried as the ship's child, the bike's own speed is its speed on the deck.
+    const float deck_speed = m.holds_bike ? 0.0f : m.velocity.x;
+    const float closing = v - deck_speed;
+    if ((on || m.at_start) && closing > kStill) {
+      const double over_in = m.left_s + (m.started ? 0.0 : std::max(0.0f, m.volume_x - at.x) / closing);
+      if ((m.far - at.x) / closing > over_in + kArriveSpare) return out;
+    }
     if (on) {
       // Carried: come to rest short of the deck's far end, then hold still until it lines up.
-      out.frame = m.velocity.x;
+      out.frame = deck_speed;
       const float d = m.far - judge.room - at.x;
       out.speed = stopping_speed(d, judge.braking);
       out.hold = d <= 0.3f || (std::abs(v - out.frame) < kStill && d < 1.5f);

@@ -20,7 +20,7 @@ enum class Pace { flat_out, coast, brake };
 /// between the bike and a deck's far end (m).
 struct StopJudgement {
   float braking = 3.0f;
-  float room = 1.8f;
+  float room = 2.4f;
 };
 
 /// The pace for a bike at `position` moving at `velocity` with `movers` in sight.

@@ -58,7 +58,7 @@ bool look(engine::Scene& scene, double t, Sight& out, float ahead_m) {
     else if (engine::Collider* c = under.collider.get())
       below = &c->game_object();
   }
-  out.movers = see_movers(scene, out.position.x, below);
+  out.movers = see_movers(scene, out.position.x, below, root);
   // The course under and ahead of the bike: what stands there, not the bike itself.
   out.ground.clear();
   for (float dx = -3.0f; dx <= ahead_m; dx += 0.5f) {
@@ -132,7 +132,7 @@ void HumanRider::ride(const Sight& now, engine::Input& input) {
     pace_changed_at_ = now.t;
     pace_hold_s_ = std::max(limits_.min_hold_s, static_cast<double>(judged_pace(static_cast<float>(limits_.min_hold_s))));
     // How hard it can brake and how much room it leaves, misjudged afresh at every change.
-    judge_ = StopJudgement{judged_pace(3.0f), judged_pace(1.8f)};
+    judge_ = StopJudgement{judged_pace(3.0f), judged_pace(2.4f)};
   }
   set(input, "up", pace_ == Pace::flat_out);
   set(input, "down", pace_ == Pace::brake);
