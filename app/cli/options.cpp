@@ -26,9 +26,11 @@ const char* usage() {
          "                                                         draws; print frames, fps, CPU per frame\n"
          "  switchback --headless [--data-dir DIR] [--fps N] [--scene NAME | --level N [--bike B]]\n"
          "             --script FILE [--report FILE]              run a script, print a JSON report\n"
-         "  switchback --headless [--data-dir DIR] [--fps N] --level N [--bike B] (--bot | --replay FILE)\n"
-         "             [--record FILE] [--report FILE]            ride a level with the player's keys only,\n"
-         "                                                         print finish, time, flips and stars as JSON\n"
+         "  switchback --headless [--data-dir DIR] [--fps N] (--level N | --scene gallery) [--bike B]\n"
+         "             (--bot | --replay FILE) [--record FILE] [--report FILE]\n"
+         "                                                         ride a level (or the gallery) with the player's\n"
+         "                                                         keys only, print finish, time, flips and stars\n"
+         "                                                         as JSON\n"
          "  switchback [--data-dir DIR] store dump | get KEY | set KEY VALUE |\n"
          "             set-int KEY N | set-string KEY TEXT | reset  read or change saved progress\n"
          "  switchback --version | --help\n"
@@ -36,7 +38,8 @@ const char* usage() {
          "options:\n"
          "  --data-dir DIR     where progress (settings.db) and analytics are kept\n"
          "  --scene NAME       start in a scene: MainMenu, testtrack, splashloader (9 s splash into a\n"
-         "                     level), splashvideo, splashtest, or a position of the scene list\n"
+         "                     level), splashvideo, splashtest, gallery (every track piece; also\n"
+         "                     gallery-miami, gallery-megacity, gallery-rocky), or a position of the list\n"
          "  --level N          ride level N (1-25) straight away\n"
          "  --bike B           on bike B (0-4), with --level\n"
          "  --fullscreen       start in fullscreen (F11 or Alt+Enter toggles it)\n"
@@ -48,8 +51,9 @@ const char* usage() {
          "  --fps N            headless frame rate (fixed frame time 1/N, default 60)\n"
          "  --script FILE      headless steps, a JSON list (see the README)\n"
          "  --report FILE      also write the headless JSON report to FILE\n"
-         "  --bot              headless with --level: the course rider rides it, choosing only keys\n"
-         "  --replay FILE      headless with --level: play back a recorded run's keys\n"
+         "  --bot              headless with --level or a course --scene: the course rider rides it,\n"
+         "                     choosing only keys\n"
+         "  --replay FILE      headless with --level or a course --scene: play back a recorded run's keys\n"
          "  --record FILE      with --bot or --replay: keep the ride's keys as a replay in FILE\n"
          "  --version          print the version and the commit it was built from\n"
          "  --help, -h         this text\n"
@@ -155,8 +159,9 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
   if (riding || !o.record_path.empty()) {
     if (o.bot && !o.replay_path.empty()) error = "--bot and --replay both choose the rider: give one";
     else if (!riding) error = "--record keeps a ride: give --bot or --replay";
-    else if (!headless || o.level == 0 || !o.script_path.empty())
-      error = "--bot and --replay ride a level headless: give --headless --level N and no --script";
+    else if (!headless || (o.level == 0 && o.scene.empty()) || !o.script_path.empty())
+      error = "--bot and --replay ride a level headless: give --headless --level N (or --scene NAME of a course "
+              "such as gallery) and no --script";
     if (!error.empty()) return std::nullopt;
     if (o.mode == Mode::play) o.mode = Mode::ride;
   }

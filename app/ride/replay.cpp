@@ -55,7 +55,9 @@ json replay_to_json(const Replay& replay) {
   }
   json keys = json::array();
   for (const char* k : kReplayKeys) keys.push_back(k);
-  return {{"level", replay.level}, {"bike", replay.bike}, {"fps", replay.fps}, {"keys", keys}, {"frames", runs}};
+  json doc = {{"level", replay.level}, {"bike", replay.bike}, {"fps", replay.fps}, {"keys", keys}, {"frames", runs}};
+  if (!replay.scene.empty()) doc["scene"] = replay.scene;
+  return doc;
 }
 
 std::optional<Replay> replay_from_json(const json& doc, std::string& error) {
@@ -67,6 +69,13 @@ std::optional<Replay> replay_from_json(const json& doc, std::string& error) {
   if (!whole(doc, "level", 1, 25, r.level, error) || !whole(doc, "bike", 0, 4, r.bike, error) ||
       !whole(doc, "fps", 1, 1000, r.fps, error))
     return std::nullopt;
+  if (auto scene = doc.find("scene"); scene != doc.end()) {
+    if (!scene->is_string() || scene->get<std::string>().empty()) {
+      error = "scene: expected the name of a scene";
+      return std::nullopt;
+    }
+    r.scene = scene->get<std::string>();
+  }
   auto runs = doc.find("frames");
   if (runs == doc.end() || !runs->is_array()) {
     error = "frames: expected a list of [count, keys]";

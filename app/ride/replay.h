@@ -4,6 +4,7 @@
 // one entry each:
 //   {"level": 7, "bike": 0, "fps": 60, "keys": ["up", "down", "left", "right", "space", "n"],
 //    "frames": [[290, []], [45, ["up"]], [12, ["up", "right"]], ...]}
+// A run of a course scene that is not a level (the gallery) also names the scene: "scene": "gallery".
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ struct Replay {
   int bike = 0;
   int fps = 60;
   std::vector<unsigned> frames;  ///< per frame, bit i set while kReplayKeys[i] is held
+  std::string scene = {};        ///< the course scene ridden, "" for level `level`
 };
 
 nlohmann::json replay_to_json(const Replay& replay);

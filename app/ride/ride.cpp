@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "game/level/level_report.h"
+#include "game/scenes/level/level_scene.h"
 #include "game/state/shared_state.h"
 #include "tools/rider/player_model.h"
 
@@ -120,19 +121,25 @@ int run_ride(const Options& options) {
       std::cerr << "switchback: " << error << "\n";
       return 2;
     }
-    if (replay->level != options.level || replay->bike != options.bike || replay->fps != options.fps) {
-      std::cerr << "switchback: " << options.replay_path << " is a run of level " << replay->level << " on bike "
-                << replay->bike << " at " << replay->fps << " frames a second\n";
+    const bool same_course = options.scene.empty() ? replay->scene.empty() && replay->level == options.level
+                                                   : replay->scene == options.scene;
+    if (!same_course || replay->bike != options.bike || replay->fps != options.fps) {
+      std::cerr << "switchback: " << options.replay_path << " is a run of "
+                << (replay->scene.empty() ? "level " + std::to_string(replay->level) : "scene " + replay->scene)
+                << " on bike " << replay->bike << " at " << replay->fps << " frames a second\n";
       return 2;
     }
   }
   engine::ManualClock clock;
   Session session(options, &clock, /*headless=*/true);
-  if (!session.error().empty() || !session.start("", error)) {
+  // A course scene of its own (the gallery) is ridden as the first level is.
+  const int level = options.scene.empty() ? options.level : 1;
+  if (session.error().empty() && !options.scene.empty()) game::choose_level_run(level, options.bike);
+  if (!session.error().empty() || !session.start(options.scene, error)) {
     std::cerr << "switchback: " << (session.error().empty() ? error : session.error()) << "\n";
     return 2;
   }
-  Replay record{options.level, options.bike, options.fps, {}};
+  Replay record{level, options.bike, options.fps, {}, options.scene};
   const KeyChooser choose = replay ? replay_keys(*replay) : course_bot();
   // A replay ends a moment after its keys do (they start at "GO!", some 5 s in); the bot gets a
   // good while to finish.
@@ -142,7 +149,8 @@ int run_ride(const Options& options) {
   session.store().save();
 
   nlohmann::json report = result.to_json();
-  report["level"] = options.level;
+  report["level"] = level;
+  if (!options.scene.empty()) report["scene"] = options.scene;
   report["bike"] = options.bike;
   report["rider"] = replay ? "replay" : "bot";
   const std::string printed = report.dump(2);

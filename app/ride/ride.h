@@ -46,8 +46,8 @@ KeyChooser course_bot();
 /// Plays back `replay`'s keys frame by frame; nothing is held once they run out.
 KeyChooser replay_keys(const Replay& replay);
 
-/// `switchback --headless --level N [--bike B] (--bot | --replay FILE) [--record FILE]
-/// [--report FILE]`: prints the ride's JSON. Exit code 0 at the finish, 1 otherwise, 2 when
+/// `switchback --headless (--level N | --scene COURSE) [--bike B] (--bot | --replay FILE)
+/// [--record FILE] [--report FILE]`: prints the ride's JSON. Exit code 0 at the finish, 1 otherwise, 2 when
 /// the command line or a file is wrong.
 int run_ride(const Options& options);
 

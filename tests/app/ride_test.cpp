@@ -26,9 +26,13 @@ class RideTest : public app_test::AppRunFixture {
   /// Runs `switchback --headless --level N --bike B ...extra` in-process; the report is read
   /// back from its file.
   int ride(int level, int bike, const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(),
-                                     "--level", std::to_string(level), "--bike", std::to_string(bike),
-                                     "--report", (dir / "report.json").string()};
+    return ride({"--level", std::to_string(level)}, bike, extra);
+  }
+  /// The same on the course `where` names (--level N or --scene NAME).
+  int ride(const std::vector<std::string>& where, int bike, const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--bike",
+                                     std::to_string(bike), "--report", (dir / "report.json").string()};
+    args.insert(args.end(), where.begin(), where.end());
     args.insert(args.end(), extra.begin(), extra.end());
     fs::remove_all(dir / "data");
     return run_app(args, app::run_ride, [](const app::Options& o) { EXPECT_EQ(o.mode, app::Mode::ride); });
@@ -52,6 +56,25 @@ TEST_F(RideTest, EveryCommittedReplayRidesItsLevelToTheFinish) {
     EXPECT_EQ(report.value("finish", false), true) << report.dump();
     EXPECT_EQ(report.value("end", ""), "finish");
   }
+}
+
+// The gallery has every track piece on it, the moving ones too: the course rider rides it to the
+// finish, and the committed replay of its ride plays back to the finish.
+TEST_F(RideTest, TheGalleryIsRiddenThroughEveryPieceToTheFinish) {
+  const std::string file = (engine::assets::path("replays") / "gallery.json").string();
+  std::string error;
+  const auto replay = app::load_replay(file, error);
+  ASSERT_TRUE(replay) << error;
+  EXPECT_EQ(replay->scene, "gallery");
+  EXPECT_EQ(ride({"--scene", "gallery"}, replay->bike, {"--replay", file}), 0) << err << report.dump();
+  EXPECT_EQ(report.value("end", ""), "finish") << report.dump();
+  EXPECT_EQ(report.value("scene", ""), "gallery");
+  EXPECT_EQ(report.value("stars", 0), 3) << "the stars lie on the riding line";
+
+  EXPECT_EQ(ride({"--scene", "gallery"}, 0, {"--bot"}), 0) << err << report.dump();
+  EXPECT_EQ(report.value("end", ""), "finish") << report.dump();
+  EXPECT_EQ(ride(1, replay->bike, {"--replay", file}), 2) << "a gallery run is no run of level 1";
+  EXPECT_NE(err.find("is a run of scene gallery"), std::string::npos) << err;
 }
 
 TEST_F(RideTest, ABotRideRecordedAndPlayedBackEndsTheSame) {
@@ -111,6 +134,8 @@ TEST(RideCommandLine, TheRiderFlagsRideALevelHeadless) {
       {{"--headless", "--level", "4", "--bot", "--script", "s.json"}, "no --script"},
       {{"--headless", "--level", "4", "--record", "run.json"}, "give --bot or --replay"},
       {{"--headless", "--level", "4", "--replay"}, "--replay"},
+      {{"--headless", "--scene", "gallery", "--bot"}, nullptr},
+      {{"--headless", "--scene", "gallery", "--level", "4", "--bot"}, "give one"},
   };
   for (const auto& [extra, error_has] : cases) {
     std::vector<std::string> args = {"switchback"};
@@ -122,7 +147,7 @@ TEST(RideCommandLine, TheRiderFlagsRideALevelHeadless) {
     if (!error_has) {
       ASSERT_TRUE(options) << error;
       EXPECT_EQ(options->mode, app::Mode::ride);
-      EXPECT_EQ(options->level, 4);
+      EXPECT_TRUE(options->level == 4 || options->scene == "gallery");
     } else {
       EXPECT_FALSE(options) << args[1];
       EXPECT_NE(error.find(error_has), std::string::npos) << error;
@@ -140,6 +165,12 @@ TEST(ReplayFile, KeysSurviveTheRoundTripAndBadFilesAreNamed) {
   EXPECT_EQ(back->frames, replay.frames);
   EXPECT_EQ(back->level, 7);
   EXPECT_EQ(back->bike, 3);
+  EXPECT_FALSE(doc.contains("scene")) << "a level's run names no scene";
+  app::Replay gallery = replay;
+  gallery.scene = "gallery";
+  const auto gallery_back = app::replay_from_json(app::replay_to_json(gallery), error);
+  ASSERT_TRUE(gallery_back) << error;
+  EXPECT_EQ(gallery_back->scene, "gallery");
 
   const std::pair<const char*, const char*> bad[] = {
       {R"([1])", "(file)"},
@@ -152,6 +183,7 @@ TEST(ReplayFile, KeysSurviveTheRoundTripAndBadFilesAreNamed) {
       {R"({"level": 1, "bike": 0, "fps": 60, "frames": [[3, []], [2, ["warp"]]]})", "frames[1]"},
       {R"({"level": 1, "bike": 0, "fps": 60, "frames": [[3, "up"]]})", "frames[0]"},
       {R"({"level": 1, "bike": 0, "fps": 60, "frames": [[99999999, []]]})", "frames[0]"},
+      {R"({"level": 1, "bike": 0, "fps": 60, "scene": 3, "frames": []})", "scene"},
   };
   for (const auto& [text, field] : bad) {
     error.clear();
