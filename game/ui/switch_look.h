@@ -1,7 +1,8 @@
 #pragma once
 // SwitchLook: keeps an on/off control's face on its state, read every frame from whoever holds it
 // (a setting, the window, the audio service), so the look never disagrees with what is heard or
-// seen. Green with the knob right while on, grey with the knob left while off.
+// seen. Green with the knob right while on, grey with the knob left while off; the word fills the
+// free side of the face, so a long one (Arabic's) shrinks there instead of running under the knob.
 #include <functional>
 
 #include "engine/core/component.h"

@@ -177,4 +177,25 @@ TEST_F(SettingsTest, PanelsWhoseOrderCarriesMeaningMirrorInArabic) {
   EXPECT_LT(x("prevB"), x("nextB"));
 }
 
+TEST_F(SettingsTest, SwitchWordsStayClearOfTheKnobInEveryLanguage) {
+  game::MainMenu& menu = start_menu();
+  for (int language : {1, 2}) {
+    menu.SetLanguange(language);
+    menu.settingPanel->set_active(true);
+    seconds(0.5);
+    for (const char* name : {"ToggleFullscreen", "ToggleTouchControls"}) {  // one off, one on
+      SCOPED_TRACE(std::string(name) + " in language " + std::to_string(language));
+      engine::GameObject& control_object = control(name);
+      const engine::ui::Rect knob = engine::ui::rect_transform(*control_object.find("knob")).screen_rect();
+      engine::GameObject& word_object = *control_object.find("word");
+      const engine::ui::Rect word = engine::ui::rect_transform(word_object).screen_rect();
+      const bool knob_right = knob.center().x > word.center().x;
+      EXPECT_TRUE(knob_right ? word.max.x <= knob.min.x : word.min.x >= knob.max.x) << "the word's place is beside the knob";
+      const auto& lines = word_object.get_component<engine::ui::Text>()->layout();
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_LE(static_cast<float>(lines[0].pixels.x), word.size().x + 1.0f) << "and the word fits in it";
+    }
+  }
+}
+
 }  // namespace
