@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/asset_dir.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "game/level/game_play_design.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -122,6 +125,53 @@ TEST_F(RideTest, AFinishedRunIsKeptInTheDataFolderKeyForKey) {
   ASSERT_TRUE(kept) << error;
   EXPECT_EQ(kept->level, 1);
   EXPECT_EQ(kept->frames, ridden.frames) << "the keys held on every step from GO to the finish";
+}
+
+// A run ridden on the on-screen buttons (throttle, brake, the leans, and a jump and the nitro on
+// the way) is kept as the keys that do the same, and plays back to the same finish.
+TEST_F(RideTest, ARunOnTheScreenButtonsIsKeptAndPlaysBack) {
+  std::vector<std::string> args = {"switchback", "--headless", "--data-dir", (dir / "data").string(), "--level", "1",
+                                   "--bot"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  std::string error;
+  const auto options = app::parse_options(int(argv.size()), argv.data(), error);
+  ASSERT_TRUE(options) << error;
+  engine::ManualClock clock;
+  app::Session session(*options, &clock, /*headless=*/true);
+  ASSERT_TRUE(session.start("", error)) << error;
+  app::RunRecorder recorder(dir / "kept");
+  // The course rider's choices, pressed on the buttons instead of the keys.
+  const app::KeyChooser bot = app::course_bot();
+  int frame = 0;
+  const app::KeyChooser buttons = [&](engine::Scene& scene, double t) -> unsigned {
+    const unsigned keys = bot(scene, t);
+    auto* c = scene.find_with_tag("scripts")->get_component<game::GamePlayDesign>();
+    c->AccButton(keys & 1u);
+    c->BrakeingButton(keys & 2u);
+    c->LeftButton(keys & 4u);
+    c->RightButton(keys & 8u);
+    if (++frame == 200) c->JumpButton();
+    if (frame == 400) c->NosButton();
+    return 0u;
+  };
+  const app::RideResult run = app::ride_level(session.runtime(), clock, 60, buttons, 120.0, nullptr,
+                                              [&] { recorder.after_frame(session.runtime()); });
+  ASSERT_TRUE(run.finish) << run.end;
+  ASSERT_FALSE(recorder.last_saved().empty()) << "a finished run is kept";
+  const auto kept = app::load_replay(recorder.last_saved(), error);
+  ASSERT_TRUE(kept) << error;
+  const auto held = [&](unsigned bit) {
+    return std::count_if(kept->frames.begin(), kept->frames.end(), [bit](unsigned f) { return f & bit; });
+  };
+  EXPECT_GT(held(1u), 600) << "the throttle button";
+  EXPECT_GT(held(4u) + held(8u), 0) << "the lean buttons";
+  EXPECT_GT(held(16u), 0) << "the jump button";
+  EXPECT_GT(held(32u), 0) << "the nitro button";
+
+  EXPECT_EQ(ride(1, 0, {"--replay", recorder.last_saved()}), 0) << err << report.dump();
+  EXPECT_EQ(report.value("end", ""), "finish");
+  EXPECT_NEAR(report.value("time", 0.0), run.time, 0.011) << "the kept keys ride the same run";
 }
 
 TEST(RideCommandLine, TheRiderFlagsRideALevelHeadless) {
