@@ -149,7 +149,7 @@ void props(Stretches& s, const LevelLayout& l, float y) {
     float z, step;
   };
   static constexpr Row kRows[] = {{Depth::near, 8.5f, 21.0f}, {Depth::mid, 18.0f, 34.0f}, {Depth::far, 38.0f, 50.0f}};
-  const glm::vec2 clear = start_crowd_span(l);  // the start crowd's stand
+  const glm::vec2 clear = l.level == kStartCrowdLevel ? start_crowd_span(l) : glm::vec2(l.start.x - 6.0f, l.start.x + 10.0f);
   int n = 0;
   for (const Row& row : kRows) {
     // Counted, never stepped: a float stepped toward a far bound can stop moving.
@@ -157,7 +157,9 @@ void props(Stretches& s, const LevelLayout& l, float y) {
     for (int i = 0; i < count; ++i, ++n) {
       const float x = from + row.step * (static_cast<float>(i) + 0.3f * static_cast<float>(static_cast<int>(row.depth)));
       const float z = row.z + static_cast<float>(i % 3) * 1.5f;
-      if (row.depth == Depth::near && l.level == kStartCrowdLevel && x > clear.x - 4.0f && x < clear.y + 1.0f) continue;
+      // Nothing stands close behind the bike at the start, where it must read clearest (on the
+      // crowd's level, the crowd stands there).
+      if (row.depth == Depth::near && x > clear.x - 4.0f && x < clear.y + 1.0f) continue;
       add_mode_prop(s.lit(x), s.glow(x), l.mode, row.depth, {x, y, z}, n);
     }
   }
