@@ -8,15 +8,22 @@ BodyMover& mover() {
   static BodyMover m;
   return m;
 }
+BodyTest& takes() {
+  static BodyTest t;
+  return t;
+}
 }  // namespace
 
-void set_body_mover(BodyMover m) { mover() = std::move(m); }
+void set_body_mover(BodyMover m, BodyTest t) {
+  mover() = std::move(m);
+  takes() = std::move(t);
+}
 
 bool has_body_mover() { return static_cast<bool>(mover()); }
 
 bool apply_local_pose(GameObject& object, const glm::vec3& local_position, const glm::quat& local_rotation, double dt) {
   Transform& t = object.transform();
-  if (mover()) {
+  if (mover() && (!takes() || takes()(object))) {
     glm::vec3 world_position = local_position;
     glm::quat world_rotation = local_rotation;
     if (GameObject* parent = object.parent()) {

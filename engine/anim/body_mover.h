@@ -19,8 +19,13 @@ namespace engine::anim {
 using BodyMover =
     std::function<bool(GameObject& object, const glm::vec3& world_position, const glm::quat& world_rotation, double dt)>;
 
-/// Installs (or, with an empty function, removes) the mover. Process-wide.
-void set_body_mover(BodyMover mover);
+/// Whether the mover would take `object` at all (an object with no kinematic body it would not).
+using BodyTest = std::function<bool(const GameObject& object)>;
+
+/// Installs (or, with an empty function, removes) the mover. Process-wide. With `takes`, poses of
+/// objects it turns down go straight to their transforms, without working out their world pose
+/// for the mover first: most animated objects carry no body, and that pose walks up the parents.
+void set_body_mover(BodyMover mover, BodyTest takes = {});
 /// True while a mover is installed.
 bool has_body_mover();
 

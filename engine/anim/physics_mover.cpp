@@ -19,6 +19,9 @@ void install_physics_body_mover() {
     const float step = std::remainder(target - now, 360.0f);
     body->move_rotation(now + step);
     return true;
+  }, [](const GameObject& object) {
+    const Rigidbody* body = object.get_component<Rigidbody>();
+    return body && body->is_kinematic() && body->in_world();
   });
 }
 
