@@ -99,7 +99,9 @@ bool check_params(Checker& check, const json& p, const PieceKind& kind, const st
     double v = 0;
     if (!check.number(value, where, v)) return false;
     if (param->whole && v != std::floor(v)) return check.fail(where, "expected a whole number");
-    if (v < param->lo || v > param->hi) return check.fail(where, "out of range (" + range_text(*param) + ")");
+    // The ranges are floats, as the builders read them: 2.4 in a file is the 2.4 of the table.
+    const float f = static_cast<float>(v);
+    if (f < param->lo || f > param->hi) return check.fail(where, "out of range (" + range_text(*param) + ")");
   }
   return true;
 }

@@ -2,6 +2,7 @@
 // the file and the field named.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -121,7 +122,7 @@ TEST(LevelLayoutTest, MissingFileAndOutOfRangeNumberGiveNothing) {
 namespace {
 
 // The loader's table of piece types and the builders are the same list, and each type's
-// parameters accept their whole declared range.
+// parameters accept their whole declared range, its ends written as the level notes print them.
 TEST(LevelLayoutTest, EveryBuiltPieceTypeHasItsParametersChecked) {
   int count = 0;
   const char* const* names = game::track::piece_type_names(&count);
@@ -130,7 +131,11 @@ TEST(LevelLayoutTest, EveryBuiltPieceTypeHasItsParametersChecked) {
   for (const game::PieceKind& kind : game::piece_kinds()) {
     for (const auto pick : {&game::PieceParam::lo, &game::PieceParam::hi, &game::PieceParam::fallback}) {
       nlohmann::json piece = {{"type", kind.type}, {"position", {40, 0}}};
-      for (const game::PieceParam& p : kind.params) piece[p.key] = p.*pick;
+      for (const game::PieceParam& p : kind.params) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(p.*pick));
+        piece[p.key] = nlohmann::json::parse(text);
+      }
       nlohmann::json doc = nlohmann::json::parse(kGood);
       doc["pieces"] = nlohmann::json::array({piece});
       std::string error;
