@@ -147,6 +147,7 @@ void add_movers(engine::GameObject& volume, const Volume& kind, const engine::Ga
     if (moves && m.started && done < 1.0f) m.velocity = clip_velocity(*o, *moves, done * clip->duration, clip->duration);
     m.holds_bike = bike && bike->is_descendant_of(*o);
     m.left_s = static_cast<double>((1.0f - done) * clip->duration);
+    m.motion_s = clip->duration;
     m.at_start = near_box(now, first, 0.05f);
     m.at_end = m.started && done >= 1.0f && near_box(now, last, 0.1f);
     m.under_bike = below == o;

@@ -31,6 +31,7 @@ struct Mover {
   bool at_start = true;               ///< still where its motion starts
   bool at_end = false;                ///< its motion is over
   double left_s = 0.0;                ///< seconds of motion left (all of it before it starts)
+  double motion_s = 0.0;              ///< seconds its whole motion takes
   bool under_bike = false;            ///< the deck is what the bike stands on
 };
 

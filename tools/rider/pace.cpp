@@ -10,7 +10,9 @@ namespace {
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 constexpr float kWaitBack = 2.5f;   ///< where to wait before a gap: this far short of its edge
 constexpr float kStill = 0.6f;      ///< slower than this relative to the deck is holding still
-constexpr float kArriveSpare = 0.05f;  ///< a piece coming into place must be there this long before the bike
+constexpr float kArriveSpare = 0.05f;  ///< a lift must be over this long before the bike is at its end
+constexpr double kLastOfTheRise = 0.3;  ///< the share of a piece's motion into the line still to come
+                                        ///< when the bike may be on it
 
 // The fastest the bike may go `d` metres short of where it must stand still.
 float stopping_speed(float d, float braking) { return d <= 0.0f ? 0.0f : std::sqrt(2.0f * braking * d); }
@@ -28,7 +30,7 @@ Limit limit_for(const Mover& m, glm::vec2 at, float v, const StopJudgement& judg
     if (m.at_end) return out;  // lined up (or gone without the bike): nothing to wait for
     if (at.x > m.far + 1.0f) return out;  // passed
     const bool on = m.under_bike || (m.started && !m.at_start && at.x >= m.near - 1.0f && at.x <= m.far + 1.0f &&
-                                     std::abs(at.y - m.top) < 2.5f);
+                                     std::abs(at.y - m.top) < 4.0f);
     // A quick lift, boarded or waiting, is over before the bike gets to the deck's far end: ride
     // straight through.
     // Carried as the ship's child, the bike's own speed is its speed on the deck.
@@ -51,7 +53,9 @@ Limit limit_for(const Mover& m, glm::vec2 at, float v, const StopJudgement& judg
       out.speed = stopping_speed(m.far - judge.room - at.x, judge.braking);
       return out;
     }
-    // Away from where it is boarded: wait before the gap until it comes back.
+    // Away from where it is boarded: wait before the gap until it comes back. A bike already over
+    // its deck (in the air off a jump onto it) is past waiting.
+    if (at.x > m.start_near - 0.5f) return out;
     const float d = m.start_near - kWaitBack - at.x;
     out.speed = stopping_speed(d, judge.braking);
     out.hold = d <= 0.0f;
@@ -63,7 +67,8 @@ Limit limit_for(const Mover& m, glm::vec2 at, float v, const StopJudgement& judg
   if (ahead < -1.0f) return out;  // already on it
   const float pace = std::max(v, 1.0f);
   const double ready_in = m.left_s + (m.started ? 0.0 : std::max(0.0f, m.volume_x - at.x) / pace);
-  if (ahead / pace > ready_in + kArriveSpare) return out;
+  // Most of the way up is enough: the bike rides over stairs still rising out of the floor.
+  if (ahead / pace > ready_in - kLastOfTheRise * m.motion_s) return out;
   const float d = ahead - kWaitBack;
   out.speed = stopping_speed(d, judge.braking);
   out.hold = d <= 0.0f;
