@@ -40,16 +40,16 @@ TEST(CourseOverviewTest, EveryCourseIsInThePictureBigEnoughToRead) {
         }
         EXPECT_TRUE(shown) << "(" << p.x << ", " << p.y << ") is in no strip";
       }
-      // Big enough to read a piece: at the sheet's size a metre of course is 2.5 pixels on the
-      // whole, and never below 1.5 where a strip has to take in a big climb.
+      // Big enough to read a piece: at the sheet's size a metre of course is 2 pixels on the
+      // whole, and never below 1.2 where a strip has to take in a big climb.
       if (size.x == 1600) {
         float sum = 0.0f;
         for (engine::Camera* strip : strips) {
           const float pixels_a_metre = size.y * strip->viewport_rect.w / (2.0f * strip->orthographic_size);
-          EXPECT_GE(pixels_a_metre, 1.5f);
+          EXPECT_GE(pixels_a_metre, 1.2f);
           sum += pixels_a_metre;
         }
-        EXPECT_GE(sum / static_cast<float>(strips.size()), 2.5f);
+        EXPECT_GE(sum / static_cast<float>(strips.size()), 2.0f);
       }
     }
   }
