@@ -68,7 +68,7 @@ void warehouse_prop(PropMesh& m, Depth depth, vec3 f, int n) {
   switch (n % 4) {
     case 0: crate(m, f, 1.6f, vary(n, 20.0f)); crate(m, f + vec3(1.8f, 0, 0.4f), 1.2f, vary(n + 1, 30.0f));
             crate(m, f + vec3(0.6f, 1.6f, 0), 1.1f, vary(n + 2, 30.0f)); break;
-    case 1: pallet_stack(m, f, 4 + n % 3); barrels(m, f + vec3(2.2f, 0, 0.3f), n); break;
+    case 1: pallet_stack(m, f, 3); barrels(m, f + vec3(2.2f, 0, 0.3f), n); break;
     case 2: container(m, f + vec3(0, 0, 1.5f), kContainers[(n / 4) % 3]); break;
     default: depth == Depth::mid ? shelving(m, f, 9.0f, n) : barrels(m, f, n); break;
   }

@@ -142,13 +142,12 @@ void hall(Stretches& s, const LevelLayout& l, float y) {
 }
 
 void props(Stretches& s, const LevelLayout& l, float y) {
-  if (l.mode == 0) hall(s, l, y);
   const float from = l.ground.front().x - 20.0f, to = l.ground.back().x + 20.0f;
   struct Row {
     Depth depth;
     float z, step;
   };
-  static constexpr Row kRows[] = {{Depth::near, 8.5f, 21.0f}, {Depth::mid, 18.0f, 34.0f}, {Depth::far, 38.0f, 50.0f}};
+  static constexpr Row kRows[] = {{Depth::near, 8.5f, 26.0f}, {Depth::mid, 18.0f, 44.0f}, {Depth::far, 38.0f, 50.0f}};
   const glm::vec2 clear = l.level == kStartCrowdLevel ? start_crowd_span(l) : glm::vec2(l.start.x - 6.0f, l.start.x + 10.0f);
   int n = 0;
   for (const Row& row : kRows) {
@@ -174,6 +173,9 @@ void props(Stretches& s, const LevelLayout& l, float y) {
     // Lamps hang over the aisle further back, where the view reaches higher.
     add_overhead(s.lit(x), s.glow(x), l.mode, {x, y, l.mode == 0 ? 24.0f : 6.0f}, roof_height(l, y), i);
   }
+  // The hall last: a stretch's parts are drawn in the order they were added, and the props in
+  // front then hide the wall and the roof behind them instead of being drawn over them.
+  if (l.mode == 0) hall(s, l, y);
 }
 
 // Floor pieces: a band right behind the track, its shape by piece and its surface by mode.
@@ -248,8 +250,11 @@ void build_scenery(engine::Scene& scene, GameObject& root, const LevelLayout& l)
   s.build(scene, scenery, "stretch");
   // The yard everything stands in, drawn after what stands on it hides much of it.
   GameObject& yard = scene.create("yard", &scenery);
-  yard.transform().set_local_position({(from + to) / 2, y - 0.2f, 31.0f});
-  yard.add_component<engine::MeshRenderer>(engine::make_box({length, 0.4f, 60.0f}),
+  // Indoors the hall's floor runs on in front of the track too; outdoors the backdrop shows there
+  // (the sea, the city below, the valley).
+  const float front = l.mode == 0 ? -40.0f : 1.0f;
+  yard.transform().set_local_position({(from + to) / 2, y - 0.2f, (front + 61.0f) / 2});
+  yard.add_component<engine::MeshRenderer>(engine::make_box({length, 0.4f, 61.0f - front}),
                                            engine::Material::make(engine::rgb_hex(course_colors(l.mode).floor)));
   Stretches marks;
   ride_marks(marks, l, l.mode);
