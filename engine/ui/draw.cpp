@@ -1,7 +1,11 @@
 #include "engine/ui/draw.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/ui/draw_list.h"
@@ -26,6 +30,31 @@ struct Painter {
     const TextBitmap bmp = render_text(k.text, k.style, k.pixel_size);
     if (bmp.empty()) return {};
     return {gl::UiGl::upload_rgba(bmp.rgba.data(), bmp.width, bmp.height, false), {bmp.width, bmp.height}};
+  }
+
+  /// Rasterizes, side by side on the machine's cores, the distance textures of the shapes this
+  /// frame draws that have none yet: the first frame of a scene asks for a dozen at once, each
+  /// some tens of thousands of distance samples, and that frame is what the player waits for.
+  void prepare_shapes(const DrawList& list) {
+    std::vector<Shape> wanted;
+    for (const DrawQuad& q : list.quads)
+      if (q.kind == QuadKind::shape && !shapes[static_cast<std::size_t>(q.shape)] &&
+          std::find(wanted.begin(), wanted.end(), q.shape) == wanted.end())
+        wanted.push_back(q.shape);
+    if (wanted.size() < 2) return;
+    std::vector<std::vector<std::uint8_t>> made(wanted.size());
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::thread> threads;
+    const auto work = [&](std::size_t first) {
+      for (std::size_t i = first; i < wanted.size(); i += workers) made[i] = rasterize_shape_distance(wanted[i], kShapeTextureSize);
+    };
+    for (std::size_t w = 1; w < workers && w < wanted.size(); ++w) threads.emplace_back(work, w);
+    work(0);
+    for (std::thread& t : threads) t.join();
+    // Uploads stay on this thread, where the context is current.
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+      shapes[static_cast<std::size_t>(wanted[i])] =
+          gl::UiGl::upload_rgba(made[i].data(), kShapeTextureSize, kShapeTextureSize, true);
   }
 
   unsigned shape_texture(Shape s) {
@@ -71,6 +100,7 @@ void draw(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip) {
   p->list.texts = 0;
   build_draw_list(scene, drawable_size, p->list);
 
+  p->prepare_shapes(p->list);
   p->gl.begin(drawable_size, clip);
   for (const DrawQuad& q : p->list.quads) {
     const unsigned texture = p->texture_for(q);

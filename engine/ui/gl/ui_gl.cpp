@@ -1,7 +1,10 @@
 #include "engine/ui/gl/ui_gl.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <epoxy/gl.h>
 
@@ -292,7 +295,32 @@ unsigned UiGl::upload_rgba(const std::uint8_t* rgba, int width, int height, bool
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   if (mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are averaged here rather than by glGenerateMipmap: a software GL draws
+    // each level through a blit program it first has to compile, some 10 ms a texture on the
+    // menu's first frame, where a 2x2 average of a 256-texel shape is a fraction of that.
+    std::vector<std::uint8_t> level(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    std::vector<std::uint8_t> next;
+    int w = width, h = height;
+    for (int i = 1; w > 1 || h > 1; ++i) {
+      const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+      next.assign(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) * 4, 0);
+      for (int y = 0; y < nh; ++y)
+        for (int x = 0; x < nw; ++x)
+          for (int c = 0; c < 4; ++c) {
+            const auto at = [&](int px, int py) {
+              px = std::min(px, w - 1);
+              py = std::min(py, h - 1);
+              return static_cast<int>(level[(static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)) * 4 + static_cast<std::size_t>(c)]);
+            };
+            const int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
+            next[(static_cast<std::size_t>(y) * static_cast<std::size_t>(nw) + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)] =
+                static_cast<std::uint8_t>((sum + 2) / 4);
+          }
+      glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+      level.swap(next);
+      w = nw;
+      h = nh;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
