@@ -77,8 +77,14 @@ const std::vector<char>& font_bytes(FontStyle style, const std::string& path) {
   const int i = style == FontStyle::bold ? 1 : 0;
   if (!c.read[i]) {
     c.read[i] = true;
-    std::ifstream in(path, std::ios::binary);
-    c.bytes[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in one go: a byte at a time through a stream iterator cost milliseconds a font.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size > 0) {
+      c.bytes[i].resize(static_cast<std::size_t>(size));
+      in.seekg(0);
+      if (!in.read(c.bytes[i].data(), size)) c.bytes[i].clear();
+    }
     if (c.bytes[i].empty()) log::error("ui: cannot read font ", path);
   }
   return c.bytes[i];

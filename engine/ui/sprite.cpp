@@ -46,14 +46,29 @@ float sd_polygon(vec2 p, const std::array<vec2, N>& v) {
   return s * std::sqrt(d);
 }
 
-float sd_star(vec2 p, float outer, float inner) {
+// A five-pointed star's corners, outer first, pointing up.
+std::array<vec2, 10> star(float outer, float inner) {
   std::array<vec2, 10> v;
   for (int i = 0; i < 10; ++i) {
     const float a = kPi / 2.0f + static_cast<float>(i) * kPi / 5.0f;
     const float r = (i % 2 == 0) ? outer : inner;
     v[static_cast<std::size_t>(i)] = {r * std::cos(a), r * std::sin(a)};
   }
-  return sd_polygon(p, v);
+  return v;
+}
+
+// The stars the shapes use, their corners worked out once rather than at every sample.
+const std::array<vec2, 10>& big_star() {
+  static const std::array<vec2, 10> v = star(0.98f, 0.42f);
+  return v;
+}
+const std::array<vec2, 10>& outline_star() {
+  static const std::array<vec2, 10> v = star(0.9f, 0.38f);
+  return v;
+}
+const std::array<vec2, 10>& coin_star() {
+  static const std::array<vec2, 10> v = star(0.4f, 0.17f);
+  return v;
 }
 
 // Points right; other directions rotate the point first.
@@ -102,13 +117,13 @@ float shape_sdf(Shape shape, vec2 p, float& shade) {
     case Shape::ring:
       return std::abs(glm::length(p) - 0.82f) - 0.13f;
     case Shape::star:
-      return sd_star(p, 0.98f, 0.42f);
+      return sd_polygon(p, big_star());
     case Shape::star_outline:
-      return std::abs(sd_star(p, 0.9f, 0.38f)) - 0.07f;
+      return std::abs(sd_polygon(p, outline_star())) - 0.07f;
     case Shape::coin: {
       const float r = glm::length(p);
       // A lit face inside a darker rim, with a raised inner ring and a star struck in the middle.
-      if (r > 0.76f || std::abs(r - 0.56f) < 0.05f || sd_star(p, 0.4f, 0.17f) < 0.0f) shade = 0.72f;
+      if (r > 0.76f || std::abs(r - 0.56f) < 0.05f || sd_polygon(p, coin_star()) < 0.0f) shade = 0.72f;
       return r - 0.96f;
     }
     case Shape::lock: {
