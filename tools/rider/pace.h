@@ -19,7 +19,7 @@ enum class Pace { flat_out, coast, brake };
 /// How the rider judges stopping: the braking it counts on (m/s²) and the room it leaves
 /// between the bike and a deck's far end (m).
 struct StopJudgement {
-  float braking = 3.0f;
+  float braking = 2.5f;
   float room = 2.4f;
 };
 

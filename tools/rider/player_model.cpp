@@ -132,11 +132,13 @@ void HumanRider::ride(const Sight& now, engine::Input& input) {
     pace_changed_at_ = now.t;
     pace_hold_s_ = std::max(limits_.min_hold_s, static_cast<double>(judged_pace(static_cast<float>(limits_.min_hold_s))));
     // How hard it can brake and how much room it leaves, misjudged afresh at every change.
-    judge_ = StopJudgement{judged_pace(3.0f), judged_pace(2.4f)};
+    judge_ = StopJudgement{judged_pace(2.5f), judged_pace(2.4f)};
   }
   set(input, "up", pace_ == Pace::flat_out);
   set(input, "down", pace_ == Pace::brake);
-  const Lean want = choose(seen);
+  // On the brake with the wheels down it sits still and lets the bike settle on its wheels.
+  Lean want = choose(seen);
+  if (pace_ == Pace::brake && !seen.airborne) want = Lean::none;
   if (want != lean_ && now.t - changed_at_ >= hold_s_) {
     lean_ = want;
     changed_at_ = now.t;
