@@ -1,6 +1,8 @@
 #include "app/ride/ride.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "game/level/level_report.h"
+#include "game/scenes/gallery/gallery.h"
 #include "game/scenes/level/level_scene.h"
 #include "game/state/shared_state.h"
 #include "tools/rider/player_model.h"
@@ -129,6 +132,13 @@ int run_ride(const Options& options) {
                 << " on bike " << replay->bike << " at " << replay->fps << " frames a second\n";
       return 2;
     }
+  }
+  if (!options.scene.empty() && std::find(std::begin(game::kGallerySceneNames), std::end(game::kGallerySceneNames),
+                                           options.scene) == std::end(game::kGallerySceneNames)) {
+    std::cerr << "switchback: scene " << options.scene << " has no course to ride: give a level, or one of";
+    for (const char* name : game::kGallerySceneNames) std::cerr << " " << name;
+    std::cerr << "\n";
+    return 2;
   }
   engine::ManualClock clock;
   Session session(options, &clock, /*headless=*/true);

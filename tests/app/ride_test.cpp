@@ -78,6 +78,8 @@ TEST_F(RideTest, TheGalleryIsRiddenThroughEveryPieceToTheFinish) {
   EXPECT_EQ(report.value("end", ""), "finish") << report.dump();
   EXPECT_EQ(ride(1, replay->bike, {"--replay", file}), 2) << "a gallery run is no run of level 1";
   EXPECT_NE(err.find("is a run of scene gallery"), std::string::npos) << err;
+  EXPECT_EQ(ride({"--scene", "MainMenu"}, 0, {"--bot"}), 2) << "the menu is no course";
+  EXPECT_NE(err.find("has no course to ride"), std::string::npos) << err;
 }
 
 TEST_F(RideTest, ABotRideRecordedAndPlayedBackEndsTheSame) {
