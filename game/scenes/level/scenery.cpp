@@ -53,6 +53,17 @@ Slope slope_at(const LevelLayout& l, float x) {
 // A rhythm along the riding line, so that speed shows on a flat: every `step` metres a mark on
 // the top face (`top`, across the depth) and a block on the front face (`front`).
 void ride_marks(Stretches& s, const LevelLayout& l, int mode) {
+  // Warning bands along the front face: one dark strip a segment, the light blocks laid on it.
+  if (mode == 0 || mode == 2)
+    for (std::size_t i = 0; i + 1 < l.ground.size(); ++i) {
+      const glm::vec2 a = l.ground[i], b = l.ground[i + 1];
+      if (b.x - a.x < 0.3f || std::abs(b.y - a.y) >= 2.0f * (b.x - a.x)) continue;
+      const glm::vec2 mid = (a + b) / 2.0f;
+      const float below = mode == 0 ? 0.34f : 0.3f, height = mode == 0 ? 0.28f : 0.3f;
+      s.lit(mid.x).panel({{mid.x, mid.y - below, -kHalfDepth - 0.012f}, {glm::length(b - a), height, 1.0f},
+                          {0, 0, glm::degrees(std::atan2(b.y - a.y, b.x - a.x))}},
+                         mode == 0 ? 0x1A1A1A : 0xD8DCE4);
+    }
   const float from = l.ground.front().x, to = l.ground.back().x;
   const int count = static_cast<int>((to - from) / 0.5f);
   for (int i = 0; i < count; ++i) {
@@ -69,7 +80,7 @@ void ride_marks(Stretches& s, const LevelLayout& l, int mode) {
     switch (mode) {
       case 0:  // concrete slabs with joints; yellow and black hazard blocks under the lip
         if (i % 8 == 0) on_top(0.0f, {0.07f, 0.015f, 2.0f * kHalfDepth}, 0x6C7077);
-        if (i % 2 == 0) on_front(0.2f, 0.28f, 1.0f, i % 4 ? 0x1A1A1A : 0xE8B923);
+        if (i % 4 == 0) on_front(0.2f, 0.28f, 1.0f, 0xE8B923);
         break;
       case 1:  // boardwalk planks across, and posts down the front
         if (i % 2 == 0) on_top(0.0f, {0.05f, 0.012f, 2.0f * kHalfDepth}, 0x9A6E45);
@@ -77,7 +88,7 @@ void ride_marks(Stretches& s, const LevelLayout& l, int mode) {
         break;
       case 2:  // a dashed lane line, and a red and white kerb along the front
         if (i % 10 < 4) on_top(-0.4f, {0.5f, 0.012f, 0.14f}, 0xE8ECF2);
-        if (i % 2 == 0) on_front(0.15f, 0.3f, 1.0f, i % 4 ? 0xD8DCE4 : 0xC83A3A);
+        if (i % 4 == 0) on_front(0.15f, 0.3f, 1.0f, 0xC83A3A);
         break;
       default:  // strata in the front face
         if (i % 2 == 0) on_front(0.75f, 0.22f, 0.52f, 0x8E4A31);
@@ -89,21 +100,21 @@ void ride_marks(Stretches& s, const LevelLayout& l, int mode) {
 
 // Lines on the yard near the track, for the same rhythm further back.
 void yard_marks(Stretches& s, float from, float to, float y, int mode) {
-  const int count = static_cast<int>((to - from) / 6.0f);
+  const int count = static_cast<int>((to - from) / 12.0f);
   for (int i = 0; i < count; ++i) {
-    const float x = from + 6.0f * static_cast<float>(i);
+    const float x = from + 12.0f * static_cast<float>(i);
     PropMesh& m = s.lit(x);
     switch (mode) {
       case 0:
         m.deck({{x, y + 0.02f, 14.0f}, {0.08f, 0.02f, 20.0f}}, 0x55585E);
-        m.deck({{x + 3.0f, y + 0.02f, 6.8f}, {6.0f, 0.02f, 0.18f}}, 0xE8B923);  // the aisle's painted edge
+        m.deck({{x + 6.0f, y + 0.02f, 6.8f}, {12.0f, 0.02f, 0.18f}}, 0xE8B923);  // the aisle's painted edge
         break;
       case 1:  // ripples of darker sand
         m.deck({{x + 1.5f, y + 0.02f, 9.0f + static_cast<float>(i % 3) * 5.0f}, {3.5f, 0.02f, 0.5f}}, 0xD9BC86);
         break;
       case 2:
         m.deck({{x, y + 0.02f, 11.0f}, {3.0f, 0.02f, 0.16f}}, 0xD8DCE4);
-        m.deck({{x + 3.0f, y + 0.02f, 6.8f}, {6.0f, 0.02f, 0.12f}}, 0xFFC83D);
+        m.deck({{x + 6.0f, y + 0.02f, 6.8f}, {12.0f, 0.02f, 0.12f}}, 0xFFC83D);
         break;
       default:
         for (int k = 0; k < 3; ++k)
