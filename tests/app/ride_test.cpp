@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "app/cli/options.h"
 #include "tests/app/app_run_fixture.h"
@@ -39,6 +40,27 @@ class RideTest : public app_test::AppRunFixture {
     args.insert(args.end(), extra.begin(), extra.end());
     fs::remove_all(dir / "data");
     return run_app(args, app::run_ride, [](const app::Options& o) { EXPECT_EQ(o.mode, app::Mode::ride); });
+  }
+
+  /// Level 1 started in this process as `switchback --headless --level 1 --bot` starts it, for
+  /// a test that rides it frame by frame; nothing, with `error` set, when it does not start.
+  struct Started {
+    app::Options options;
+    engine::ManualClock clock;
+    std::unique_ptr<app::Session> session;
+  };
+  std::unique_ptr<Started> start_level_one(std::string& error) {
+    std::vector<std::string> args = {"switchback", "--headless", "--data-dir", (dir / "data").string(),
+                                     "--level",    "1",          "--bot"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    auto options = app::parse_options(int(argv.size()), argv.data(), error);
+    if (!options) return nullptr;
+    auto started = std::make_unique<Started>();
+    started->options = *options;
+    started->session = std::make_unique<app::Session>(started->options, &started->clock, /*headless=*/true);
+    if (!started->session->start("", error)) return nullptr;
+    return started;
   }
 };
 
@@ -106,16 +128,11 @@ TEST_F(RideTest, AReplayOfAnotherLevelOrBikeIsRefused) {
 }
 
 TEST_F(RideTest, AFinishedRunIsKeptInTheDataFolderKeyForKey) {
-  std::vector<std::string> args = {"switchback", "--headless", "--data-dir", (dir / "data").string(), "--level", "1",
-                                   "--bot"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
   std::string error;
-  const auto options = app::parse_options(int(argv.size()), argv.data(), error);
-  ASSERT_TRUE(options) << error;
-  engine::ManualClock clock;
-  app::Session session(*options, &clock, /*headless=*/true);
-  ASSERT_TRUE(session.start("", error)) << error;
+  const auto started = start_level_one(error);
+  ASSERT_TRUE(started) << error;
+  app::Session& session = *started->session;
+  engine::ManualClock& clock = started->clock;
   app::RunRecorder recorder(dir / "kept");
   app::Replay ridden{1, 0, 60, {}};
   const app::RideResult result = app::ride_level(session.runtime(), clock, 60, app::course_bot(), 120.0, &ridden,
@@ -132,16 +149,11 @@ TEST_F(RideTest, AFinishedRunIsKeptInTheDataFolderKeyForKey) {
 // A run ridden on the on-screen buttons (throttle, brake, the leans, and a jump and the nitro on
 // the way) is kept as the keys that do the same, and plays back to the same finish.
 TEST_F(RideTest, ARunOnTheScreenButtonsIsKeptAndPlaysBack) {
-  std::vector<std::string> args = {"switchback", "--headless", "--data-dir", (dir / "data").string(), "--level", "1",
-                                   "--bot"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
   std::string error;
-  const auto options = app::parse_options(int(argv.size()), argv.data(), error);
-  ASSERT_TRUE(options) << error;
-  engine::ManualClock clock;
-  app::Session session(*options, &clock, /*headless=*/true);
-  ASSERT_TRUE(session.start("", error)) << error;
+  const auto started = start_level_one(error);
+  ASSERT_TRUE(started) << error;
+  app::Session& session = *started->session;
+  engine::ManualClock& clock = started->clock;
   app::RunRecorder recorder(dir / "kept");
   // The course rider's choices, pressed on the buttons instead of the keys.
   const app::KeyChooser bot = app::course_bot();
