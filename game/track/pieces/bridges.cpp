@@ -15,13 +15,23 @@ using engine::anim::Channel;
 
 constexpr float kPlank = 0.3f;  // thickness of a riding plank
 
+// How a moving plank meets the wheels: a plank that holds rides on a surface of its own; a
+// plank meant to give way is "Ground" (or its piece's tag) on its own body, so the wheels let it
+// drop away a moment after they land on it.
+enum class Plank { holds, gives_way };
+
 // A riding plank on a kinematic body: origin at `hinge`, the board running `length` to the right.
 engine::GameObject& moving_plank(const Site& site, engine::GameObject& parent, const std::string& name, float length,
-                                 glm::vec2 hinge, float angle, unsigned color, bool cracked = false) {
+                                 glm::vec2 hinge, float angle, unsigned color, Plank kind, bool cracked = false) {
   engine::GameObject& plank = child(site.scene, parent, name, glm::vec3(hinge, 0.0f), angle);
-  plank.set_tag("Ground");
-  solid_box(plank, {length, kPlank}, {length / 2, -kPlank / 2});
-  kinematic_body(plank);
+  if (kind == Plank::holds) {
+    kinematic_body(plank);
+    solid_box(carried_ground(site.scene, plank), {length, kPlank}, {length / 2, -kPlank / 2});
+  } else {
+    plank.set_tag("Ground");
+    solid_box(plank, {length, kPlank}, {length / 2, -kPlank / 2});
+    kinematic_body(plank);
+  }
   plank_look(site.scene, plank, {length, kPlank}, {length / 2, -kPlank / 2}, color, cracked, site.colors().crack);
   return plank;
 }
@@ -54,9 +64,8 @@ void build_seesaw(const Site& site) {
        {half, 0.0f, 0.0f});
   // The plank turns about its middle: its object sits on the pivot, the board centred on it.
   engine::GameObject& plank = child(site.scene, root, "plank", {half, pivot_h, 0.0f}, tilt);
-  plank.set_tag("Ground");
-  solid_box(plank, {length, kPlank}, {0.0f, -kPlank / 2});
   kinematic_body(plank);
+  solid_box(carried_ground(site.scene, plank), {length, kPlank}, {0.0f, -kPlank / 2});
   plank_look(site.scene, plank, {length, kPlank}, {0.0f, -kPlank / 2}, site.colors().wood, false, 0);
   stripe_look(site.scene, plank, length, {0.0f, -kPlank / 2, -kTrackDepth / 2 - 0.03f}, site.colors());
   // Over the pivot, the rider tips it.
@@ -102,7 +111,8 @@ void build_broken_bridge(const Site& site) {
   const float landing = site.number("landing");
   engine::GameObject& root = piece_root(site, "broken bridge");
   // The span hangs from its near end; once a wheel is on it, it gives way and tips down.
-  engine::GameObject& span = moving_plank(site, root, "span", length, {0.0f, 0.0f}, 0.0f, site.colors().loose, true);
+  engine::GameObject& span = moving_plank(site, root, "span", length, {0.0f, 0.0f}, 0.0f, site.colors().loose,
+                                           Plank::gives_way, true);
   span.set_tag("broken bridge");
   post(site, root, {0.0f, -4.0f}, 5.2f);
   auto c = clip("collapse", 0.9f);
@@ -148,7 +158,7 @@ void build_plank_drop(const Site& site) {
   engine::GameObject& trap = piece_root(site, "plank drop");
   trap.set_tag("plank drop");
   trigger_box(trap, {0.8f, 4.0f}, {0.4f, 2.6f});
-  moving_plank(site, trap, "plank", length, {0.0f, 0.0f}, 0.0f, site.colors().loose, true);
+  moving_plank(site, trap, "plank", length, {0.0f, 0.0f}, 0.0f, site.colors().loose, Plank::gives_way, true);
   stripe_look(site.scene, trap, 1.2f, {0.6f, -0.1f, -kTrackDepth / 2 - 0.03f}, site.colors());
   auto c = clip("drop", delay + 0.5f);
   c.add_key("plank", Channel::rotation, 0.0f, {0, 0, 0});
@@ -165,7 +175,8 @@ void build_circle_plank(const Site& site) {
   engine::GameObject& bridge = piece_root(site, "circle plank");
   bridge.set_tag("circle plank");
   trigger_box(bridge, {0.8f, 4.0f}, {-lead, 2.6f});
-  engine::GameObject& plank = moving_plank(site, bridge, "plank", length, {0.0f, 0.0f}, 90.0f, site.colors().wood);
+  engine::GameObject& plank = moving_plank(site, bridge, "plank", length, {0.0f, 0.0f}, 90.0f, site.colors().wood,
+                                           Plank::holds);
   stripe_look(site.scene, plank, length, {length / 2, -kPlank / 2, -kTrackDepth / 2 - 0.03f}, site.colors());
   post(site, bridge, {0.0f, -3.0f}, 3.4f);
   auto c = clip("swing", 0.8f);

@@ -14,20 +14,13 @@ using engine::anim::Channel;
 constexpr float kDeck = 0.4f;
 
 // A stage platform: a kinematic deck of `length` whose object stands at its near top
-// corner `at`, with a striped front edge and a frame skirt. A deck that ferries the bike a long
-// way rides on a surface of its own; the others are "Ground" with their own body, so the wheels
-// let them drop away a while after they touch them.
+// corner `at`, with a striped front edge and a frame skirt. The deck rides on a surface of its
+// own, so the wheels never take it for a loose plank.
 engine::GameObject& platform(const Site& site, engine::GameObject& parent, const std::string& name, float length,
-                             glm::vec2 at, float angle = 0.0f, bool ferries = false) {
+                             glm::vec2 at, float angle = 0.0f) {
   engine::GameObject& deck = child(site.scene, parent, name, glm::vec3(at, 0.0f), angle);
-  if (ferries) {
-    kinematic_body(deck);
-    solid_box(carried_ground(site.scene, deck), {length, kDeck}, {length / 2, -kDeck / 2});
-  } else {
-    deck.set_tag("Ground");
-    solid_box(deck, {length, kDeck}, {length / 2, -kDeck / 2});
-    kinematic_body(deck);
-  }
+  kinematic_body(deck);
+  solid_box(carried_ground(site.scene, deck), {length, kDeck}, {length / 2, -kDeck / 2});
   box_look(site.scene, deck, "deck", {length, kDeck, kTrackDepth}, site.colors().deck, {length / 2, -kDeck / 2, 0.0f});
   box_look(site.scene, deck, "skirt", {length, 0.6f, 0.1f}, site.colors().frame, {length / 2, -kDeck - 0.3f, kTrackDepth / 2});
   stripe_look(site.scene, deck, length, {length / 2, -0.12f, -kTrackDepth / 2 - 0.03f}, site.colors());
@@ -81,11 +74,10 @@ void build_stage_stairs(const Site& site) {
   engine::GameObject& root = piece_root(site, "stage stairs");
   // The stairs wait folded into the floor and come up as the rider nears.
   engine::GameObject& stairs = child(site.scene, root, "stairs", {0.0f, -height - 0.1f, 0.0f});
-  stairs.set_tag("Ground");
-  auto& slope = stairs.add_component<engine::PolygonCollider>();
+  kinematic_body(stairs);
+  auto& slope = carried_ground(site.scene, stairs).add_component<engine::PolygonCollider>();
   slope.points = {{0.0f, 0.0f}, {length, height}, {length, 0.0f}};
   slope.set_friction(0.9f);
-  kinematic_body(stairs);
   const int steps = 6;
   for (int i = 0; i < steps; ++i) {
     const float w = length / steps, h = height * static_cast<float>(i + 1) / steps;
@@ -101,7 +93,7 @@ void build_moving_stage(const Site& site) {
   const float length = site.number("length");
   const float travel = site.number("travel");
   engine::GameObject& root = piece_root(site, "moving stage");
-  platform(site, root, "platform", length, {0.0f, 0.0f}, 0.0f, /*ferries=*/true);
+  platform(site, root, "platform", length, {0.0f, 0.0f});
   rider_volume(site, root, "moving stage", {length * 0.15f, 0.4f});
   waiting_animator(root, move_clip("ferry", "platform", {0, 0}, {travel, 0}, 0.3f, travel / 4.0f));
   // Its rail behind the ribbon shows where it runs.
@@ -114,7 +106,7 @@ void build_big_moving_stage(const Site& site) {
   const glm::vec2 travel{site.number("travel x"), site.number("travel y")};
   // The rider's volume is a child of the stage rig whose animator it starts.
   engine::GameObject& rig = piece_root(site, "big moving stage");
-  engine::GameObject& deck = platform(site, rig, "platform", length, {0.0f, 0.0f}, 0.0f, /*ferries=*/true);
+  engine::GameObject& deck = platform(site, rig, "platform", length, {0.0f, 0.0f});
   box_look(site.scene, deck, "truss", {length, 1.2f, 0.2f}, site.colors().frame, {length / 2, -1.2f, kTrackDepth / 2 - 0.1f});
   rider_volume(site, rig, "big moving stage", {length * 0.15f, 0.4f});
   waiting_animator(rig, move_clip("carry", "platform", {0, 0}, travel, 0.3f, 2.5f));
