@@ -9,6 +9,8 @@
 #include <string>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/services/ads.h"
@@ -22,6 +24,8 @@
 #include "game/scenes/level/level_scene.h"
 #include "game/state/keys.h"
 #include "game/state/shared_state.h"
+#include "game/track/pieces/register.h"
+#include "game/track/track_pieces.h"
 #include "tests/core/core_fixture.h"
 
 namespace level_test {
@@ -58,6 +62,16 @@ class LevelFixture : public core_test::CoreFixture {
   }
 
   engine::Store& settings() { return *store; }
+
+  /// Builds a track piece of `type` far out on the course's plane, under a layout of its own:
+  /// the piece's root.
+  engine::GameObject& build_piece(const std::string& type, nlohmann::json params = nlohmann::json::object()) {
+    game::track::register_track_pieces();
+    engine::GameObject& layout = scene().create("test layout");
+    game::TrackPiece piece{type, {900.0f, 40.0f}, std::move(params)};
+    EXPECT_TRUE(game::build_track_piece(scene(), layout, {1, 0}, piece));
+    return *layout.child(0);
+  }
   int get(const game::state::keys::IntKey& key) { return game::state::keys::get(settings(), key); }
   void set(const game::state::keys::IntKey& key, int value) { game::state::keys::set(settings(), key, value); }
 

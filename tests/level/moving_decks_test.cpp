@@ -24,14 +24,6 @@ class MovingDecksTest : public ::testing::Test, public LevelFixture {
  public:
   void SetUp() override { enter_riding(1); }
 
-  /// Builds a piece of `type` far out on the course's plane.
-  GameObject& build(const std::string& type, nlohmann::json params = nlohmann::json::object()) {
-    game::track::register_track_pieces();
-    GameObject& layout = scene().create("test layout");
-    game::TrackPiece piece{type, {900.0f, 40.0f}, std::move(params)};
-    EXPECT_TRUE(game::build_track_piece(scene(), layout, {1, 0}, piece));
-    return *layout.child(0);
-  }
 
   /// Both wheels land on every solid "Ground" shape of `piece`, as the physics reports it.
   void land_on(GameObject& piece) {
@@ -71,7 +63,7 @@ TEST_F(MovingDecksTest, EachMovingDeckStaysAndMovesWhileAWheelIsOnIt) {
   };
   for (const Deck& d : decks) {
     SCOPED_TRACE(d.type);
-    GameObject& piece = build(d.type);
+    GameObject& piece = build_piece(d.type);
     GameObject* part = piece.find(d.part);
     ASSERT_NE(part, nullptr);
     auto* body = part->get_component<engine::Rigidbody>();
@@ -117,7 +109,7 @@ TEST_F(MovingDecksTest, PlanksMeantToGiveWayStillDropAndGo) {
   const Deck planks[] = {{"loose planks", "plank 1"}, {"plank drop", "plank"}};
   for (const Deck& d : planks) {
     SCOPED_TRACE(d.type);
-    GameObject& piece = build(d.type);
+    GameObject& piece = build_piece(d.type);
     GameObject* plank = piece.find(d.part);
     ASSERT_NE(plank, nullptr);
     ASSERT_EQ(plank->tag(), "Ground");

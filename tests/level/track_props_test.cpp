@@ -21,14 +21,6 @@ namespace {
 
 class TrackPropsTest : public ::testing::Test, public LevelFixture {
  public:
-  /// Builds a piece of `type` far out on the course's plane.
-  GameObject& build(const std::string& type, nlohmann::json params = nlohmann::json::object()) {
-    game::track::register_track_pieces();
-    GameObject& layout = scene().create("test layout");
-    game::TrackPiece piece{type, {900.0f, 40.0f}, std::move(params)};
-    EXPECT_TRUE(game::build_track_piece(scene(), layout, {1, 0}, piece));
-    return *layout.child(0);
-  }
   engine::Collider& part(const std::string& tag) {
     GameObject& o = scene().create(tag + " part");
     o.set_tag(tag);
@@ -46,7 +38,7 @@ class TrackPropsTest : public ::testing::Test, public LevelFixture {
 
 TEST_F(TrackPropsTest, MineGoesOffForEveryPlayerColliderAlsoAfterTheFinishStraightToTheFailPanel) {
   enter_riding(1);
-  GameObject& mine = build("landmine");
+  GameObject& mine = build_piece("landmine");
   auto* script = mine.get_component<game::landmines>();
   ASSERT_NE(script, nullptr);
   ASSERT_FALSE(mine.child(0)->active_self()) << "the blast waits hidden";
@@ -114,7 +106,7 @@ TEST_F(TrackPropsTest, SpinnersTurnADegreeAFrameAboutTheirOwnAxes) {
 
 TEST_F(TrackPropsTest, VictoryObjectTakesItsPlaceWhileTheGameIsPaused) {
   enter_riding(1);
-  GameObject& piece = build("victory", {{"spot x", 5.0f}, {"spot y", 1.0f}});
+  GameObject& piece = build_piece("victory", {{"spot x", 5.0f}, {"spot y", 1.0f}});
   GameObject* podium = piece.find("victory object");
   ASSERT_NE(podium, nullptr);
   auto* place = podium->get_component<game::PlaceVictoryObject>();
