@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     case app::Mode::headless: return app::run_headless(*options);
     case app::Mode::ride: return app::run_ride(*options);
     case app::Mode::store: {
-      const auto dir = options->data_dir.empty() ? engine::Store::default_dir() : std::filesystem::path(options->data_dir);
+      const auto dir =
+          options->data_dir.empty() ? engine::Store::default_dir() : std::filesystem::path(options->data_dir);
       auto store = engine::Store::open(dir);
       return app::run_store_command(*store, options->store_args, std::cout, std::cerr);
     }

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!bike) return 0;
   // The physics divides by these and Box2D asserts on non-positive masses.
   if (!(bike->frame_mass > 0.0f) || !(bike->wheel_mass > 0.0f) || !(bike->front_radius > 0.0f) ||
-      !(bike->rear_radius > 0.0f) || !std::isfinite(bike->speed) || bike->front_radius + bike->rear_radius >= bike->wheel_base)
+      !(bike->rear_radius > 0.0f) || !std::isfinite(bike->speed) ||
+      bike->front_radius + bike->rear_radius >= bike->wheel_base)
     std::abort();
   return 0;
 }

@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const float from = layout->ground.front().x, to = layout->ground.back().x;
   if (!(to > from) || to - from > 1e5f) std::abort();
   for (int i = 0; i <= 16; ++i)
-    if (!std::isfinite(game::ground_height_at(*layout, from + (to - from) * static_cast<float>(i) / 16.0f))) std::abort();
+    if (!std::isfinite(game::ground_height_at(*layout, from + (to - from) * static_cast<float>(i) / 16.0f)))
+      std::abort();
   return 0;
 }

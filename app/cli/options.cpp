@@ -115,8 +115,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
         error = "--data-dir needs a folder, not an empty name";
         ok = false;
       }
-    }
-    else if (arg == "--scene") ok = value(o.scene);
+    } else if (arg == "--scene") ok = value(o.scene);
     else if (arg == "--script") ok = value(o.script_path);
     else if (arg == "--report") ok = value(o.report_path);
     else if (arg == "--bot") o.bot = true;
@@ -160,8 +159,9 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     if (o.bot && !o.replay_path.empty()) error = "--bot and --replay both choose the rider: give one";
     else if (!riding) error = "--record keeps a ride: give --bot or --replay";
     else if (!headless || (o.level == 0 && o.scene.empty()) || !o.script_path.empty())
-      error = "--bot and --replay ride a level headless: give --headless --level N (or --scene NAME of a course "
-              "such as gallery) and no --script";
+      error =
+          "--bot and --replay ride a level headless: give --headless --level N (or --scene NAME of a course "
+          "such as gallery) and no --script";
     if (!error.empty()) return std::nullopt;
     if (o.mode == Mode::play) o.mode = Mode::ride;
   }

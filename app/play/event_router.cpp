@@ -68,9 +68,9 @@ void EventRouter::route(engine::Scene* scene, const SDL_Event& e) {
       const int pointer = finger_pointer(finger, e.type == SDL_FINGERUP);
       const glm::vec2 size(input_->window_size());
       const glm::vec2 window_px{e.tfinger.x * size.x, e.tfinger.y * size.y};
-      const PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::down
-                                 : e.type == SDL_FINGERUP   ? PointerPhase::up
-                                                            : PointerPhase::move;
+      const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::down
+                                 : e.type == SDL_FINGERUP ? PointerPhase::up
+                                                          : PointerPhase::move;
       if (pointer >= 0 && ui_takes(pointer, phase, window_px)) return;
       break;
     }
@@ -98,8 +98,7 @@ void EventRouter::route(engine::Scene* scene, const SDL_Event& e) {
       }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) engine::ui::set_screen_size(e.window.data1, e.window.data2);
       break;
-    default:
-      break;
+    default: break;
   }
   input_->feed(e);
 }

@@ -8,13 +8,13 @@
 
 #include <SDL2/SDL_events.h>
 
-#include "app/session/menu_keys.h"
 #include <glm/vec2.hpp>
+#include "app/session/menu_keys.h"
 
 namespace engine {
 class Input;
 class Scene;
-}
+}  // namespace engine
 
 namespace app {
 

@@ -13,7 +13,8 @@ std::filesystem::path save_player_screenshot(const std::filesystem::path& data_d
   std::filesystem::create_directories(folder, ec);
   char stamp[32] = "switchback";
   const std::time_t now = std::time(nullptr);
-  if (std::tm local{}; localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "switchback-%Y%m%d-%H%M%S", &local);
+  if (std::tm local{}; localtime_r(&now, &local))
+    std::strftime(stamp, sizeof stamp, "switchback-%Y%m%d-%H%M%S", &local);
   std::filesystem::path file = folder / (std::string(stamp) + ".png");
   for (int n = 2; std::filesystem::exists(file, ec) && n < 100; ++n)
     file = folder / (std::string(stamp) + "-" + std::to_string(n) + ".png");

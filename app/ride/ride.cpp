@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 
 #include "app/cli/options.h"
@@ -134,7 +134,7 @@ int run_ride(const Options& options) {
     }
   }
   if (!options.scene.empty() && std::find(std::begin(game::kGallerySceneNames), std::end(game::kGallerySceneNames),
-                                           options.scene) == std::end(game::kGallerySceneNames)) {
+                                          options.scene) == std::end(game::kGallerySceneNames)) {
     std::cerr << "switchback: scene " << options.scene << " has no course to ride: give a level, or one of";
     for (const char* name : game::kGallerySceneNames) std::cerr << " " << name;
     std::cerr << "\n";

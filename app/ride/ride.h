@@ -14,7 +14,7 @@ namespace engine {
 class ManualClock;
 class Runtime;
 class Scene;
-}
+}  // namespace engine
 
 namespace app {
 

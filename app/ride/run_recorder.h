@@ -14,7 +14,7 @@ namespace engine {
 class Input;
 class Runtime;
 class Scene;
-}
+}  // namespace engine
 
 namespace app {
 

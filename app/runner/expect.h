@@ -11,7 +11,7 @@
 namespace engine {
 class Scene;
 class Store;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -23,8 +23,9 @@ struct ExpectFailure {
 
 /// The first expectation that does not hold, or nullopt when all do. A number may be expected as
 /// {"min": a, "max": b} (either bound optional); null expects a key to be absent.
-std::optional<ExpectFailure> check_expect(const nlohmann::json& expect, engine::Scene& scene, const engine::Store& store,
-                                          const ReportSections& sections, const Drivers& drivers);
+std::optional<ExpectFailure> check_expect(const nlohmann::json& expect, engine::Scene& scene,
+                                          const engine::Store& store, const ReportSections& sections,
+                                          const Drivers& drivers);
 
 /// Whether `actual` satisfies `expected` (ranges, numbers of either kind, objects as subsets).
 bool matches(const nlohmann::json& expected, const nlohmann::json& actual);

@@ -56,7 +56,8 @@ int run_headless(const Options& options) {
   RunFacts facts;
   facts.frames = runner.frames();
   facts.real_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  const auto report = make_report(session.runtime(), session.store(), session.data_dir(), session.report_sections(), facts);
+  const auto report =
+      make_report(session.runtime(), session.store(), session.data_dir(), session.report_sections(), facts);
   // Stored text and file names need not be UTF-8: report them with replacement characters.
   const std::string printed = report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   std::cout << printed << std::endl;

@@ -20,7 +20,12 @@ std::string shown(const nlohmann::json& value) {
 
 ScriptRunner::ScriptRunner(engine::Runtime& runtime, engine::ManualClock& clock, const engine::Store& store,
                            Drivers drivers, const ReportSections& sections, int fps)
-    : runtime_(runtime), clock_(clock), store_(store), drivers_(std::move(drivers)), sections_(sections), dt_(1.0 / fps) {
+    : runtime_(runtime),
+      clock_(clock),
+      store_(store),
+      drivers_(std::move(drivers)),
+      sections_(sections),
+      dt_(1.0 / fps) {
   runtime_.set_input_hook([this] {
     if (drivers_.begin_frame) drivers_.begin_frame();
     auto actions = std::move(pending_);

@@ -11,7 +11,7 @@ namespace engine {
 class ManualClock;
 class Runtime;
 class Store;
-}
+}  // namespace engine
 
 namespace app {
 

@@ -12,10 +12,10 @@ using nlohmann::json;
 const std::set<std::string> kExpectFields = {"scene", "keys", "active", "inactive", "texts"};
 
 // Bounds that keep every count a script asks for representable and finite in time.
-constexpr double kMaxFrames = 1e8;       // about 19 days at 60 fps
-constexpr double kMaxSeconds = 1e6;      // about 11 days of game time
+constexpr double kMaxFrames = 1e8;   // about 19 days at 60 fps
+constexpr double kMaxSeconds = 1e6;  // about 11 days of game time
 constexpr int kMaxTouchId = 1023;
-constexpr std::size_t kMaxDepth = 64;    // nesting of a script: no real one comes close
+constexpr std::size_t kMaxDepth = 64;  // nesting of a script: no real one comes close
 
 // The deepest nesting in `doc`, walked with a list so no depth can exhaust the stack.
 std::size_t depth_of(const json& doc) {
@@ -88,8 +88,9 @@ struct Parser {
   bool choice(const char* field, std::initializer_list<std::pair<const char*, Enum>> options, Enum& out,
               const char* fallback) {
     const auto it = step.find(field);
-    const std::string value = it == step.end() ? std::string(fallback ? fallback : "")
-                              : it->is_string() ? it->get<std::string>() : "";
+    const std::string value = it == step.end()  ? std::string(fallback ? fallback : "")
+                              : it->is_string() ? it->get<std::string>()
+                                                : "";
     for (const auto& [name, e] : options)
       if (value == name) {
         out = e;
@@ -113,7 +114,7 @@ bool parse_expect(const json& expect, const ReportSections& sections, std::strin
       error = "\"expect\" has unknown field \"" + field + "\"";
       return false;
     }
-    const bool ok = field == "scene"                           ? (value.is_string() || value.is_number_integer())
+    const bool ok = field == "scene"                             ? (value.is_string() || value.is_number_integer())
                     : (field == "active" || field == "inactive") ? value.is_array()
                                                                  : value.is_object();
     if (!ok) {
@@ -160,7 +161,8 @@ bool parse_step(const json& j, const ReportSections& sections, Step& step, std::
         std::fabs(at[0].get<double>()) > 1e6 || std::fabs(at[1].get<double>()) > 1e6)
       return p.fail("\"touch\" must be [x, y] in 1280x720 reference points");
     step.point = {at[0].get<float>(), at[1].get<float>()};
-    if (!p.choice<TouchAction>("phase", {{"down", TouchAction::down}, {"move", TouchAction::move}, {"up", TouchAction::up}},
+    if (!p.choice<TouchAction>("phase",
+                               {{"down", TouchAction::down}, {"move", TouchAction::move}, {"up", TouchAction::up}},
                                step.touch_action, nullptr))
       return false;
     if (j.contains("id")) {
@@ -174,12 +176,12 @@ bool parse_step(const json& j, const ReportSections& sections, Step& step, std::
     if (!p.only({"click"}) || !p.text("click", step.name)) return false;
   } else if (j.contains("hold")) {
     step.kind = Step::Kind::hold;
-    if (!p.only({"hold", "seconds"}) || !p.text("hold", step.name) || !p.number("seconds", 0, kMaxSeconds, step.seconds))
+    if (!p.only({"hold", "seconds"}) || !p.text("hold", step.name) ||
+        !p.number("seconds", 0, kMaxSeconds, step.seconds))
       return false;
   } else if (j.contains("ad")) {
     step.kind = Step::Kind::ad;
-    if (!p.only({"ad"}) ||
-        !p.choice<bool>("ad", {{"complete", true}, {"close", false}}, step.ad_complete, nullptr))
+    if (!p.only({"ad"}) || !p.choice<bool>("ad", {{"complete", true}, {"close", false}}, step.ad_complete, nullptr))
       return false;
   } else if (j.contains("focus")) {
     step.kind = Step::Kind::focus;

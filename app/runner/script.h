@@ -15,17 +15,17 @@ namespace app {
 struct Step {
   enum class Kind { frames, wait, key, touch, click, hold, ad, focus, expect };
   Kind kind = Kind::frames;
-  int index = 0;          ///< position in the script, from 0
-  int frames = 0;         ///< frames
-  double seconds = 0.0;   ///< wait, hold
-  std::string name;       ///< key name or object name
+  int index = 0;         ///< position in the script, from 0
+  int frames = 0;        ///< frames
+  double seconds = 0.0;  ///< wait, hold
+  std::string name;      ///< key name or object name
   KeyAction key_action = KeyAction::press;
   TouchAction touch_action = TouchAction::down;
   glm::vec2 point{0.0f};
   int touch_id = 0;
   bool ad_complete = false;  ///< ad: watched to the end (else closed early)
   bool focused = true;       ///< focus: the window has it again (else lost it)
-  nlohmann::json expect;  ///< expect
+  nlohmann::json expect;     ///< expect
 };
 
 /// The steps of `script`, or nullopt with `error` naming the step index and what is wrong.

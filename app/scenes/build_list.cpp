@@ -32,10 +32,12 @@ void register_scenes(engine::SceneManager& scenes) {
   scenes.add("MainMenu", with_notices(game::build_menu_scene));
   scenes.add(game::kLevelSceneName, with_notices(game::build_level_scene));
   // A practice ground for the bike alone, on the bike the menu has chosen (--bike B).
-  scenes.add("testtrack", with_notices([](engine::Scene& s) { game::build_test_track(s, game::MainMenu::CurrentBike); }));
+  scenes.add("testtrack",
+             with_notices([](engine::Scene& s) { game::build_test_track(s, game::MainMenu::CurrentBike); }));
   // The gallery of every track piece, ridden like a level, in each mode's colours.
   for (int mode = 0; mode < 4; ++mode)
-    scenes.add(game::kGallerySceneNames[mode], with_notices([mode](engine::Scene& s) { game::build_gallery_scene(s, mode); }));
+    scenes.add(game::kGallerySceneNames[mode],
+               with_notices([mode](engine::Scene& s) { game::build_gallery_scene(s, mode); }));
   // The splash run by its other scripts: the 9 s loader into the level scene, straight on to the
   // menu, and the menu after 4 s.
   scenes.add("splashloader", splash(game::SplashStart::splash_loader));

@@ -6,27 +6,27 @@
 #include "app/cli/options.h"
 #include "app/scenes/build_list.h"
 #include "app/session/menu_keys.h"
-#include "engine/ui/navigation.h"
-#include "engine/core/runtime.h"
-#include "engine/core/scene_manager.h"
 #include "engine/anim/physics_mover.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/asset_dir.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/window_control.h"
 #include "engine/input/input.h"
 #include "engine/services/ads.h"
 #include "engine/services/services.h"
 #include "engine/store/folder_lock.h"
 #include "engine/store/store.h"
+#include "engine/ui/navigation.h"
+#include "engine/ui/ui_query.h"
+#include "engine/ui/ui_system.h"
 #include "game/bike/bike_report.h"
 #include "game/level/level_report.h"
 #include "game/menu/main_menu.h"
 #include "game/menu/menu_report.h"
 #include "game/scenes/level/level_scene.h"
 #include "game/state/shared_state.h"
-#include "engine/ui/ui_query.h"
-#include "engine/ui/ui_system.h"
 
 namespace app {
 
@@ -75,8 +75,8 @@ void Session::wire_drivers(engine::Input& input) {
   drivers_.key = [this, &input](std::string_view name, KeyAction action) {
     // As in a window: a key that works a panel is not also fed to the game.
     engine::Scene* scene = runtime_->active_scene();
-    if (const auto command = nav_command_for_key_name(name); command && scene && action != KeyAction::up &&
-                                                             engine::ui::navigate(*scene, *command))
+    if (const auto command = nav_command_for_key_name(name);
+        command && scene && action != KeyAction::up && engine::ui::navigate(*scene, *command))
       return true;
     switch (action) {
       case KeyAction::down: return input.key_down(name);

@@ -14,7 +14,7 @@ class FolderLock;
 class Input;
 class Runtime;
 class Store;
-}
+}  // namespace engine
 
 namespace app {
 

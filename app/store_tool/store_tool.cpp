@@ -28,7 +28,8 @@ int reached_disk(const engine::Store& store, const std::string& command, std::os
 
 }  // namespace
 
-int run_store_command(engine::Store& store, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int run_store_command(engine::Store& store, const std::vector<std::string>& args, std::ostream& out,
+                      std::ostream& err) {
   const std::string command = args.empty() ? "" : args[0];
   const auto wants = [&](std::size_t n) {
     if (args.size() == n + 1) return true;

@@ -73,8 +73,8 @@ void BM_LevelFrameRiding(benchmark::State& state) {
     frames += kRideFrames;
     state.ResumeTiming();
   }
-  state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate |
-                                                                                      benchmark::Counter::kInvert);
+  state.counters["us_per_frame"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   engine::log::set_echo(true);
 }
 BENCHMARK(BM_LevelFrameRiding)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -113,7 +113,8 @@ void BM_ReplayRide(benchmark::State& state) {
       ride_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
       state.PauseTiming();
       // The level scene is the one built at the start and still running at the end.
-      if (const auto* now = ride.session->runtime().active_scene()->find_system<engine::PhysicsWorld>(); now == world && world)
+      if (const auto* now = ride.session->runtime().active_scene()->find_system<engine::PhysicsWorld>();
+          now == world && world)
         box2d_s += world->step_seconds() - before;
       frames += result.frames;
       if (!result.finish) state.SkipWithError("the replay did not finish");

@@ -20,8 +20,8 @@ class Rider : public engine::Component {
   void fixed_update() override {
     rear->add_torque({0.0f, 0.0f, -60.0f * static_cast<float>(kStep)}, engine::ForceMode::impulse);
     engine::RaycastHit hit;
-    engine::Physics::raycast(scene(), rear->game_object().transform().position(), -frame->game_object().transform().up(),
-                             hit, 0.4f);
+    engine::Physics::raycast(scene(), rear->game_object().transform().position(),
+                             -frame->game_object().transform().up(), hit, 0.4f);
     grounded = hit.collider && hit.collider->game_object().compare_tag("Ground");
   }
   bool grounded = false;
@@ -85,7 +85,12 @@ void BM_BikeStepThroughEngine(benchmark::State& state) {
   }
   report_box2d_share(state, box2d_ms);
 }
-BENCHMARK(BM_BikeStepThroughEngine)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BikeStepThroughEngine)
+    ->Arg(0)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A 60 s ride from a standing start, all of it headless: how many times faster than real time.
 void BM_SixtySecondRide(benchmark::State& state) {

@@ -128,7 +128,9 @@ void build_course(engine::Scene& scene, const CourseDef& def) {
     switch (i % 6) {
       case 0:
       case 1:
-      case 2: shape(scene, "Crate", crate, prop_materials[i % 3], {x, y + 0.6f, 3.2f + static_cast<float>(i % 4)}); break;
+      case 2:
+        shape(scene, "Crate", crate, prop_materials[i % 3], {x, y + 0.6f, 3.2f + static_cast<float>(i % 4)});
+        break;
       case 3: shape(scene, "Barrel", barrel, prop_materials[2], {x, y + 0.55f, -2.6f}); break;
       case 4:
         if (i % 12 == 4) shape(scene, "Pipe", pipe, glass, {x, y + 1.4f, 0.0f});

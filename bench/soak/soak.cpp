@@ -78,9 +78,10 @@ int main(int argc, char** argv) {
     }
   const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   const double growth = 100.0 * static_cast<double>(last - first) / static_cast<double>(first);
-  std::printf("soak: %d cycles, %.0f s of game time in %.1f s; resident memory after the first cycle %ld kB, "
-              "at the end %ld kB (%+.1f %%), peak %ld kB; %d errors logged\n",
-              cycles, session.runtime().time().time, real, first, last, growth, peak, errors);
+  std::printf(
+      "soak: %d cycles, %.0f s of game time in %.1f s; resident memory after the first cycle %ld kB, "
+      "at the end %ld kB (%+.1f %%), peak %ld kB; %d errors logged\n",
+      cycles, session.runtime().time().time, real, first, last, growth, peak, errors);
   std::error_code ec;
   std::filesystem::remove_all(options.data_dir, ec);
   return growth <= 5.0 && errors == 0 ? 0 : 1;

@@ -22,10 +22,11 @@ namespace {
 
 namespace ui = engine::ui;
 
-const std::string kLatin = "Finish level 12 in under 40 s for 3 stars";                    // 41 characters
-const std::string kArabic = "\xD8\xA7\xD9\x86\xD9\x87\xD9\x90 \xD8\xA7\xD9\x84\xD9\x85\xD8\xB1\xD8\xAD\xD9\x84\xD8\xA9 "
-                            "\xD9\xA1\xD9\xA2 \xD9\x81\xD9\x8A \xD8\xA3\xD9\x82\xD9\x84 \xD9\x85\xD9\x86 "
-                            "\xD9\xA4\xD9\xA0 \xD8\xAB\xD8\xA7\xD9\x86\xD9\x8A\xD8\xA9";  // about 40 letters
+const std::string kLatin = "Finish level 12 in under 40 s for 3 stars";  // 41 characters
+const std::string kArabic =
+    "\xD8\xA7\xD9\x86\xD9\x87\xD9\x90 \xD8\xA7\xD9\x84\xD9\x85\xD8\xB1\xD8\xAD\xD9\x84\xD8\xA9 "
+    "\xD9\xA1\xD9\xA2 \xD9\x81\xD9\x8A \xD8\xA3\xD9\x82\xD9\x84 \xD9\x85\xD9\x86 "
+    "\xD9\xA4\xD9\xA0 \xD8\xAB\xD8\xA7\xD9\x86\xD9\x8A\xD8\xA9";  // about 40 letters
 
 // A menu of level cards: each card a panel with a title, a lock, three stars and a button with an
 // icon and a label; `elements` graphics in all.
@@ -42,12 +43,16 @@ struct Menu {
       int made = 0;
       for (int card = 0; made < elements; ++card) {
         engine::GameObject& panel = s.create("Card" + std::to_string(card), &canvas);
-        ui::rect_transform(panel).place({0.0f, 1.0f}, {110.0f + 200.0f * static_cast<float>(card % 6), -120.0f - 230.0f * static_cast<float>(card / 6 % 3)}, {180, 210});
+        ui::rect_transform(panel).place(
+            {0.0f, 1.0f},
+            {110.0f + 200.0f * static_cast<float>(card % 6), -120.0f - 230.0f * static_cast<float>(card / 6 % 3)},
+            {180, 210});
         auto& back = panel.add_component<ui::Image>();
         back.shape = ui::Shape::rounded_rect;
         back.set_shadow(0.4f, 6, 12);
         back.gradient = 0.2f;
-        auto add = [&](const char* name, engine::GameObject& parent, glm::vec2 at, glm::vec2 size) -> engine::GameObject& {
+        auto add = [&](const char* name, engine::GameObject& parent, glm::vec2 at,
+                       glm::vec2 size) -> engine::GameObject& {
           engine::GameObject& o = s.create(name, &parent);
           ui::rect_transform(o).place({0.5f, 0.5f}, at, size);
           ++made;
@@ -59,8 +64,9 @@ struct Menu {
         title.style = ui::FontStyle::bold;
         add("Lock", panel, {0, 20}, {64, 64}).add_component<ui::Image>().shape = ui::Shape::lock;
         for (int star = 0; star < 3; ++star)
-          add("Star", panel, {-50.0f + 50.0f * static_cast<float>(star), -30}, {40, 40}).add_component<ui::Image>().shape =
-              ui::Shape::star;
+          add("Star", panel, {-50.0f + 50.0f * static_cast<float>(star), -30}, {40, 40})
+              .add_component<ui::Image>()
+              .shape = ui::Shape::star;
         engine::GameObject& play = add("Play", panel, {0, -80}, {150, 44});
         play.add_component<ui::Image>().shape = ui::Shape::rounded_rect;
         play.add_component<ui::Button>();
@@ -124,10 +130,12 @@ void BM_TextRasterUncached(benchmark::State& state) {
 BENCHMARK(BM_TextRasterUncached)->Unit(benchmark::kMicrosecond);
 
 void BM_TextRasterCached(benchmark::State& state) {
-  ui::TextCache cache([](const ui::TextKey& k) {
-    const ui::TextBitmap bmp = ui::render_text(k.text, k.style, k.pixel_size);
-    return ui::TextTexture{1, {bmp.width, bmp.height}};
-  }, nullptr);
+  ui::TextCache cache(
+      [](const ui::TextKey& k) {
+        const ui::TextBitmap bmp = ui::render_text(k.text, k.style, k.pixel_size);
+        return ui::TextTexture{1, {bmp.width, bmp.height}};
+      },
+      nullptr);
   const ui::TextKey key{kLatin, ui::FontStyle::regular, 36};
   for (auto _ : state) {
     benchmark::DoNotOptimize(cache.get(key).size);

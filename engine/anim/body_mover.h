@@ -16,8 +16,8 @@ namespace engine::anim {
 
 /// Moves `object`'s kinematic body to the world pose within the next `dt` seconds and returns
 /// true; returns false when the object has no kinematic body (the caller then sets the transform).
-using BodyMover =
-    std::function<bool(GameObject& object, const glm::vec3& world_position, const glm::quat& world_rotation, double dt)>;
+using BodyMover = std::function<bool(GameObject& object, const glm::vec3& world_position,
+                                     const glm::quat& world_rotation, double dt)>;
 
 /// Whether the mover would take `object` at all (an object with no kinematic body it would not).
 using BodyTest = std::function<bool(const GameObject& object)>;

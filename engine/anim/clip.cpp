@@ -11,8 +11,8 @@ Clip& Clip::add_key(const std::string& path, Channel channel, float time, glm::v
     tracks.push_back(Track{path, channel, {}});
     it = tracks.end() - 1;
   }
-  auto at = std::upper_bound(it->keys.begin(), it->keys.end(), time,
-                             [](float t, const Keyframe& k) { return t < k.time; });
+  auto at =
+      std::upper_bound(it->keys.begin(), it->keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   it->keys.insert(at, Keyframe{time, value});
   return *this;
 }

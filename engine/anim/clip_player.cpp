@@ -98,7 +98,8 @@ void ClipPlayer::resolve_bindings() {
                    track.path, "\"");
       continue;
     }
-    auto it = std::find_if(bindings_.begin(), bindings_.end(), [&](const Binding& b) { return b.object.get() == target; });
+    auto it =
+        std::find_if(bindings_.begin(), bindings_.end(), [&](const Binding& b) { return b.object.get() == target; });
     if (it == bindings_.end()) {
       bindings_.push_back(Binding{Ref<GameObject>(target)});
       it = bindings_.end() - 1;

@@ -31,13 +31,28 @@ class Tween : public Component {
   bool unscaled_time = false;
   float delay = 0.0f;
 
-  Tween& set_ease(Ease e) { curve = e; return *this; }
+  Tween& set_ease(Ease e) {
+    curve = e;
+    return *this;
+  }
   /// Back and forth: `legs` more legs after the first, -1 for ever.
-  Tween& set_ping_pong(int legs = -1) { ping_pong_legs = legs; return *this; }
-  Tween& set_delay(float seconds) { delay = seconds; return *this; }
-  Tween& set_unscaled(bool unscaled = true) { unscaled_time = unscaled; return *this; }
+  Tween& set_ping_pong(int legs = -1) {
+    ping_pong_legs = legs;
+    return *this;
+  }
+  Tween& set_delay(float seconds) {
+    delay = seconds;
+    return *this;
+  }
+  Tween& set_unscaled(bool unscaled = true) {
+    unscaled_time = unscaled;
+    return *this;
+  }
   /// Runs once when the tween ends (never for an endless ping-pong).
-  Tween& set_on_complete(std::function<void()> fn) { on_complete_ = std::move(fn); return *this; }
+  Tween& set_on_complete(std::function<void()> fn) {
+    on_complete_ = std::move(fn);
+    return *this;
+  }
 
   /// Seconds played so far (after the delay).
   float elapsed() const { return elapsed_; }
@@ -56,8 +71,7 @@ class Tween : public Component {
 };
 
 /// Rotates `object` from its local Euler angles to `to_euler` (degrees) over `seconds`.
-Tween& tween_rotate(GameObject& object, const glm::vec3& to_euler, float seconds,
-                    RotateMode mode = RotateMode::exact);
+Tween& tween_rotate(GameObject& object, const glm::vec3& to_euler, float seconds, RotateMode mode = RotateMode::exact);
 /// Scales `object` from its local scale to `to` over `seconds`.
 Tween& tween_scale(GameObject& object, const glm::vec3& to, float seconds);
 /// Moves `object` from its local position to `to` (local) over `seconds`.

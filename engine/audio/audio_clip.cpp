@@ -21,9 +21,7 @@ std::map<std::string, ClipRef>& cache() {
   return clips;
 }
 
-std::filesystem::path sound_dir() {
-  return assets::path("sounds");
-}
+std::filesystem::path sound_dir() { return assets::path("sounds"); }
 
 }  // namespace
 
@@ -54,10 +52,12 @@ std::vector<std::int16_t> read_samples(const std::string& key, SNDFILE* file, co
     return {};
   }
   if (samples.empty()) {
-    log::error("audio: sound \"", key, "\" holds no samples", read_error ? " (the file is damaged)" : "", "; left silent");
+    log::error("audio: sound \"", key, "\" holds no samples", read_error ? " (the file is damaged)" : "",
+               "; left silent");
     return {};
   }
-  if (read_error) log::warning("audio: sound \"", key, "\" ends early (the file is damaged); playing what could be read");
+  if (read_error)
+    log::warning("audio: sound \"", key, "\" ends early (the file is damaged); playing what could be read");
   return samples;
 }
 
@@ -87,8 +87,8 @@ ClipRef AudioClip::load(const std::filesystem::path& path) {
   if (plausible_length(info)) {
     // Decoded when first played: a scene holds every sound it might play, and most of them
     // (music included) never play in a given run, or not at its start.
-    clip = std::make_shared<AudioClip>(path.stem().string(), std::vector<std::int16_t>{}, info.channels,
-                                       info.samplerate);
+    clip =
+        std::make_shared<AudioClip>(path.stem().string(), std::vector<std::int16_t>{}, info.channels, info.samplerate);
     clip->path_ = key;
   } else {
     std::vector<std::int16_t> samples = read_samples(key, file, info);

@@ -18,8 +18,8 @@ class AudioClip {
   /// load() of `name` under the game's sound folder (assets/sounds), e.g. "horn.ogg".
   static std::shared_ptr<AudioClip> load_sound(const std::string& name);
   /// A clip from samples already in memory (tests, generated tones); not cached.
-  static std::shared_ptr<AudioClip> from_samples(std::string name, std::vector<std::int16_t> samples,
-                                                 int channels, int sample_rate);
+  static std::shared_ptr<AudioClip> from_samples(std::string name, std::vector<std::int16_t> samples, int channels,
+                                                 int sample_rate);
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }

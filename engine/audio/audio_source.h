@@ -83,12 +83,12 @@ class AudioSource : public Component {
   // Used by the AudioSystem.
   struct Voice {
     ClipRef clip;
-    float gain = 1.0f;          // one-shot volume scale
-    double offset = 0.0;        // clip seconds at `since`
-    double since = 0.0;         // audio time of the last play/pitch change
-    double start_at = 0.0;      // audio time it begins (delayed play)
+    float gain = 1.0f;      // one-shot volume scale
+    double offset = 0.0;    // clip seconds at `since`
+    double since = 0.0;     // audio time of the last play/pitch change
+    double start_at = 0.0;  // audio time it begins (delayed play)
     bool paused = false;
-    bool al_pending = false;    // delayed: the OpenAL source starts once start_at is reached
+    bool al_pending = false;  // delayed: the OpenAL source starts once start_at is reached
     unsigned al_source = 0;
   };
   const std::vector<Voice>& one_shots() const { return one_shots_; }

@@ -74,8 +74,8 @@ bool AudioSystem::open_loopback() {
     return false;
   }
   device_ = device;
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY, kMixRate, 0};
+  const ALCint attributes[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kMixRate, 0};
   make_context(attributes);
   if (!context_) {
     alcCloseDevice(device);
@@ -127,10 +127,8 @@ void AudioSystem::set_paused(bool paused) {
   }
   paused_ = paused;
   if (device_ && !loopback_ && alcIsExtensionPresent(dev(device_), "ALC_SOFT_pause_device")) {
-    if (paused)
-      alc_proc<LPALCDEVICEPAUSESOFT>(dev(device_), "alcDevicePauseSOFT")(dev(device_));
-    else
-      alc_proc<LPALCDEVICERESUMESOFT>(dev(device_), "alcDeviceResumeSOFT")(dev(device_));
+    if (paused) alc_proc<LPALCDEVICEPAUSESOFT>(dev(device_), "alcDevicePauseSOFT")(dev(device_));
+    else alc_proc<LPALCDEVICERESUMESOFT>(dev(device_), "alcDeviceResumeSOFT")(dev(device_));
   }
 }
 

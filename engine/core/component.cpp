@@ -23,7 +23,9 @@ void Component::schedule_invoke(const InvokeKey& key, double delay, double rate,
 void Component::cancel_invokes(const InvokeKey* key) { scene().scheduler().cancel_invokes(*this, key); }
 bool Component::invoking(const InvokeKey* key) const { return scene().scheduler().invoking(*this, key); }
 
-std::uint64_t Component::start_sequence(Sequence sequence) { return scene().scheduler().start_sequence(*this, std::move(sequence)); }
+std::uint64_t Component::start_sequence(Sequence sequence) {
+  return scene().scheduler().start_sequence(*this, std::move(sequence));
+}
 void Component::stop_sequence(std::uint64_t id) {
   if (id != 0) scene().scheduler().stop_sequences(*this, id);
 }

@@ -51,8 +51,8 @@ void write(Level level, std::string_view text) {
     }
   }
   if (s.echo && level >= s.min) {
-    std::fprintf(stderr, "[%.*s] %.*s\n", int(level_name(level).size()), level_name(level).data(),
-                 int(text.size()), text.data());
+    std::fprintf(stderr, "[%.*s] %.*s\n", int(level_name(level).size()), level_name(level).data(), int(text.size()),
+                 text.data());
   }
 }
 

@@ -39,11 +39,21 @@ std::string concat(const Parts&... parts) {
   return out.str();
 }
 
-template <class... Parts> void debug(const Parts&... p) {
+template <class... Parts>
+void debug(const Parts&... p) {
   if (min_level() <= Level::debug) write(Level::debug, concat(p...));
 }
-template <class... Parts> void info(const Parts&... p) { write(Level::info, concat(p...)); }
-template <class... Parts> void warning(const Parts&... p) { write(Level::warning, concat(p...)); }
-template <class... Parts> void error(const Parts&... p) { write(Level::error, concat(p...)); }
+template <class... Parts>
+void info(const Parts&... p) {
+  write(Level::info, concat(p...));
+}
+template <class... Parts>
+void warning(const Parts&... p) {
+  write(Level::warning, concat(p...));
+}
+template <class... Parts>
+void error(const Parts&... p) {
+  write(Level::error, concat(p...));
+}
 
 }  // namespace engine::log

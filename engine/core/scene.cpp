@@ -44,7 +44,7 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
   CloneMap map;
   std::vector<std::pair<const Component*, Component*>> copied;
   std::function<GameObject&(const GameObject&, GameObject*)> copy = [&](const GameObject& from,
-                                                                       GameObject* under) -> GameObject& {
+                                                                        GameObject* under) -> GameObject& {
     GameObject& to = create(from.name(), under);
     map.add(from, to);
     to.set_tag(from.tag());

@@ -186,7 +186,10 @@ void Scheduler::drive(Running& r) {
       case WakeKind::game_time: r.due = t.time + p.request.seconds; break;
       case WakeKind::real_time: r.due = t.play_realtime + p.request.seconds; break;
       case WakeKind::next_frame: r.frame = t.frame_count; break;
-      case WakeKind::none: r.kind = WakeKind::next_frame; r.frame = t.frame_count; break;
+      case WakeKind::none:
+        r.kind = WakeKind::next_frame;
+        r.frame = t.frame_count;
+        break;
     }
     p.request = {};
     return;

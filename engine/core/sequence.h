@@ -20,7 +20,7 @@ struct WakeRequest {
 class Sequence {
  public:
   struct promise_type {
-    WakeRequest request;                      // set by the awaitable when the body suspends
+    WakeRequest request;                        // set by the awaitable when the body suspends
     std::coroutine_handle<promise_type> child;  // a nested sequence being awaited
     std::coroutine_handle<promise_type> parent;
     std::exception_ptr error;

@@ -9,11 +9,11 @@ struct Time {
   /// At most this many fixed steps run in one frame; the rest of a long frame is dropped.
   static constexpr int max_fixed_steps_per_frame = 8;
 
-  double time = 0.0;             ///< game time in seconds, scaled
-  double delta_time = 0.0;       ///< scaled duration of the current frame
+  double time = 0.0;        ///< game time in seconds, scaled
+  double delta_time = 0.0;  ///< scaled duration of the current frame
   double unscaled_delta_time = 0.0;
-  double fixed_time = 0.0;       ///< game time of the current fixed step
-  double realtime = 0.0;         ///< seconds on the real clock since the runtime started
+  double fixed_time = 0.0;  ///< game time of the current fixed step
+  double realtime = 0.0;    ///< seconds on the real clock since the runtime started
   /// Seconds on the real clock the game has run, the stretches it was held left out; real-time
   /// waits count on it.
   double play_realtime = 0.0;

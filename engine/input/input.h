@@ -31,9 +31,9 @@ namespace engine {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-  int finger_id = 0;           ///< small id, stable while the finger is down; the mouse is 0
-  glm::vec2 position{0.0f};    ///< screen point (window pixels, origin bottom-left)
-  glm::vec2 delta{0.0f};       ///< movement since the last frame, in window pixels
+  int finger_id = 0;         ///< small id, stable while the finger is down; the mouse is 0
+  glm::vec2 position{0.0f};  ///< screen point (window pixels, origin bottom-left)
+  glm::vec2 delta{0.0f};     ///< movement since the last frame, in window pixels
   TouchPhase phase = TouchPhase::Began;
 };
 

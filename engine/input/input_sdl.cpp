@@ -85,9 +85,7 @@ void Input::feed(const SDL_Event& e) {
     case SDL_KEYDOWN:
       if (!e.key.repeat) key_down(static_cast<int>(e.key.keysym.sym));
       break;
-    case SDL_KEYUP:
-      key_up(static_cast<int>(e.key.keysym.sym));
-      break;
+    case SDL_KEYUP: key_up(static_cast<int>(e.key.keysym.sym)); break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry it already
       mouse_position_ = {static_cast<float>(e.motion.x), static_cast<float>(window_size_.y - e.motion.y)};
@@ -98,8 +96,10 @@ void Input::feed(const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
       mouse_position_ = {static_cast<float>(e.button.x), static_cast<float>(window_size_.y - e.button.y)};
       // SDL numbers buttons left 1, middle 2, right 3; scripts use left 0, right 1, middle 2.
-      const int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-                    : e.button.button == SDL_BUTTON_MIDDLE ? 2 : e.button.button - 1;
+      const int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                    : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                    : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                           : e.button.button - 1;
       if (b < 0 || b >= 32) break;
       if (e.type == SDL_MOUSEBUTTONDOWN) {
         last_device_ = InputDevice::pointer;
@@ -117,7 +117,8 @@ void Input::feed(const SDL_Event& e) {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse events carry it already
       const glm::vec2 p{e.tfinger.x * static_cast<float>(window_size_.x),
                         (1.0f - e.tfinger.y) * static_cast<float>(window_size_.y)};
-      const auto mixed = static_cast<std::uint64_t>(e.tfinger.touchId) * 1000003u + static_cast<std::uint64_t>(e.tfinger.fingerId);
+      const auto mixed =
+          static_cast<std::uint64_t>(e.tfinger.touchId) * 1000003u + static_cast<std::uint64_t>(e.tfinger.fingerId);
       const std::int64_t key = source_key(kSdlFinger, static_cast<std::int64_t>(mixed));
       if (e.type == SDL_FINGERDOWN) last_device_ = InputDevice::pointer;
       if (e.type == SDL_FINGERDOWN) finger_down(key, p);
@@ -125,12 +126,8 @@ void Input::feed(const SDL_Event& e) {
       else finger_up(key, false);
       break;
     }
-    case SDL_CONTROLLERDEVICEADDED:
-      pad_added(e.cdevice.which);
-      break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-      pad_removed(e.cdevice.which);
-      break;
+    case SDL_CONTROLLERDEVICEADDED: pad_added(e.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: pad_removed(e.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:
       last_device_ = InputDevice::gamepad;
       if (pad_held_.insert(e.cbutton.button).second) pad_down_.insert(e.cbutton.button);
@@ -158,8 +155,7 @@ void Input::feed(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) cancel_all();
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) set_window_size(e.window.data1, e.window.data2);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -4,7 +4,8 @@
 // when a script or animation moves it (teleported, so it pushes but carries nothing: give a moving
 // platform a kinematic Rigidbody). Contacts use the layer its object had when the shapes were
 // made: after changing the scale or the layer of a collider already in the world, call rebuild()
-// (ray casts read the layer as it is). Triggers sense overlaps without pushing. A disabled collider, or one on an inactive object, is not in the world.
+// (ray casts read the layer as it is). Triggers sense overlaps without pushing. A disabled collider, or one on an
+// inactive object, is not in the world.
 #include <cstdint>
 #include <vector>
 
@@ -71,10 +72,10 @@ class Collider : public Component {
   std::vector<b2Fixture*> fixtures_;
   std::uint32_t id_ = 0;  // stable order of colliders in a world, for contact pairs
   std::size_t slot_ = 0;
-  bool pending_ = false;             // its shapes are made at the next flush
-  b2Body* static_body_ = nullptr;    // a static collider's own body, once it has moved
+  bool pending_ = false;                                    // its shapes are made at the next flush
+  b2Body* static_body_ = nullptr;                           // a static collider's own body, once it has moved
   std::size_t static_slot_ = static_cast<std::size_t>(-1);  // index in the world's static list
-  int ignored_pairs_ = 0;            // pairs with this collider that ignore each other
+  int ignored_pairs_ = 0;                                   // pairs with this collider that ignore each other
 };
 
 }  // namespace engine

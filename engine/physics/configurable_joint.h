@@ -12,8 +12,8 @@ struct JointDrive {
   /// How quickly the drive closes on the target, as a frequency (about the inverse of the
   /// settling time); values are clamped to what a step can do.
   float frequency_hz = 6.0f;
-  float max_force = 2000.0f;   ///< newtons
-  float max_torque = 500.0f;   ///< newton-metres; 0 leaves the turn free
+  float max_force = 2000.0f;  ///< newtons
+  float max_torque = 500.0f;  ///< newton-metres; 0 leaves the turn free
 };
 
 class ConfigurableJoint : public Joint {

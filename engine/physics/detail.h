@@ -16,7 +16,7 @@ namespace engine {
 class Collider;
 class PhysicsWorld;
 class GameObject;
-}
+}  // namespace engine
 
 namespace engine::physics_detail {
 

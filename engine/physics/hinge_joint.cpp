@@ -32,8 +32,9 @@ void HingeJoint::set_use_limits(bool use) {
 void HingeJoint::set_limits(const JointLimits& limits) {
   limits_ = limits;
   if (b2Joint* j = box2d_joint())
-    revolute(j)->SetLimits(glm::radians(std::min(physics_detail::number(limits.min), physics_detail::number(limits.max))),
-                           glm::radians(std::max(physics_detail::number(limits.min), physics_detail::number(limits.max))));
+    revolute(j)->SetLimits(
+        glm::radians(std::min(physics_detail::number(limits.min), physics_detail::number(limits.max))),
+        glm::radians(std::max(physics_detail::number(limits.min), physics_detail::number(limits.max))));
 }
 
 void HingeJoint::set_use_motor(bool use) {

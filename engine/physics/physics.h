@@ -22,10 +22,10 @@ class GameObject;
 
 /// The closest thing a ray met.
 struct RaycastHit {
-  glm::vec3 point{0.0f};   ///< world point on the surface (z = 0)
-  glm::vec3 normal{0.0f};  ///< surface normal at the point
-  float distance = 0.0f;   ///< metres from the ray's origin
-  Ref<Collider> collider;  ///< empty when nothing was hit
+  glm::vec3 point{0.0f};     ///< world point on the surface (z = 0)
+  glm::vec3 normal{0.0f};    ///< surface normal at the point
+  float distance = 0.0f;     ///< metres from the ray's origin
+  Ref<Collider> collider;    ///< empty when nothing was hit
   Ref<Rigidbody> rigidbody;  ///< the body holding the collider, empty for static colliders
 };
 

@@ -45,7 +45,8 @@ class PhysicsWorld::Listener final : public b2ContactListener {
     contact->GetWorldManifold(&wm);
     const b2Body* ba = contact->GetFixtureA()->GetBody();
     const b2Body* bb = contact->GetFixtureB()->GetBody();
-    const b2Vec2 at = contact->GetManifold()->pointCount > 0 ? wm.points[0] : 0.5f * (ba->GetWorldCenter() + bb->GetWorldCenter());
+    const b2Vec2 at =
+        contact->GetManifold()->pointCount > 0 ? wm.points[0] : 0.5f * (ba->GetWorldCenter() + bb->GetWorldCenter());
     // Stored as the velocity of the higher id's side relative to the lower's.
     b2Vec2 v = bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at);
     if (a->id_ > b->id_) v = -v;
@@ -76,8 +77,10 @@ class PhysicsWorld::Filter final : public b2ContactFilter {
 };
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(&scene), world_(std::make_unique<b2World>(b2Vec2(0.0f, Physics::kGravity))),
-      filter_(std::make_unique<Filter>(*this)), listener_(std::make_unique<Listener>(*this)) {
+    : scene_(&scene),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, Physics::kGravity))),
+      filter_(std::make_unique<Filter>(*this)),
+      listener_(std::make_unique<Listener>(*this)) {
   world_->SetContactFilter(filter_.get());
   world_->SetContactListener(listener_.get());
   b2BodyDef ground;
@@ -200,7 +203,8 @@ void PhysicsWorld::adopt_colliders(Rigidbody& rb) {
       if (own && own->world_ == this) continue;  // that subtree has its own body
     }
     for (auto& comp : g->components())
-      if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->world_ == this && !c->pending_ && c->owner_body_ != &rb) {
+      if (auto* c = dynamic_cast<Collider*>(comp.get());
+          c && c->world_ == this && !c->pending_ && c->owner_body_ != &rb) {
         detach_shapes(*c);
         place_shapes(*c, &rb);
       }
@@ -255,7 +259,7 @@ void PhysicsWorld::place_shapes(Collider& c, Rigidbody* rb) {
     c.static_body_ = nullptr;
   }
   b2Body* target = rb ? rb->body_ : c.static_body_ ? c.static_body_ : ground_;
-  const glm::mat4 frame = rb ? body_frame(rb->game_object())
+  const glm::mat4 frame = rb               ? body_frame(rb->game_object())
                           : c.static_body_ ? body_frame(c.game_object())
                                            : glm::mat4(1.0f);
   const glm::mat4 to_body = glm::inverse(frame) * c.game_object().transform().local_to_world();
@@ -372,8 +376,8 @@ void PhysicsWorld::make_joint(Joint& j) {
   glm::vec3 connected_grip = grip;
   if (!j.auto_configure_connected_anchor)
     connected_grip = !finite(j.connected_anchor) ? grip
-                     : other ? other->game_object().transform().transform_point(j.connected_anchor)
-                             : j.connected_anchor;
+                     : other                     ? other->game_object().transform().transform_point(j.connected_anchor)
+                                                 : j.connected_anchor;
   frame.connected_anchor = to_vec2(a->GetLocalPoint(to_b2(connected_grip)));
   frame.reference_angle = b->GetAngle() - a->GetAngle();
   j.joint_ = j.create(*world_, frame);

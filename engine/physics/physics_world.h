@@ -19,8 +19,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/ref.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"

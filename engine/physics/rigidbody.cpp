@@ -75,7 +75,8 @@ void Rigidbody::set_kinematic(bool kinematic) {
   if (!body_) return;
   body_->SetType(static_cast<b2BodyType>(box2d_type()));
   // Shapes of a kinematic body weigh nothing; give them weight again when it turns dynamic.
-  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(kinematic || f->IsSensor() ? 0.0f : 1.0f);
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext())
+    f->SetDensity(kinematic || f->IsSensor() ? 0.0f : 1.0f);
   driven_ = false;
   apply_mass();
   body_->SetAwake(true);

@@ -136,7 +136,7 @@ class Rigidbody : public Component {
   bool driven_ = false;      // a kinematic target is set for the coming step
   glm::vec2 drive_position_{0.0f};
   float drive_angle_ = 0.0f;
-  int teleport_ = -1;        // index in the world's teleports of this step, -1 when not moved
+  int teleport_ = -1;                                // index in the world's teleports of this step, -1 when not moved
   glm::quat base_rotation_{1.0f, 0.0f, 0.0f, 0.0f};  // the object's rotation with its z turn taken out
   float plane_z_ = 0.0f;                             // the object's world z, kept as the body moves
 };

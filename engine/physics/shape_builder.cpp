@@ -24,7 +24,8 @@ float cross(const glm::vec2& o, const glm::vec2& a, const glm::vec2& b) {
 
 // Counter-clockwise convex hull without collinear or welded points.
 std::vector<glm::vec2> hull(std::vector<glm::vec2> p) {
-  std::sort(p.begin(), p.end(), [](const glm::vec2& a, const glm::vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::sort(p.begin(), p.end(),
+            [](const glm::vec2& a, const glm::vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   std::vector<glm::vec2> welded;
   for (const glm::vec2& v : p)
     if (std::none_of(welded.begin(), welded.end(), [&](const glm::vec2& w) { return glm::distance(v, w) < kWeld; }))

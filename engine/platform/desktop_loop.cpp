@@ -33,7 +33,8 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
     if (options.on_open) options.on_open(*window, renderer);
 
     std::optional<FrameCapture> capture;
-    if (!options.screenshot_path.empty()) capture.emplace(options.screenshot_path, std::max(options.screenshot_frame, 1));
+    if (!options.screenshot_path.empty())
+      capture.emplace(options.screenshot_path, std::max(options.screenshot_frame, 1));
 
     WorldDamage world_damage;
     RetainedFrame retained;

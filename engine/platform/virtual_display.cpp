@@ -98,10 +98,8 @@ VirtualDisplay::VirtualDisplay(int pid, std::string name, std::string previous, 
 VirtualDisplay::~VirtualDisplay() {
   kill(pid_, SIGTERM);
   waitpid(pid_, nullptr, 0);
-  if (had_previous_)
-    setenv("DISPLAY", previous_display_.c_str(), 1);
-  else
-    unsetenv("DISPLAY");
+  if (had_previous_) setenv("DISPLAY", previous_display_.c_str(), 1);
+  else unsetenv("DISPLAY");
 }
 
 }  // namespace engine

@@ -151,8 +151,8 @@ std::unique_ptr<Window> Window::create(const WindowDef& def) {
     return nullptr;
   }
   if (epoxy_gl_version() < 33) {
-    log::error("cannot open a window: OpenGL 3.3 or later is needed, the driver offers ", epoxy_gl_version() / 10,
-               ".", epoxy_gl_version() % 10, ". Run with --headless to play without a window.");
+    log::error("cannot open a window: OpenGL 3.3 or later is needed, the driver offers ", epoxy_gl_version() / 10, ".",
+               epoxy_gl_version() % 10, ". Run with --headless to play without a window.");
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

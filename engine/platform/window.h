@@ -19,7 +19,7 @@ namespace engine {
 
 struct WindowDef {
   std::string title = "Switchback";
-  int width = 1280;   ///< window size in screen coordinates (points, not pixels)
+  int width = 1280;  ///< window size in screen coordinates (points, not pixels)
   int height = 720;
   /// Top-left corner on the desktop; kept only when the window would then be on a display.
   std::optional<glm::ivec2> position;

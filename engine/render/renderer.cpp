@@ -179,13 +179,13 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
       const glm::mat4 model = mr->transform().local_to_world();
       const Mesh& mesh = *mr->mesh();
       const glm::vec3 centre = glm::vec3(model * glm::vec4((mesh.bounds_min() + mesh.bounds_max()) * 0.5f, 1.0f));
-      const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                    glm::length(glm::vec3(model[2]))});
+      const float scale = std::max(
+          {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
       const float radius = glm::length(mesh.bounds_max() - mesh.bounds_min()) * 0.5f * scale;
       if (!frustum.may_see(centre, radius)) continue;
       // Redrawing a few damaged pixels: a mesh that cannot reach them costs nothing.
-      if (clip && !overlaps(project_box(view_projection * model, mesh.bounds_min(), mesh.bounds_max(), viewport),
-                            scissor))
+      if (clip &&
+          !overlaps(project_box(view_projection * model, mesh.bounds_min(), mesh.bounds_max(), viewport), scissor))
         continue;
       const Draw d{mr, model, glm::dot(centre - eye, forward)};
       (mr->shared_material()->transparent() ? r.transparent : r.opaque).push_back(d);

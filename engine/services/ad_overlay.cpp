@@ -71,8 +71,8 @@ bool banners_drawn(const AdService& ads) { return ads.mode() == AdMode::simulate
 
 void AdOverlay::sync(Scene& scene, const AdService& ads) {
   AdOverlay* overlay = scene.find_component<AdOverlay>(true);
-  const bool anything = (banners_drawn(ads) && (ads.banner_shown() || ads.big_banner_shown())) ||
-                        ads.showing() != AdShowing::none;
+  const bool anything =
+      (banners_drawn(ads) && (ads.banner_shown() || ads.big_banner_shown())) || ads.showing() != AdShowing::none;
   if (!overlay) {
     if (!anything) return;
     GameObject& root = scene.create("AdCanvas");
@@ -88,7 +88,8 @@ void AdOverlay::build() {
   GameObject& root = game_object();
 
   GameObject& banner = box(s, root, "AdBanner", ui::rgb(0x1d3557, 0.95f), ui::Shape::rounded_rect);
-  ui::rect_transform(banner).place({0.5f, 1.0f}, {0.0f, -AdOverlay::kBannerSize.y / 2.0f - 6.0f}, AdOverlay::kBannerSize);
+  ui::rect_transform(banner).place({0.5f, 1.0f}, {0.0f, -AdOverlay::kBannerSize.y / 2.0f - 6.0f},
+                                   AdOverlay::kBannerSize);
   label(s, banner, "AdBannerText", "Advertisement", 22, ui::rgb(0xf1faee));
   // Banners never swallow a tap meant for the game's controls beneath them.
   banner.get_component<ui::Image>()->raycast_target = false;
@@ -160,11 +161,13 @@ void AdOverlay::refresh(const AdService& ads) {
   show(big_banner_, banners_drawn(ads) && ads.big_banner_shown());
   if (big_banner_ && ads.big_banner_shown()) {
     const bool left = ads.big_banner_side() == BannerSide::left;
-    ui::rect_transform(*big_banner_).place({left ? 0.0f : 1.0f, 0.5f}, {left ? 170.0f : -170.0f, 0.0f}, {300.0f, 250.0f});
+    ui::rect_transform(*big_banner_)
+        .place({left ? 0.0f : 1.0f, 0.5f}, {left ? 170.0f : -170.0f, 0.0f}, {300.0f, 250.0f});
   }
   const AdShowing what = ads.showing();
   const bool card = what == AdShowing::rewarded && ads.mode() == AdMode::quiet;
-  const bool full = !card && (what == AdShowing::interstitial || what == AdShowing::exit_ad || what == AdShowing::rewarded);
+  const bool full =
+      !card && (what == AdShowing::interstitial || what == AdShowing::exit_ad || what == AdShowing::rewarded);
   show(panel_, full);
   show(card_, card);
   show(notice_, what == AdShowing::notice);
@@ -178,7 +181,8 @@ void AdOverlay::refresh(const AdService& ads) {
     if (auto* t = card_countdown_ ? card_countdown_->get_component<ui::Text>() : nullptr)
       t->right_to_left = ui::localized_right_to_left();
     if (card_progress_ && ads.duration() > 0.0)
-      card_progress_->get_component<ui::Image>()->set_fill_amount(static_cast<float>(1.0 - ads.remaining() / ads.duration()));
+      card_progress_->get_component<ui::Image>()->set_fill_amount(
+          static_cast<float>(1.0 - ads.remaining() / ads.duration()));
     return;
   }
   switch (what) {

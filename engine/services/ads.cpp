@@ -101,9 +101,7 @@ void AdService::unsubscribe(std::uint64_t id) {
 
 void AdService::load_rewarded(int placement) { record("load_rewarded " + std::to_string(placement)); }
 
-bool AdService::rewarded_ready() const {
-  return mode_ != AdMode::unavailable && showing_ != AdShowing::rewarded;
-}
+bool AdService::rewarded_ready() const { return mode_ != AdMode::unavailable && showing_ != AdShowing::rewarded; }
 
 void AdService::begin(AdShowing what, double seconds) {
   showing_ = what;
@@ -250,7 +248,8 @@ void AdService::deliver(bool rewarded) {
   for (const Subscriber& s : now) {
     if (s.rewarded != rewarded) continue;
     if (s.has_owner && !s.owner) continue;
-    const bool still = std::any_of(subscribers_.begin(), subscribers_.end(), [&](const Subscriber& x) { return x.id == s.id; });
+    const bool still =
+        std::any_of(subscribers_.begin(), subscribers_.end(), [&](const Subscriber& x) { return x.id == s.id; });
     if (still && s.handler) s.handler();
   }
 }
@@ -274,7 +273,8 @@ nlohmann::json AdService::report() const {
   j["initialized"] = initialized_;
   j["consent"] = consent_;
   j["banner"] = banner_;
-  j["big_banner"] = big_banner_ ? nlohmann::json(big_banner_side_ == BannerSide::left ? "left" : "right") : nlohmann::json();
+  j["big_banner"] =
+      big_banner_ ? nlohmann::json(big_banner_side_ == BannerSide::left ? "left" : "right") : nlohmann::json();
   j["showing"] = showing_name(showing_);
   j["pending"] = pending();
   j["remaining"] = remaining_;

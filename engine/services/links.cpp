@@ -30,9 +30,9 @@ bool starts_with_nocase(std::string_view text, std::string_view prefix) {
 
 const LinkSettings& link_settings() {
   static const LinkSettings settings{
-      SWITCHBACK_STORE_URL,   SWITCHBACK_RATING_URL, SWITCHBACK_MORE_GAMES_URL,
-      SWITCHBACK_PROMO_URL,   SWITCHBACK_PRIVACY_URL, SWITCHBACK_TERMS_URL,
-      SWITCHBACK_SUPPORT_EMAIL, "Switchback",        "Linux",
+      SWITCHBACK_STORE_URL,     SWITCHBACK_RATING_URL,  SWITCHBACK_MORE_GAMES_URL,
+      SWITCHBACK_PROMO_URL,     SWITCHBACK_PRIVACY_URL, SWITCHBACK_TERMS_URL,
+      SWITCHBACK_SUPPORT_EMAIL, "Switchback",           "Linux",
   };
   return settings;
 }

@@ -13,10 +13,10 @@ namespace engine::services {
 
 /// The addresses the game opens, as configured in the build.
 struct LinkSettings {
-  std::string store_page;     ///< the game's own store page (rate buttons, high ratings)
-  std::string rating_page;    ///< the rating page (the menu's and the level's rate controls)
-  std::string more_games;     ///< the maker's page of games
-  std::string cross_promo;    ///< another game's store page
+  std::string store_page;   ///< the game's own store page (rate buttons, high ratings)
+  std::string rating_page;  ///< the rating page (the menu's and the level's rate controls)
+  std::string more_games;   ///< the maker's page of games
+  std::string cross_promo;  ///< another game's store page
   std::string privacy_policy;
   std::string terms;
   std::string support_email;  ///< plain address, no "mailto:"

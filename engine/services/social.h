@@ -28,8 +28,13 @@ class SocialSdk {
   int activations() const { return activations_; }
 
   // Script-facing names.
-  bool IsInitialized() { record("is_initialized"); return is_initialized(); }
-  void Init(std::function<void()> on_complete = {}, std::string_view locale = "") { initialize(std::move(on_complete), locale); }
+  bool IsInitialized() {
+    record("is_initialized");
+    return is_initialized();
+  }
+  void Init(std::function<void()> on_complete = {}, std::string_view locale = "") {
+    initialize(std::move(on_complete), locale);
+  }
   void ActivateApp() { activate_app(); }
 
  private:

@@ -63,8 +63,8 @@ std::filesystem::path with_suffix(const std::filesystem::path& file, std::string
 OpenResult SettingsDb::open(const std::filesystem::path& file) {
   OpenResult result;
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &raw,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+  int rc =
+      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
   std::unique_ptr<SettingsDb> db(new SettingsDb(raw));
   if (rc != SQLITE_OK) {
     result.status = classify(rc);
@@ -196,8 +196,9 @@ OpenStatus SettingsDb::check_and_prepare(std::string& reason) {
     const char* sql;
   } const statements[] = {
       {&select_all_, "SELECT key, value FROM settings ORDER BY key"},
-      {&upsert_, "INSERT INTO settings (key, value) VALUES (?1, ?2)"
-                 " ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+      {&upsert_,
+       "INSERT INTO settings (key, value) VALUES (?1, ?2)"
+       " ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
       {&delete_all_, "DELETE FROM settings"},
       // IMMEDIATE takes the write lock up front, so a busy file waits here, not halfway through.
       {&begin_, "BEGIN IMMEDIATE"},

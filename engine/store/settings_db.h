@@ -25,10 +25,10 @@ class SettingsDb;
 
 struct OpenResult {
   OpenStatus status = OpenStatus::unusable;
-  std::string reason;                // what went wrong, for the log line
-  std::unique_ptr<SettingsDb> db;    // set only when status is ok
-  std::vector<Store::Entry> entries; // every row the file holds, sorted by key
-  std::vector<std::string> skipped;  // keys whose value is of a type the store cannot hold
+  std::string reason;                 // what went wrong, for the log line
+  std::unique_ptr<SettingsDb> db;     // set only when status is ok
+  std::vector<Store::Entry> entries;  // every row the file holds, sorted by key
+  std::vector<std::string> skipped;   // keys whose value is of a type the store cannot hold
 };
 
 class SettingsDb {

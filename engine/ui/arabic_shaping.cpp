@@ -7,9 +7,7 @@
 namespace engine::ui {
 namespace {
 
-bool is_diacritic(char32_t c) {
-  return (c >= 0x064B && c <= 0x065F) || c == 0x0670 || (c >= 0x06D6 && c <= 0x06ED);
-}
+bool is_diacritic(char32_t c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0670 || (c >= 0x06D6 && c <= 0x06ED); }
 
 char32_t western_digit(char32_t c) {
   if (c >= 0x0660 && c <= 0x0669) return U'0' + (c - 0x0660);  // Arabic-Indic
@@ -126,8 +124,7 @@ std::u32string shape_arabic_line(std::u32string_view text) {
   fribidi_get_joining_types(str.data(), len, props.data());
   fribidi_join_arabic(types.data(), len, levels.data(), props.data());
   fribidi_shape(flags, levels.data(), len, props.data(), str.data());
-  if (fribidi_reorder_line(flags, types.data(), len, 0, base, levels.data(), str.data(), nullptr) == 0)
-    return prepared;
+  if (fribidi_reorder_line(flags, types.data(), len, 0, base, levels.data(), str.data(), nullptr) == 0) return prepared;
 
   // Ligatures (lam-alef) leave a zero-width filler where their second letter was.
   std::u32string out;
@@ -137,8 +134,6 @@ std::u32string shape_arabic_line(std::u32string_view text) {
   return out;
 }
 
-std::string shape_arabic_line(std::string_view utf8) {
-  return utf32_to_utf8(shape_arabic_line(utf8_to_utf32(utf8)));
-}
+std::string shape_arabic_line(std::string_view utf8) { return utf32_to_utf8(shape_arabic_line(utf8_to_utf32(utf8))); }
 
 }  // namespace engine::ui

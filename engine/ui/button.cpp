@@ -4,7 +4,9 @@
 
 namespace engine::ui {
 
-void Button::bind_dispatcher(std::function<void(const std::string&)> dispatcher) { dispatcher_ = std::move(dispatcher); }
+void Button::bind_dispatcher(std::function<void(const std::string&)> dispatcher) {
+  dispatcher_ = std::move(dispatcher);
+}
 
 void Button::clear_callbacks() {
   on_press_.clear();

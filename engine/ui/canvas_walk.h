@@ -8,7 +8,7 @@
 namespace engine {
 class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace engine::ui {
 

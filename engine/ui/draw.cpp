@@ -46,7 +46,8 @@ struct Painter {
     const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
     std::vector<std::thread> threads;
     const auto work = [&](std::size_t first) {
-      for (std::size_t i = first; i < wanted.size(); i += workers) made[i] = rasterize_shape_distance(wanted[i], kShapeTextureSize);
+      for (std::size_t i = first; i < wanted.size(); i += workers)
+        made[i] = rasterize_shape_distance(wanted[i], kShapeTextureSize);
     };
     for (std::size_t w = 1; w < workers && w < wanted.size(); ++w) threads.emplace_back(work, w);
     work(0);

@@ -28,13 +28,13 @@ Rect square_in(const Rect& r) {
 
 // What every graphic of one element shares: where it is and how it is faded and moved.
 struct Frame {
-  Affine2 to_window;       // element space to window pixels
+  Affine2 to_window;  // element space to window pixels
   Affine2 canvas_to_window;
-  Affine2 to_canvas;       // element space to canvas units (pressed drop included)
+  Affine2 to_canvas;  // element space to canvas units (pressed drop included)
   Affine2 ndc;
-  float px_per_unit;       // drawable pixels per canvas unit
-  float density;           // drawable pixels per window pixel
-  float group_alpha;       // faded parents (a disabled button's label and icon)
+  float px_per_unit;  // drawable pixels per canvas unit
+  float density;      // drawable pixels per window pixel
+  float group_alpha;  // faded parents (a disabled button's label and icon)
 };
 
 // Fills the placement of `q` on `r` (element space) grown by q.expand_px on every side.
@@ -57,7 +57,9 @@ void place(DrawQuad& q, const Rect& r, const Affine2& to_window, const Frame& f)
 }
 
 // The element space moved by `offset` canvas units, for shadows.
-Affine2 shifted(const Frame& f, glm::vec2 offset) { return f.to_canvas.then(translate(offset)).then(f.canvas_to_window); }
+Affine2 shifted(const Frame& f, glm::vec2 offset) {
+  return f.to_canvas.then(translate(offset)).then(f.canvas_to_window);
+}
 
 void add_shadow(DrawList& out, const DrawQuad& q, const Graphic& g, const Rect& r, const Frame& f, float alpha) {
   if (g.shadow_color.a <= 0.0f || alpha <= 0.0f) return;
@@ -206,10 +208,8 @@ void build_draw_list(Scene& scene, glm::ivec2 drawable_size, DrawList& out) {
     f.to_window = f.to_canvas.then(f.canvas_to_window);
     for (const Graphic* g : graphics) {
       if (!g->enabled()) continue;
-      if (const auto* image = dynamic_cast<const Image*>(g))
-        add_image(out, *image, node.local, f);
-      else if (const auto* text = dynamic_cast<const Text*>(g))
-        add_text(out, *text, node.local, f);
+      if (const auto* image = dynamic_cast<const Image*>(g)) add_image(out, *image, node.local, f);
+      else if (const auto* text = dynamic_cast<const Text*>(g)) add_text(out, *text, node.local, f);
     }
   }
 }

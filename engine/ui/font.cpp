@@ -115,7 +115,8 @@ const std::string& font_path(FontStyle style) {
       }
     }
     if (paths[i].empty())
-      log::error("ui: font ", file_name(style), " not found; install fonts-dejavu-core (scripts/deps) or set SWITCHBACK_FONT_DIR");
+      log::error("ui: font ", file_name(style),
+                 " not found; install fonts-dejavu-core (scripts/deps) or set SWITCHBACK_FONT_DIR");
   }
   return paths[i];
 }

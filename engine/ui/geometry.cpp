@@ -12,7 +12,8 @@ Affine2 Affine2::inverse() const {
 }
 
 Rect bounds(const Rect& r, const Affine2& m) {
-  const glm::vec2 corners[4] = {m.apply(r.min), m.apply({r.max.x, r.min.y}), m.apply(r.max), m.apply({r.min.x, r.max.y})};
+  const glm::vec2 corners[4] = {m.apply(r.min), m.apply({r.max.x, r.min.y}), m.apply(r.max),
+                                m.apply({r.min.x, r.max.y})};
   Rect out{corners[0], corners[0]};
   for (const glm::vec2& p : corners) {
     out.min = glm::min(out.min, p);

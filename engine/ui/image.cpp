@@ -29,14 +29,10 @@ bool Image::fill_covers(float u, float v) const {
   if (fill_method == FillMethod::none || a >= 1.0f) return true;
   if (a <= 0.0f) return false;
   switch (fill_method) {
-    case FillMethod::horizontal:
-      return fill_origin == FillOrigin::right ? u >= 1.0f - a : u <= a;
-    case FillMethod::vertical:
-      return fill_origin == FillOrigin::top ? v >= 1.0f - a : v <= a;
-    case FillMethod::radial:
-      return radial_fill_fraction(u, v, fill_origin, fill_clockwise) <= a;
-    case FillMethod::none:
-      break;
+    case FillMethod::horizontal: return fill_origin == FillOrigin::right ? u >= 1.0f - a : u <= a;
+    case FillMethod::vertical: return fill_origin == FillOrigin::top ? v >= 1.0f - a : v <= a;
+    case FillMethod::radial: return radial_fill_fraction(u, v, fill_origin, fill_clockwise) <= a;
+    case FillMethod::none: break;
   }
   return true;
 }

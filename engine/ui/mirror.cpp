@@ -23,10 +23,8 @@ void flip(GameObject& object) {
     }
     if (auto* text = child->get_component<Text>()) text->alignment = mirrored(text->alignment);
     if (auto* image = child->get_component<Image>()) {
-      if (image->shape == Shape::arrow_left)
-        image->shape = Shape::arrow_right;
-      else if (image->shape == Shape::arrow_right)
-        image->shape = Shape::arrow_left;
+      if (image->shape == Shape::arrow_left) image->shape = Shape::arrow_right;
+      else if (image->shape == Shape::arrow_right) image->shape = Shape::arrow_left;
     }
     if (!child->get_component<Slider>()) flip(*child);
   }

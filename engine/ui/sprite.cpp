@@ -40,7 +40,7 @@ float sd_polygon(vec2 p, const std::array<vec2, N>& v) {
     const vec2 e = v[j] - v[i], w = p - v[i];
     const vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
     d = std::min(d, glm::dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);
@@ -108,18 +108,12 @@ float sd_house(vec2 p) {
 float shape_sdf(Shape shape, vec2 p, float& shade) {
   shade = 1.0f;
   switch (shape) {
-    case Shape::rect:
-      return sd_box(p, vec2(1.0f));
-    case Shape::rounded_rect:
-      return sd_box(p, vec2(1.0f), 0.35f);
-    case Shape::circle:
-      return sd_circle(p, 0.96f);
-    case Shape::ring:
-      return std::abs(glm::length(p) - 0.82f) - 0.13f;
-    case Shape::star:
-      return sd_polygon(p, big_star());
-    case Shape::star_outline:
-      return std::abs(sd_polygon(p, outline_star())) - 0.07f;
+    case Shape::rect: return sd_box(p, vec2(1.0f));
+    case Shape::rounded_rect: return sd_box(p, vec2(1.0f), 0.35f);
+    case Shape::circle: return sd_circle(p, 0.96f);
+    case Shape::ring: return std::abs(glm::length(p) - 0.82f) - 0.13f;
+    case Shape::star: return sd_polygon(p, big_star());
+    case Shape::star_outline: return std::abs(sd_polygon(p, outline_star())) - 0.07f;
     case Shape::coin: {
       const float r = glm::length(p);
       // A lit face inside a darker rim, with a raised inner ring and a star struck in the middle.
@@ -135,34 +129,29 @@ float shape_sdf(Shape shape, vec2 p, float& shade) {
       if (keyhole < 0.0f) shade = 0.55f;
       return std::min(body, shackle);
     }
-    case Shape::arrow_right:
-      return sd_arrow(p);
-    case Shape::arrow_left:
-      return sd_arrow({-p.x, p.y});
-    case Shape::arrow_up:
-      return sd_arrow({p.y, -p.x});
-    case Shape::arrow_down:
-      return sd_arrow({-p.y, p.x});
+    case Shape::arrow_right: return sd_arrow(p);
+    case Shape::arrow_left: return sd_arrow({-p.x, p.y});
+    case Shape::arrow_up: return sd_arrow({p.y, -p.x});
+    case Shape::arrow_down: return sd_arrow({-p.y, p.x});
     case Shape::pause:
       return std::min(sd_box(p - vec2(-0.38f, 0.0f), vec2(0.2f, 0.8f), 0.06f),
                       sd_box(p - vec2(0.38f, 0.0f), vec2(0.2f, 0.8f), 0.06f));
     case Shape::play:
       return sd_polygon(p, std::array<vec2, 3>{vec2(-0.6f, -0.85f), vec2(0.85f, 0.0f), vec2(-0.6f, 0.85f)});
-    case Shape::home:
-      return std::max(sd_house(p), -sd_box(p - vec2(0.0f, -0.6f), vec2(0.17f, 0.28f)));
+    case Shape::home: return std::max(sd_house(p), -sd_box(p - vec2(0.0f, -0.6f), vec2(0.17f, 0.28f)));
     case Shape::restart: {
       const float ring = arc(p, 0.62f, 0.13f, 0.6f, 2.0f * kPi - 0.2f);
       const vec2 tip(0.62f * std::cos(0.6f), 0.62f * std::sin(0.6f));
-      const float head = sd_polygon(p, std::array<vec2, 3>{tip + vec2(-0.36f, 0.05f), tip + vec2(0.28f, 0.1f),
-                                                           tip + vec2(0.05f, 0.5f)});
+      const float head = sd_polygon(
+          p, std::array<vec2, 3>{tip + vec2(-0.36f, 0.05f), tip + vec2(0.28f, 0.1f), tip + vec2(0.05f, 0.5f)});
       return std::min(ring, head);
     }
     case Shape::music: {
       const float heads = std::min(sd_circle(p - vec2(-0.45f, -0.6f), 0.25f), sd_circle(p - vec2(0.5f, -0.45f), 0.25f));
       const float stems = std::min(sd_box(p - vec2(-0.25f, 0.05f), vec2(0.07f, 0.65f)),
                                    sd_box(p - vec2(0.7f, 0.2f), vec2(0.07f, 0.65f)));
-      const float beam = sd_polygon(p, std::array<vec2, 4>{vec2(-0.32f, 0.55f), vec2(0.77f, 0.7f), vec2(0.77f, 0.92f),
-                                                           vec2(-0.32f, 0.77f)});
+      const float beam = sd_polygon(
+          p, std::array<vec2, 4>{vec2(-0.32f, 0.55f), vec2(0.77f, 0.7f), vec2(0.77f, 0.92f), vec2(-0.32f, 0.77f)});
       return std::min(heads, std::min(stems, beam));
     }
     case Shape::speaker:
@@ -183,25 +172,27 @@ float shape_sdf(Shape shape, vec2 p, float& shade) {
       // A teardrop body with a curling tip and a side tongue, lit from its core outwards.
       const float body = sd_circle(p - vec2(0.0f, -0.38f), 0.55f);
       const float tip = sd_polygon(p, std::array<vec2, 3>{vec2(-0.5f, -0.25f), vec2(0.52f, -0.2f), vec2(0.12f, 0.97f)});
-      const float tongue = sd_polygon(p, std::array<vec2, 3>{vec2(-0.56f, -0.2f), vec2(-0.1f, 0.05f), vec2(-0.52f, 0.52f)});
-      const float core = smooth_min(sd_circle(p - vec2(0.0f, -0.5f), 0.3f),
-                                    sd_polygon(p, std::array<vec2, 3>{vec2(-0.26f, -0.45f), vec2(0.26f, -0.45f), vec2(0.05f, 0.3f)}), 0.12f);
+      const float tongue =
+          sd_polygon(p, std::array<vec2, 3>{vec2(-0.56f, -0.2f), vec2(-0.1f, 0.05f), vec2(-0.52f, 0.52f)});
+      const float core = smooth_min(
+          sd_circle(p - vec2(0.0f, -0.5f), 0.3f),
+          sd_polygon(p, std::array<vec2, 3>{vec2(-0.26f, -0.45f), vec2(0.26f, -0.45f), vec2(0.05f, 0.3f)}), 0.12f);
       shade = core < 0.0f ? 1.0f : 0.78f;
       return smooth_min(smooth_min(body, tip, 0.12f), tongue, 0.1f);
     }
     case Shape::video: {
       const float body = sd_box(p - vec2(-0.2f, 0.0f), vec2(0.6f, 0.5f), 0.12f);
-      const float lens = sd_polygon(p, std::array<vec2, 4>{vec2(0.45f, -0.15f), vec2(0.95f, -0.5f), vec2(0.95f, 0.5f),
-                                                           vec2(0.45f, 0.15f)});
+      const float lens = sd_polygon(
+          p, std::array<vec2, 4>{vec2(0.45f, -0.15f), vec2(0.95f, -0.5f), vec2(0.95f, 0.5f), vec2(0.45f, 0.15f)});
       return std::min(body, lens);
     }
-    case Shape::heart:
-      return sd_heart(p);
+    case Shape::heart: return sd_heart(p);
     case Shape::cart: {
-      const float basket = sd_polygon(p, std::array<vec2, 4>{vec2(-0.6f, -0.3f), vec2(0.65f, -0.3f), vec2(0.85f, 0.45f),
-                                                             vec2(-0.75f, 0.45f)});
+      const float basket = sd_polygon(
+          p, std::array<vec2, 4>{vec2(-0.6f, -0.3f), vec2(0.65f, -0.3f), vec2(0.85f, 0.45f), vec2(-0.75f, 0.45f)});
       const float handle = sd_segment(p, vec2(-0.75f, 0.45f), vec2(-0.95f, 0.75f), 0.07f);
-      const float wheels = std::min(sd_circle(p - vec2(-0.4f, -0.62f), 0.16f), sd_circle(p - vec2(0.45f, -0.62f), 0.16f));
+      const float wheels =
+          std::min(sd_circle(p - vec2(-0.4f, -0.62f), 0.16f), sd_circle(p - vec2(0.45f, -0.62f), 0.16f));
       return std::min(basket, std::min(handle, wheels));
     }
     case Shape::garage: {
@@ -216,16 +207,15 @@ float shape_sdf(Shape shape, vec2 p, float& shade) {
     case Shape::cross:
       return std::min(sd_segment(p, vec2(-0.65f, -0.65f), vec2(0.65f, 0.65f), 0.15f),
                       sd_segment(p, vec2(-0.65f, 0.65f), vec2(0.65f, -0.65f), 0.15f));
-    case Shape::count:
-      break;
+    case Shape::count: break;
   }
   return 1.0f;
 }
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(Shape::count)> kNames = {
-    "rect",       "rounded_rect", "circle",  "ring",  "star",        "star_outline", "coin",  "lock",  "arrow_left",
-    "arrow_right", "arrow_up",    "arrow_down", "pause", "play",     "home",         "restart", "music", "speaker",
-    "speaker_off", "gear",        "flame",   "video", "heart",       "cart",         "garage", "check", "cross"};
+    "rect",        "rounded_rect", "circle",     "ring",  "star",  "star_outline", "coin",    "lock",  "arrow_left",
+    "arrow_right", "arrow_up",     "arrow_down", "pause", "play",  "home",         "restart", "music", "speaker",
+    "speaker_off", "gear",         "flame",      "video", "heart", "cart",         "garage",  "check", "cross"};
 
 }  // namespace
 
@@ -258,7 +248,8 @@ std::vector<std::uint8_t> rasterize(Shape shape, int size, Encode encode) {
       const float d = shape_distance(shape, x, y, &shade);
       const float alpha = std::clamp(encode(d, px), 0.0f, 1.0f);
       const auto lit = static_cast<std::uint8_t>(std::lround(255.0f * std::clamp(shade, 0.0f, 1.0f)));
-      std::uint8_t* out = &rgba[(static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(col)) * 4];
+      std::uint8_t* out =
+          &rgba[(static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(col)) * 4];
       out[0] = out[1] = out[2] = lit;
       out[3] = static_cast<std::uint8_t>(std::lround(255.0f * alpha));
     }

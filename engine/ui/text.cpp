@@ -38,7 +38,9 @@ bool Text::resolved_right_to_left() const {
   return needs_shaping(resolved());
 }
 
-int Text::pixel_size(float scale) const { return std::max(1, static_cast<int>(std::lround(static_cast<float>(font_size) * scale))); }
+int Text::pixel_size(float scale) const {
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(font_size) * scale)));
+}
 
 const std::vector<TextLine>& Text::layout() const {
   const Canvas* c = nullptr;
@@ -59,14 +61,13 @@ const std::vector<TextLine>& Text::layout(const Rect& rect, float scale) const {
     return cache_.lines;
   const bool rtl = flagged || needs_shaping(source);
 
-  const auto display = [rtl](std::string_view line) {
-    return rtl ? shape_arabic_line(line) : std::string(line);
-  };
+  const auto display = [rtl](std::string_view line) { return rtl ? shape_arabic_line(line) : std::string(line); };
   const float max_width = rect.size().x * scale + 0.5f;
   // A word (or an unwrapped line) wider than the rect steps the font down until it fits, to no
   // less than min_font_share of its size; a rect of no width is left alone.
   const int full_px = pixel_size(scale);
-  const int min_px = std::max(1, static_cast<int>(std::lround(static_cast<float>(full_px) * std::clamp(min_font_share, 0.1f, 1.0f))));
+  const int min_px =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(full_px) * std::clamp(min_font_share, 0.1f, 1.0f))));
   int px = full_px;
   std::vector<TextLine> lines;
   while (true) {
@@ -100,8 +101,8 @@ const std::vector<TextLine>& Text::layout(const Rect& rect, float scale) const {
     top -= lh;
   }
 
-  cache_ = {source, rect, scale, font_size, style, alignment, wrap, flagged, shrink_to_fit, min_font_share,
-            localizer_version(), std::move(lines)};
+  cache_ = {source,  rect,          scale,          font_size,           style,           alignment, wrap,
+            flagged, shrink_to_fit, min_font_share, localizer_version(), std::move(lines)};
   cache_valid_ = true;
   return cache_.lines;
 }

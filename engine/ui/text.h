@@ -13,9 +13,15 @@
 namespace engine::ui {
 
 enum class TextAlign {
-  upper_left, upper_center, upper_right,
-  middle_left, middle_center, middle_right,
-  lower_left, lower_center, lower_right
+  upper_left,
+  upper_center,
+  upper_right,
+  middle_left,
+  middle_center,
+  middle_right,
+  lower_left,
+  lower_center,
+  lower_right
 };
 
 /// One laid-out line: the string to draw as is, and its box in the element's local rect

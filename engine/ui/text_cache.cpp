@@ -13,7 +13,10 @@ std::size_t TextCache::Hash::operator()(const TextKey& k) const {
 }
 
 TextCache::TextCache(Make make, Free free, std::size_t capacity, std::uint64_t max_idle_frames)
-    : make_(std::move(make)), free_(std::move(free)), capacity_(std::max<std::size_t>(capacity, 1)), max_idle_(max_idle_frames) {}
+    : make_(std::move(make)),
+      free_(std::move(free)),
+      capacity_(std::max<std::size_t>(capacity, 1)),
+      max_idle_(max_idle_frames) {}
 
 TextCache::~TextCache() { clear(); }
 

@@ -17,7 +17,8 @@ std::vector<std::string> break_lines(std::string_view logical, bool wrap,
       std::size_t i = 0;
       while (i < paragraph.size()) {
         const std::size_t space = paragraph.find(' ', i);
-        const std::string_view word = paragraph.substr(i, space == std::string_view::npos ? std::string_view::npos : space - i);
+        const std::string_view word =
+            paragraph.substr(i, space == std::string_view::npos ? std::string_view::npos : space - i);
         i = space == std::string_view::npos ? paragraph.size() : space + 1;
         if (word.empty()) continue;
         if (line.empty()) {

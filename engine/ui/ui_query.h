@@ -11,7 +11,7 @@
 namespace engine {
 class Scene;
 class GameObject;
-}
+}  // namespace engine
 
 namespace engine::ui {
 

@@ -124,9 +124,9 @@ bool UiSystem::handle(int pointer_id, PointerPhase phase, glm::vec2 window_px) {
   presses_.erase(presses_.begin() + (press - presses_.data()));
   if (control) {
     if (phase == PointerPhase::up)
-      control->pointer_up(to_canvas(*control, window_px), inside_control(*control, window_px) && control->can_interact());
-    else
-      control->pointer_cancel();
+      control->pointer_up(to_canvas(*control, window_px),
+                          inside_control(*control, window_px) && control->can_interact());
+    else control->pointer_cancel();
   }
   return true;
 }

@@ -10,10 +10,8 @@
 namespace game {
 namespace {
 void apply(bool muted) {
-  if (engine::AudioSystem* audio = engine::AudioSystem::current())
-    audio->set_paused(muted);
-  else
-    engine::log::debug("audio: no audio service; the master mute has nothing to pause");
+  if (engine::AudioSystem* audio = engine::AudioSystem::current()) audio->set_paused(muted);
+  else engine::log::debug("audio: no audio service; the master mute has nothing to pause");
 }
 }  // namespace
 

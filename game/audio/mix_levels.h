@@ -7,7 +7,7 @@
 namespace game::mix {
 
 inline constexpr float kMusicBus = 0.42f;   ///< level and menu music
-inline constexpr float kEffectsBus = 0.4f;   ///< every other sound
+inline constexpr float kEffectsBus = 0.4f;  ///< every other sound
 inline constexpr float kEngineLoop = 0.6f;  ///< the bike's engine, within the effects
 inline constexpr float kCrowdLoop = 0.6f;   ///< the crowd at the start of a level, within the effects
 

@@ -11,10 +11,8 @@ namespace {
 
 // Loads a switch from the store, or writes its current value there on the first run.
 void load_or_write(engine::Store& store, const state::keys::IntKey& key, int& value) {
-  if (store.has_key(key.name))
-    value = store.get_int(key.name);
-  else
-    store.set_int(key.name, value);
+  if (store.has_key(key.name)) value = store.get_int(key.name);
+  else store.set_int(key.name, value);
 }
 
 // Flips a switch, stores and saves it, and returns what the store now holds. On is exactly 1, so

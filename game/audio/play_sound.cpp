@@ -41,10 +41,8 @@ void PlaySound::PlayClipAtPoint(const engine::ClipRef& clip, glm::vec3 position,
 void PlaySound::BgMusicCheck() {
   engine::AudioSource* music = audioEffect.get();
   if (!music) return;
-  if (state::shared.audio.background == 1)
-    music->play();
-  else
-    music->pause();
+  if (state::shared.audio.background == 1) music->play();
+  else music->pause();
 }
 
 void PlaySound::PauseBgMusic() {

@@ -23,9 +23,9 @@ inline constexpr const char* kMineBlast = "mine_blast.ogg";
 inline constexpr const char* kCheckpointChime = "checkpoint_chime.ogg";
 
 inline constexpr const char* kAll[] = {
-    kEngineLoop, kCrowdCheer, kHorn,      kCount3,    kCount2,     kCount1,
-    kGameplayMusic, kGameplayMusicArabic, kMenuLoop,  kWheelTick,  kWheelPrize, kCoinScroll,
-    kBonesCrack, kHit,        kCrowdOoh,  kStarPickup, kMineBlast,  kCheckpointChime,
+    kEngineLoop, kCrowdCheer,      kHorn,       kCount3,     kCount2,     kCount1, kGameplayMusic, kGameplayMusicArabic,
+    kMenuLoop,   kWheelTick,       kWheelPrize, kCoinScroll, kBonesCrack, kHit,    kCrowdOoh,      kStarPickup,
+    kMineBlast,  kCheckpointChime,
 };
 
 }  // namespace game::sounds

@@ -156,8 +156,10 @@ std::optional<BikeDef> parse_bike(std::string_view json_text, std::string_view s
   Reader r(src);
   r.expect_keys("", {"name", "speed", "lives", "price", "look", "frame", "wheels", "suspension", "rider"});
   r.expect_keys("look", {"frame", "trim", "tyre", "rim", "suit", "helmet", "visor"});
-  r.expect_keys("frame", {"length", "height", "mass", "inertia", "center_of_mass", "max_angular_velocity", "angular_drag"});
-  r.expect_keys("wheels", {"base", "drop", "front_radius", "rear_radius", "mass", "friction", "bounce", "angular_drag"});
+  r.expect_keys("frame",
+                {"length", "height", "mass", "inertia", "center_of_mass", "max_angular_velocity", "angular_drag"});
+  r.expect_keys("wheels",
+                {"base", "drop", "front_radius", "rear_radius", "mass", "friction", "bounce", "angular_drag"});
   r.expect_keys("suspension", {"fork_mass", "front_travel", "rear_travel", "spring_hz", "damping", "rake_deg"});
   r.expect_keys("rider", {"mass", "scale", "lean_backward", "lean_forward", "hips_spring_hz", "hips_damping"});
   r.check_keys(doc, "");

@@ -56,7 +56,7 @@ struct BikeDef {
 
   // Suspension: each fork slides along its own axis on a spring.
   float fork_mass = 0.6f;
-  float front_travel = 0.12f;   ///< metres each way from rest
+  float front_travel = 0.12f;  ///< metres each way from rest
   float rear_travel = 0.1f;
   float spring_hz = 4.0f;       ///< spring stiffness as a natural frequency
   float spring_damping = 0.7f;  ///< damping ratio

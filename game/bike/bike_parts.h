@@ -15,8 +15,8 @@ namespace game::bike_parts {
 
 /// Settings shared by every body of one bike.
 struct BodySettings {
-  float mass = 1.0f;             ///< kg
-  float angular_drag = 0.05f;    ///< per second
+  float mass = 1.0f;                  ///< kg
+  float angular_drag = 0.05f;         ///< per second
   float max_angular_velocity = 7.0f;  ///< rad/s
 };
 

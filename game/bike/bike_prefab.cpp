@@ -52,8 +52,13 @@ struct Layout {
 class BikeBuilder {
  public:
   BikeBuilder(engine::Scene& scene, const BikeDef& def)
-      : scene_(scene), def_(def), at_(def), paint_(Material::make(def.look.frame)), trim_(Material::make(def.look.trim)),
-        tyre_(Material::make(def.look.tyre)), rim_(Material::make(def.look.rim)),
+      : scene_(scene),
+        def_(def),
+        at_(def),
+        paint_(Material::make(def.look.frame)),
+        trim_(Material::make(def.look.trim)),
+        tyre_(Material::make(def.look.tyre)),
+        rim_(Material::make(def.look.rim)),
         metal_(Material::make(glm::vec4(0.62f, 0.63f, 0.66f, 1.0f))) {
     frame_settings_.mass = def.frame_mass;
     frame_settings_.angular_drag = def.angular_drag;
@@ -108,7 +113,8 @@ class BikeBuilder {
     rb.set_inertia(def_.frame_inertia);
 
     // 0 engine block.
-    add_visual(scene_, o, "engine block", make_box({0.32f * L, 0.3f, 0.26f}), metal_, {0.02f * L, -H * 0.5f - 0.06f, 0.0f});
+    add_visual(scene_, o, "engine block", make_box({0.32f * L, 0.3f, 0.26f}), metal_,
+               {0.02f * L, -H * 0.5f - 0.06f, 0.0f});
     // 1 Particle1: the nitro flame out of the exhaust, shown while nitro burns.
     GameObject& flame = bike_parts::make_object(scene_, o, names::kNitroFlame, {-0.5f * L - 0.2f, 0.04f, 0.0f});
     flame.add_component<engine::ParticleSystem>(engine::ParticlePreset::nitro_flame);
@@ -123,8 +129,10 @@ class BikeBuilder {
     add_visual(scene_, o, "frame tube", make_box({L * 0.95f, H * 0.45f, 0.12f}), trim_, {0.0f, 0.0f, 0.0f});
     add_visual(scene_, o, "tank", make_box({0.38f * L, 0.2f, 0.3f}), paint_, {0.16f * L, H * 0.5f, 0.0f});
     add_visual(scene_, o, "side panel", make_box({0.36f * L, H * 0.8f, 0.28f}), paint_, {-0.28f * L, 0.02f, 0.0f});
-    add_visual(scene_, o, "seat", make_box({0.48f * L, 0.07f, 0.26f}), trim_, {at_.mounts.seat.x, at_.mounts.seat.y, 0.0f});
-    add_visual(scene_, o, "rear fender", make_box({0.42f * L, 0.05f, 0.2f}), paint_, {-0.52f * L, H * 0.5f + 0.02f, 0.0f}, 8.0f);
+    add_visual(scene_, o, "seat", make_box({0.48f * L, 0.07f, 0.26f}), trim_,
+               {at_.mounts.seat.x, at_.mounts.seat.y, 0.0f});
+    add_visual(scene_, o, "rear fender", make_box({0.42f * L, 0.05f, 0.2f}), paint_,
+               {-0.52f * L, H * 0.5f + 0.02f, 0.0f}, 8.0f);
     add_visual(scene_, o, "exhaust", engine::make_cylinder(0.05f, 0.5f * L, engine::Axis::x), metal_,
                {-0.4f * L, 0.02f, 0.16f});
     // The engine sound comes from the frame.

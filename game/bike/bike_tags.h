@@ -4,12 +4,12 @@
 namespace game::bike_names {
 
 // Tags.
-inline constexpr const char* kRootTag = "OurPlayer";   ///< the bike's root (the controller's object)
-inline constexpr const char* kFrameTag = "BikeBody";   ///< the frame `body`
-inline constexpr const char* kRiderTag = "Player";     ///< rider parts; the landmine looks for "Player" inside
+inline constexpr const char* kRootTag = "OurPlayer";     ///< the bike's root (the controller's object)
+inline constexpr const char* kFrameTag = "BikeBody";     ///< the frame `body`
+inline constexpr const char* kRiderTag = "Player";       ///< rider parts; the landmine looks for "Player" inside
 inline constexpr const char* kWheelTag = "PlayerWheel";  ///< both wheels; contains "Player" too
-inline constexpr const char* kGroundTag = "Ground";    ///< what the ground ray must hit to allow a jump
-inline constexpr const char* kScriptsTag = "scripts";  ///< the level controller's object
+inline constexpr const char* kGroundTag = "Ground";      ///< what the ground ray must hit to allow a jump
+inline constexpr const char* kScriptsTag = "scripts";    ///< the level controller's object
 inline constexpr const char* kMainCameraTag = "MainCamera";
 
 // Physics layers.

@@ -169,8 +169,8 @@ void Motorcycle_Controller::fixed_update() {
         body->add_torque({0, 0, z}, engine::ForceMode::force);
         if (!accelerate && rearWheel) rearWheel->add_torque({0, 0, -0.5f * dt}, engine::ForceMode::impulse);
       } else {
-        const float z = inAir ? -f * inAirRotationSpeed * 100.0f * fig2 * dt
-                              : -f * groundedWeightFactor * 200.0f * fig * dt;
+        const float z =
+            inAir ? -f * inAirRotationSpeed * 100.0f * fig2 * dt : -f * groundedWeightFactor * 200.0f * fig * dt;
         body->add_torque({0, 0, z}, engine::ForceMode::force);
         if (!accelerate && frontWheel) frontWheel->add_torque({0, 0, 0.5f * dt}, engine::ForceMode::impulse);
       }
@@ -198,10 +198,8 @@ void Motorcycle_Controller::update() {
   engine::Input* input = runtime().service<engine::Input>();
 
   if (isControllable) {
-    if (forMobile)
-      read_mobile_input();
-    else
-      read_desktop_input();
+    if (forMobile) read_mobile_input();
+    else read_desktop_input();
     detect_flips();
     if (leftORright) lean_rider(dt);
     if (accelerate && rearWheel) {

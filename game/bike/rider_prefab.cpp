@@ -29,8 +29,12 @@ glm::vec2 along(float degrees_from_up, float length) {
 class RiderBuilder {
  public:
   RiderBuilder(engine::Scene& scene, engine::Rigidbody& frame, const BikeDef& def)
-      : scene_(scene), frame_(frame), def_(def), s_(def.rider_scale),
-        suit_(engine::Material::make(def.look.suit)), boots_(engine::Material::make(def.look.trim)) {
+      : scene_(scene),
+        frame_(frame),
+        def_(def),
+        s_(def.rider_scale),
+        suit_(engine::Material::make(def.look.suit)),
+        boots_(engine::Material::make(def.look.trim)) {
     body_.angular_drag = def.angular_drag;
     body_.max_angular_velocity = def.frame_max_angular_velocity;
   }
@@ -65,7 +69,8 @@ class RiderBuilder {
     const Bar torso_bar = bar_between(waist, shoulder);
     engine::GameObject& torso = part(rider, names::kTorso, torso_bar.middle, torso_bar.angle_deg, kTorsoShare);
     const float torso_r = 0.12f * s_;
-    bike_parts::draw_on(torso, engine::make_capsule(torso_r, torso_bar.length + 2.0f * torso_r, engine::Axis::x), suit_);
+    bike_parts::draw_on(torso, engine::make_capsule(torso_r, torso_bar.length + 2.0f * torso_r, engine::Axis::x),
+                        suit_);
     engine::GameObject& shell = scene_.create("torso shell", &torso);
     capsule(shell, torso_bar.length + torso_r, torso_r * 0.9f);
     // The trigger reaches from the hips over the helmet, so a landing on the head counts.
@@ -137,8 +142,9 @@ class RiderBuilder {
     const Bar bar = bar_between(a, b);
     engine::GameObject& o = part(parent, name, bar.middle, bar.angle_deg, share);
     capsule(o, bar.length + radius, radius);
-    bike_parts::add_visual(scene_, o, name + " look", engine::make_capsule(radius, bar.length + 2.0f * radius, engine::Axis::x),
-                           look, {0.0f, 0.0f, depth});
+    bike_parts::add_visual(scene_, o, name + " look",
+                           engine::make_capsule(radius, bar.length + 2.0f * radius, engine::Axis::x), look,
+                           {0.0f, 0.0f, depth});
     return o;
   }
 
@@ -164,7 +170,8 @@ class RiderBuilder {
     engine::GameObject& thigh = limb(holder, std::string(name) + " thigh", hip, knee, r, kThighShare, depth, suit_);
     const float thigh_half = glm::length(knee - hip) * 0.5f;
     hinge(thigh, hips, {-thigh_half, 0.0f, 0.0f}, -80.0f, 60.0f);
-    engine::GameObject& shin = limb(holder, std::string(name) + " shin", knee, peg, r * 0.85f, kShinShare, depth, boots_);
+    engine::GameObject& shin =
+        limb(holder, std::string(name) + " shin", knee, peg, r * 0.85f, kShinShare, depth, boots_);
     const float shin_half = glm::length(peg - knee) * 0.5f;
     hinge(shin, thigh, {-shin_half, 0.0f, 0.0f}, -10.0f, 130.0f);
     // The foot on the peg: one of the joints a crash destroys.

@@ -24,11 +24,13 @@ void SideFollow::late_update() {
   const float vx = seen_ && dt > 0.0f ? (goal.x - last_.x) / dt : 0.0f;
   auto* lens = game_object().get_component<engine::Camera>();
   const float depth = follow->distance * depth_per_distance;
-  const float half_width = depth * std::tan(glm::radians(field_of_view) * 0.5f) * (lens ? lens->aspect() : 16.0f / 9.0f);
+  const float half_width =
+      depth * std::tan(glm::radians(field_of_view) * 0.5f) * (lens ? lens->aspect() : 16.0f / 9.0f);
   const float max_lead = max_lead_share * half_width;
   const float wanted = std::clamp(vx * lead_seconds, -max_lead, max_lead);
   lead_ = game::damping::lerp(lead_, wanted, lead_damping * dt);
-  const float y = seen_ ? game::damping::lerp(cam.position().y, goal.y + lift, follow->heightDamping * dt) : goal.y + lift;
+  const float y =
+      seen_ ? game::damping::lerp(cam.position().y, goal.y + lift, follow->heightDamping * dt) : goal.y + lift;
   seen_ = true;
   last_ = goal;
   cam.set_position({goal.x + lead_, y, goal.z - depth});

@@ -19,9 +19,9 @@ class SideFollow : public engine::Component {
   /// The look-ahead stops where the target is this share of the half-width from the middle, so at
   /// speed the bike rides near the picture's trailing edge with the road ahead over the rest.
   float max_lead_share = 0.55f;
-  float lead_damping = 1.5f;        ///< per second: how soon the look-ahead follows a change of speed
-  float lift = 0.6f;                ///< the camera stays this far above the target, metres
-  float field_of_view = 40.0f;      ///< vertical, degrees
+  float lead_damping = 1.5f;    ///< per second: how soon the look-ahead follows a change of speed
+  float lift = 0.6f;            ///< the camera stays this far above the target, metres
+  float field_of_view = 40.0f;  ///< vertical, degrees
 
   void late_update() override;
 

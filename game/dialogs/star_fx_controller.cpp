@@ -28,8 +28,7 @@ void starFxController::update() {
         currentDelay = delay;
       } else {
         currentDelay = delay;
-        if (starFX[currentEa])
-          starFX[currentEa]->set_active(true);
+        if (starFX[currentEa]) starFX[currentEa]->set_active(true);
         ++currentEa;
       }
     }

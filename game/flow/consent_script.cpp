@@ -37,10 +37,8 @@ void ConsentScript::on_destroy() {
 void ConsentScript::Yes() {
   answer(true);
   engine::services::SocialSdk& social = engine::services::social();
-  if (social.IsInitialized())
-    social.ActivateApp();
-  else
-    social.Init([] { engine::services::social().ActivateApp(); }, "en_US");
+  if (social.IsInitialized()) social.ActivateApp();
+  else social.Init([] { engine::services::social().ActivateApp(); }, "en_US");
 }
 
 void ConsentScript::No() { answer(false); }

@@ -35,7 +35,8 @@ void ControlsHelp::ShowControls() {
   if (on_show) on_show();
   engine::GameObject* overlay = game_object().child(0);
   if (!overlay) return;
-  if (const engine::Input* input = engine::Input::current()) mark_device_column(*overlay, column_of(input->last_device()));
+  if (const engine::Input* input = engine::Input::current())
+    mark_device_column(*overlay, column_of(input->last_device()));
   overlay->set_active(true);
 }
 
@@ -52,10 +53,8 @@ void ControlsHelp::update() {
   const engine::Input* input = engine::Input::current();
   if (!input) return;
   if (input->get_key_down("f1")) {
-    if (shown())
-      HideControls();
-    else
-      ShowControls();
+    if (shown()) HideControls();
+    else ShowControls();
   } else if (shown() && input->get_key_down("escape")) {
     // Escape keeps its own meaning for the screen below; the overlay gets out of its way.
     HideControls();

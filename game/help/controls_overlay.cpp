@@ -42,10 +42,16 @@ ControlsHelp& build_controls_overlay(const Kit& ui) {
   auto& help = root.add_component<ControlsHelp>();
   GameObject& overlay = ui.fill(root, "controlsOverlay");
   ui.dimmer(overlay, "dim", 0.7f);
-  GameObject& box = ui.panel(overlay, "box", {.place = {{0.5f, 0.5f}, {0.0f, -10.0f}, {1180.0f, 640.0f}}, .title = "CONTROLS", .title_key = "help.title"});
+  GameObject& box = ui.panel(
+      overlay, "box",
+      {.place = {{0.5f, 0.5f}, {0.0f, -10.0f}, {1180.0f, 640.0f}}, .title = "CONTROLS", .title_key = "help.title"});
   box.add_component<ui::MirrorInRightToLeft>();
-  const Words headings[] = {{"help.action", "ACTION"}, {"help.keyboard", "KEYBOARD"}, {"help.pad", "GAMEPAD"}, {"help.pointer", "MOUSE / TOUCH"}};
-  for (int c = 0; c < 4; ++c) cell(ui, box, std::string("heading ") + std::to_string(c), c, kTop, headings[c].text, headings[c].key, true);
+  const Words headings[] = {{"help.action", "ACTION"},
+                            {"help.keyboard", "KEYBOARD"},
+                            {"help.pad", "GAMEPAD"},
+                            {"help.pointer", "MOUSE / TOUCH"}};
+  for (int c = 0; c < 4; ++c)
+    cell(ui, box, std::string("heading ") + std::to_string(c), c, kTop, headings[c].text, headings[c].key, true);
   float y = kTop - kRowHeight - 6.0f;
   int i = 0;
   for (const ControlRow& row : control_rows()) {
@@ -57,7 +63,10 @@ ControlsHelp& build_controls_overlay(const Kit& ui) {
     y -= kRowHeight;
   }
   ui::Button& close = ui.button(box, "HideControls",
-                                {.place = {{1.0f, 1.0f}, {-44.0f, -44.0f}, {60.0f, 60.0f}}, .color = kRed, .icon = ui::Shape::cross, .focus = KeyFocus::back});
+                                {.place = {{1.0f, 1.0f}, {-44.0f, -44.0f}, {60.0f, 60.0f}},
+                                 .color = kRed,
+                                 .icon = ui::Shape::cross,
+                                 .focus = KeyFocus::back});
   engine::Ref<ControlsHelp> to(&help);
   close.add_on_click([to] {
     if (to) to->HideControls();
@@ -68,7 +77,11 @@ ControlsHelp& build_controls_overlay(const Kit& ui) {
 
 ui::Button& question_button(const Kit& ui, GameObject& parent, const Place& place, ControlsHelp& help, KeyFocus focus) {
   ui::Button& b = ui.button(parent, "ShowControls",
-                            {.place = place, .color = kBlue, .word = "?", .font_size = static_cast<int>(place.size.y * 0.5f), .focus = focus});
+                            {.place = place,
+                             .color = kBlue,
+                             .word = "?",
+                             .font_size = static_cast<int>(place.size.y * 0.5f),
+                             .focus = focus});
   // One mark, in the middle of the control whatever the look does with words.
   if (GameObject* word = b.game_object().find("word")) {
     ui::rect_transform(*word).place({0.5f, 0.5f}, {0.0f, 0.0f}, place.size);

@@ -55,7 +55,8 @@ void BodyTrigger::start() {
     GamePlayDesign& controller = *GamePlayDesign::instance;
     // A bike made afresh at a checkpoint volume replaces the one the controller knew.
     if (!controller.Player)
-      if (auto* own = game_object().get_component_in_parent<Motorcycle_Controller>()) controller.Player = own->game_object();
+      if (auto* own = game_object().get_component_in_parent<Motorcycle_Controller>())
+        controller.Player = own->game_object();
     playerBike = controller.Player;
   }
   if (auto* bike = bike_of(playerBike)) bikesSpeed = bike->speed;
@@ -165,7 +166,8 @@ void BodyTrigger::dispatch(engine::Collider& other) {
     static constexpr glm::vec3 kKnocks[] = {{50, 50, 40}, {50, 20, 30}, {50, 100, 40}};
     for (std::size_t i = 0; i < 3; ++i)
       if (GameObject* part = o.child(i))
-        if (auto* body = part->get_component<engine::Rigidbody>()) body->add_force(kKnocks[i], engine::ForceMode::force);
+        if (auto* body = part->get_component<engine::Rigidbody>())
+          body->add_force(kKnocks[i], engine::ForceMode::force);
   } else if (t == "container up") {
     enable(animator_up(o));
   } else if (t == "Checkpoint") {

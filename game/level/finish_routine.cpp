@@ -40,8 +40,8 @@ void BodyTrigger::enableFinishDialog() {
     controller = scripts->get_component<GamePlayDesign>();
   if (controller) controller->LevelComplete();
 
-  const rules::FinishReward r = rules::finish_reward(level, state::shared.bike.bFlip,
-                                                     state::shared.bike.fFlip, state::shared.level.timeS);
+  const rules::FinishReward r =
+      rules::finish_reward(level, state::shared.bike.bFlip, state::shared.bike.fFlip, state::shared.level.timeS);
   state::keys::set(store, state::keys::coins, state::keys::get(store, state::keys::coins) + r.total);
   state::keys::set(store, state::keys::totalRewardInLevel, r.total);
 

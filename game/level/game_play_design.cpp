@@ -50,8 +50,7 @@ void GamePlayDesign::awake() {
   if (LevelsToEnable) {
     if (engine::GameObject* layout = LevelsToEnable->child(static_cast<std::size_t>(level - 1)))
       layout->set_active(true);
-    else
-      engine::log::error("GamePlayDesign: the scene has no layout for level ", level);
+    else engine::log::error("GamePlayDesign: the scene has no layout for level ", level);
   }
 
   if (level != 14) {
@@ -86,7 +85,8 @@ void GamePlayDesign::start() {
 
   // The stored spare lives only ever go down from inside a level.
   engine::Store& store = state::store();
-  if (state::shared.menu.Currentlives >= 0 && state::shared.menu.Currentlives <= state::keys::get(store, state::keys::lives))
+  if (state::shared.menu.Currentlives >= 0 &&
+      state::shared.menu.Currentlives <= state::keys::get(store, state::keys::lives))
     state::keys::set(store, state::keys::lives, state::shared.menu.Currentlives);
 
   Player = scene().find_with_tag("OurPlayer");
@@ -107,8 +107,8 @@ void GamePlayDesign::pause_on_focus_loss() {
   focus_losses_seen_ = runtime().focus_losses();
   // Only a run under way: over an outcome panel, or once the rider crossed the line or fell, the
   // game waits for the player anyway.
-  const bool outcome_up = is_shown(LevelPausePanel) || is_shown(LevelFailPanel) || is_shown(LevelCompletePanel) ||
-                          is_shown(SaveMePanel);
+  const bool outcome_up =
+      is_shown(LevelPausePanel) || is_shown(LevelFailPanel) || is_shown(LevelCompletePanel) || is_shown(SaveMePanel);
   if (!outcome_up && !state::shared.rider.finish && !state::shared.bike.crash) LevelPause();
 }
 
@@ -123,10 +123,8 @@ void GamePlayDesign::update() {
   // nitro control does.
   if (input && (input->get_key_down("n") || input->get_gamepad_button_down(kPadNitroButton))) NosButton();
   if (input && (input->get_key_down("escape") || input->get_gamepad_button_down(kPadStartButton))) {
-    if (is_shown(LevelPausePanel) || is_shown(LevelFailPanel) || is_shown(LevelCompletePanel))
-      LevelResume();
-    else
-      LevelPause();
+    if (is_shown(LevelPausePanel) || is_shown(LevelFailPanel) || is_shown(LevelCompletePanel)) LevelResume();
+    else LevelPause();
   }
 
   pause_on_focus_loss();
@@ -210,10 +208,18 @@ engine::Sequence GamePlayDesign::loadingVideo_text() {
       co_return;
     }
     switch (step) {
-      case 1: case 13: case 25: set_loading_text(loading_text, "Loading"); break;
-      case 4: case 16: case 28: set_loading_text(loading_text, "Loading."); break;
-      case 7: case 19: case 31: set_loading_text(loading_text, "Loading.."); break;
-      case 10: case 22: case 34: set_loading_text(loading_text, "Loading..."); break;
+      case 1:
+      case 13:
+      case 25: set_loading_text(loading_text, "Loading"); break;
+      case 4:
+      case 16:
+      case 28: set_loading_text(loading_text, "Loading."); break;
+      case 7:
+      case 19:
+      case 31: set_loading_text(loading_text, "Loading.."); break;
+      case 10:
+      case 22:
+      case 34: set_loading_text(loading_text, "Loading..."); break;
       case 37: set_loading_text(loading_text, "Video Not Found!"); break;
       case 50: set_loading_text(loading_text, ""); break;
       default: break;
@@ -242,7 +248,8 @@ void GamePlayDesign::on_disable() {
 void GamePlayDesign::apply_floor_table(int level) {
   const rules::FloorChoice choice = rules::floor_for_level(level);
   if (choice.untouched) return;
-  for (int i = 0; i < static_cast<int>(floors.size()); ++i) set_shown(floors[static_cast<std::size_t>(i)], i == choice.shown);
+  for (int i = 0; i < static_cast<int>(floors.size()); ++i)
+    set_shown(floors[static_cast<std::size_t>(i)], i == choice.shown);
 }
 
 void GamePlayDesign::bring_in_bike() {

@@ -149,9 +149,11 @@ bool check_course(Checker& check, const LevelLayout& l) {
   for (std::size_t i = 0; i < l.checkpoints.size(); ++i)
     if (!(l.checkpoints[i].x > l.start.x && l.checkpoints[i].x < l.finish.x))
       return check.fail("checkpoints[" + std::to_string(i) + "]", "must lie between the start and the finish");
-  if (l.stars.size() != 3) return check.fail("stars", "expected exactly three stars, found " + std::to_string(l.stars.size()));
+  if (l.stars.size() != 3)
+    return check.fail("stars", "expected exactly three stars, found " + std::to_string(l.stars.size()));
   for (std::size_t i = 0; i < l.stars.size(); ++i)
-    if (!inside(l.stars[i].x)) return check.fail("stars[" + std::to_string(i) + "]", "lies beyond the ends of the ground");
+    if (!inside(l.stars[i].x))
+      return check.fail("stars[" + std::to_string(i) + "]", "lies beyond the ends of the ground");
   return true;
 }
 
@@ -202,7 +204,8 @@ std::optional<LevelLayout> parse_level(std::string_view json_text, std::string_v
   if (check.integer(doc, "level", l.level) && (l.level < 1 || l.level > kLevelCount))
     check.fail("level", "must be 1 to " + std::to_string(kLevelCount));
   if (check.ok() && check.integer(doc, "mode", l.mode) && l.mode != mode_of_level(l.level))
-    check.fail("mode", "level " + std::to_string(l.level) + " belongs to mode " + std::to_string(mode_of_level(l.level)));
+    check.fail("mode",
+               "level " + std::to_string(l.level) + " belongs to mode " + std::to_string(mode_of_level(l.level)));
   if (check.ok()) {
     auto theme = doc.find("theme");
     if (theme == doc.end()) check.fail("theme", "missing");

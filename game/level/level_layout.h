@@ -18,12 +18,12 @@ namespace game {
 struct LevelLayout {
   int level = 1;
   int mode = 0;
-  std::string theme;                 ///< "warehouse", "miami", "megacity" or "rocky"
-  glm::vec2 start{0.0f};             ///< the bike's root at the start (metres)
-  glm::vec2 finish{0.0f};            ///< foot of the finish gate; the line is at its x
-  std::vector<glm::vec2> ground;     ///< the riding line, left to right, x rising
+  std::string theme;                   ///< "warehouse", "miami", "megacity" or "rocky"
+  glm::vec2 start{0.0f};               ///< the bike's root at the start (metres)
+  glm::vec2 finish{0.0f};              ///< foot of the finish gate; the line is at its x
+  std::vector<glm::vec2> ground;       ///< the riding line, left to right, x rising
   std::vector<glm::vec2> checkpoints;  ///< foot of each signal post
-  std::vector<glm::vec2> stars;      ///< centres of "star1", "star2", "star3" (at most three)
+  std::vector<glm::vec2> stars;        ///< centres of "star1", "star2", "star3" (at most three)
   std::vector<TrackPiece> pieces;
 };
 

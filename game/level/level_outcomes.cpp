@@ -25,21 +25,13 @@ namespace {
 
 constexpr int kMenuScene = 1;
 
-void design_event(const std::string& name) {
-  engine::services::analytics().design_event(name);
-}
+void design_event(const std::string& name) { engine::services::analytics().design_event(name); }
 
-void hide_big_banner() {
-  engine::services::ads().hide_big_banner();
-}
+void hide_big_banner() { engine::services::ads().hide_big_banner(); }
 
-void show_big_banner_right() {
-  engine::services::ads().show_big_banner(engine::services::BannerSide::right);
-}
+void show_big_banner_right() { engine::services::ads().show_big_banner(engine::services::BannerSide::right); }
 
-void ask_for_rewarded_video() {
-  engine::services::ads().show_rewarded();
-}
+void ask_for_rewarded_video() { engine::services::ads().show_rewarded(); }
 
 void clear_run_stars() {
   state::shared.rider.Star = 0;

@@ -46,10 +46,8 @@ std::optional<nlohmann::json> read_level_run(engine::Scene& scene) {
 
   nlohmann::json panels = nlohmann::json::array();
   const std::pair<const char*, const engine::Ref<engine::GameObject>*> named[] = {
-      {"LevelPausePanel", &c.LevelPausePanel},
-      {"SaveMePanel", &c.SaveMePanel},
-      {"LevelFailPanel", &c.LevelFailPanel},
-      {"LevelCompletePanel", &c.LevelCompletePanel},
+      {"LevelPausePanel", &c.LevelPausePanel}, {"SaveMePanel", &c.SaveMePanel},
+      {"LevelFailPanel", &c.LevelFailPanel},   {"LevelCompletePanel", &c.LevelCompletePanel},
       {"NotEnoughText", &c.NotEnoughText},
   };
   for (auto& [name, ref] : named)

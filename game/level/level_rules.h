@@ -23,9 +23,9 @@ struct FinishReward {
   int level_bonus = 0;  ///< level × 50
   int back_flips = 0, front_flips = 0;
   int back_flip_bonus = 0, front_flip_bonus = 0;  ///< flips × 10
-  int seconds = 0;      ///< whole seconds of race time
-  int time_bonus = 0;   ///< 100 within 120 s, else 50
-  int total = 0;        ///< what is credited
+  int seconds = 0;                                ///< whole seconds of race time
+  int time_bonus = 0;                             ///< 100 within 120 s, else 50
+  int total = 0;                                  ///< what is credited
 };
 /// The reward of finishing `level` after `time_s` seconds with these flips.
 FinishReward finish_reward(int level, int back_flips, int front_flips, float time_s);

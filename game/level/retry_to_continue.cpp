@@ -22,7 +22,8 @@ void RetryToCountinue::update() {
   const float dt = static_cast<float>(runtime().time().delta_time);
   StartTimer -= dt;
   if (timerText) timerText->text = std::to_string(static_cast<int>(std::lround(StartTimer)));
-  if (StartTimer <= kRingSeconds && waitSpiner) waitSpiner->set_fill_amount(waitSpiner->fill_amount() - dt / StartTimer);
+  if (StartTimer <= kRingSeconds && waitSpiner)
+    waitSpiner->set_fill_amount(waitSpiner->fill_amount() - dt / StartTimer);
 }
 
 void RetryToCountinue::DisablePanel() {

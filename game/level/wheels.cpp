@@ -25,8 +25,9 @@ void Wheels::fixed_update() {
   Motorcycle_Controller* bike = root ? root->get_component<Motorcycle_Controller>() : nullptr;
   if (!bike || !bike->body) return;
   // Every wheel in a volume pushes on its own, so two wheels in a fan lift twice as hard.
-  if (isFanOn) bike->body->add_force(bike->accelerate ? glm::vec3(0.1f, 1.0f, 0.0f) : glm::vec3(0.0f, 1.0f, 0.0f),
-                                     engine::ForceMode::impulse);
+  if (isFanOn)
+    bike->body->add_force(bike->accelerate ? glm::vec3(0.1f, 1.0f, 0.0f) : glm::vec3(0.0f, 1.0f, 0.0f),
+                          engine::ForceMode::impulse);
   if (isFanOn2) bike->body->add_force({-10.0f, 0.0f, 0.0f}, engine::ForceMode::impulse);
 }
 

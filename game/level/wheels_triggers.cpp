@@ -17,7 +17,8 @@ void set_look(engine::GameObject& o, const engine::MaterialPtr& material) {
 }
 
 Motorcycle_Controller* player_bike() {
-  return state::shared.rider.playerBike ? state::shared.rider.playerBike->get_component<Motorcycle_Controller>() : nullptr;
+  return state::shared.rider.playerBike ? state::shared.rider.playerBike->get_component<Motorcycle_Controller>()
+                                        : nullptr;
 }
 
 }  // namespace

@@ -11,10 +11,8 @@ void levelScroller::start() {
   if (!ScrollerPosition || !target) return;
   // Interface elements keep their layout offset in the local position, so siblings copy that.
   engine::Transform& list = ScrollerPosition->transform();
-  if (ScrollerPosition->parent() == target->parent())
-    list.set_local_position(target->transform().local_position());
-  else
-    list.set_position(target->transform().position());
+  if (ScrollerPosition->parent() == target->parent()) list.set_local_position(target->transform().local_position());
+  else list.set_position(target->transform().position());
 }
 
 }  // namespace game

@@ -38,10 +38,8 @@ engine::Ref<MainMenu> MainMenu::Instance() { return state::find_instance(instanc
 
 void MainMenu::awake() {
   engine::services::SocialSdk& social = engine::services::social();
-  if (social.IsInitialized())
-    social.ActivateApp();
-  else
-    social.Init([] { engine::services::social().ActivateApp(); });
+  if (social.IsInitialized()) social.ActivateApp();
+  else social.Init([] { engine::services::social().ActivateApp(); });
 }
 
 void MainMenu::on_enable() {
@@ -123,9 +121,7 @@ void MainMenu::BackPressOPerations() {
   }
 }
 
-void MainMenu::showQuitAds() {
-  engine::services::ads().show_exit_ad();
-}
+void MainMenu::showQuitAds() { engine::services::ads().show_exit_ad(); }
 
 void MainMenu::MainMenuButtons(const std::string& ButtonName) {
   const std::string& name = ButtonName;

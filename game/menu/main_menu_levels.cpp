@@ -128,8 +128,7 @@ void MainMenu::LevelSelection(int levelNum) {
   menu_ui::show(LoadingPanel, true);
   if (auto* loader = LoadingPanel ? LoadingPanel->get_component<LoadLevel_splashScript>() : nullptr)
     loader->start_loading();
-  else
-    runtime().scenes().load_async(kLevelScene);
+  else runtime().scenes().load_async(kLevelScene);
   Currentlives = lives_allowance(bikeIndex, state::shared.level.isAdmobinMenu) + ReusableLives;
   if (!modes.empty()) menu_ui::show(modes[0], false);
 }

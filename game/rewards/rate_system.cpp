@@ -39,10 +39,8 @@ void RateSystem::show_stars(int chosen) {
 void RateSystem::RateUsSubmit() {
   show(RateUsBox, false);
   show(ThanksBox, true);
-  if (starsRated > 3)
-    engine::services::links().OpenURL(engine::services::link_settings().store_page);
-  else
-    engine::services::ads().send_feedback_email();
+  if (starsRated > 3) engine::services::links().OpenURL(engine::services::link_settings().store_page);
+  else engine::services::ads().send_feedback_email();
 }
 
 }  // namespace game

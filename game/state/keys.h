@@ -45,7 +45,7 @@ inline constexpr IntKey WindowX{"WindowX"};
 inline constexpr IntKey WindowY{"WindowY"};
 inline constexpr IntKey WindowPlaced{"WindowPlaced"};  // 1 once WindowX/WindowY hold a corner
 inline constexpr IntKey WindowFullscreen{"WindowFullscreen"};
-inline constexpr StringKey control{"control"};  // "true": tilt steering
+inline constexpr StringKey control{"control"};     // "true": tilt steering
 inline constexpr IntKey CameraView{"CameraView"};  // 1: the side view in levels; 0: the chase view
 inline constexpr StringKey currentLanguage{"currentLanguage", "English"};
 

@@ -15,7 +15,9 @@ std::map<std::string, TrackPieceBuilder, std::less<>>& builders() {
 
 }  // namespace
 
-void register_track_piece(std::string type, TrackPieceBuilder builder) { builders()[std::move(type)] = std::move(builder); }
+void register_track_piece(std::string type, TrackPieceBuilder builder) {
+  builders()[std::move(type)] = std::move(builder);
+}
 
 bool has_track_piece(std::string_view type) { return builders().find(type) != builders().end(); }
 

@@ -54,8 +54,11 @@ ui::Button& Kit::switch_button(GameObject& parent, std::string name, const Switc
                             .color = kWhite,
                             .shape = ui::Shape::circle,
                             .blocks_taps = false});
-  ui::Text& word = label(o, "word", {.place = {{0.32f, 0.5f}, {}, {size.x * 0.5f, size.y}}, .text = "ON", .key = "common.on",
-                                     .font_size = static_cast<int>(size.y * 0.4f)});
+  ui::Text& word = label(o, "word",
+                         {.place = {{0.32f, 0.5f}, {}, {size.x * 0.5f, size.y}},
+                          .text = "ON",
+                          .key = "common.on",
+                          .font_size = static_cast<int>(size.y * 0.4f)});
   auto& look = o.add_component<SwitchLook>();
   look.is_on = std::move(is_on);
   look.face = o.get_component<ui::Image>();

@@ -104,9 +104,9 @@ struct ButtonDef {
   Place place{};
   Color color = kGreen;
   engine::ui::Shape icon = engine::ui::Shape::count;  ///< count: no icon
-  std::string word{};                                ///< fallback text; empty: icon only
-  std::string key{};                                 ///< the word's localized term
-  int font_size = 0;                                 ///< 0: the look's size for the button
+  std::string word{};                                 ///< fallback text; empty: icon only
+  std::string key{};                                  ///< the word's localized term
+  int font_size = 0;                                  ///< 0: the look's size for the button
   KeyFocus focus = KeyFocus::normal;
 };
 

@@ -27,7 +27,8 @@ ButtonLayout level_button(glm::vec2 size, bool, bool has_word, int font_size) {
   const float left = h * 0.78f, right = 16.0f;
   ButtonLayout at;
   at.radius = 22.0f;
-  at.icon = has_word ? Place{{0.0f, 0.5f}, {h * 0.46f, 0.0f}, {icon, icon}} : Place{glm::vec2(0.5f), {0.0f, 0.0f}, {icon, icon}};
+  at.icon = has_word ? Place{{0.0f, 0.5f}, {h * 0.46f, 0.0f}, {icon, icon}}
+                     : Place{glm::vec2(0.5f), {0.0f, 0.0f}, {icon, icon}};
   at.word = {{0.0f, 0.5f}, {left, 0.0f}, {size.x - left - right, h}, {0.0f, 0.5f}};
   at.font_size = font_size > 0 ? font_size : static_cast<int>(h * 0.36f);
   at.min_font_share = 0.45f;

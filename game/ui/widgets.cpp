@@ -43,8 +43,8 @@ ui::Button& Kit::button(GameObject& parent, std::string name, const ButtonDef& d
                         {.place = def.place, .color = def.color, .radius = at.radius, .relief = look_.button});
   if (has_icon) image(o, "icon", {.place = at.icon, .shape = def.icon});
   if (has_word)
-    label(o, "word", {.place = at.word, .text = def.word, .key = def.key, .font_size = at.font_size})
-        .min_font_share = at.min_font_share;
+    label(o, "word", {.place = at.word, .text = def.word, .key = def.key, .font_size = at.font_size}).min_font_share =
+        at.min_font_share;
   return with_focus(make_button(o), def.focus);
 }
 
@@ -54,15 +54,18 @@ ui::Button& Kit::round_button(GameObject& parent, std::string name, const Button
                          .color = def.color,
                          .shape = ui::Shape::circle,
                          .relief = {.gradient = 0.3f, .outline = 3.0f, .outline_color = {kWhite, 0.35f}}});
-  image(o, "icon", {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, def.place.size * 0.5f}, .shape = def.icon, .color = {kWhite, 0.92f}});
+  image(o, "icon",
+        {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, def.place.size * 0.5f}, .shape = def.icon, .color = {kWhite, 0.92f}});
   return with_focus(make_button(o), def.focus);
 }
 
 ui::Text& Kit::coin_pill(GameObject& parent, std::string name, std::string text_name, const Place& place) const {
   const glm::vec2 size = place.size;
-  GameObject& pill = panel(parent, std::move(name), {.place = place, .color = {0x11141C, 0.85f}, .radius = size.y * 0.5f});
+  GameObject& pill =
+      panel(parent, std::move(name), {.place = place, .color = {0x11141C, 0.85f}, .radius = size.y * 0.5f});
   const float coin = size.y - 12.0f;
-  image(pill, "coin", {.place = {{0.0f, 0.5f}, {coin * 0.5f + 6.0f, 0.0f}, {coin, coin}}, .shape = ui::Shape::coin, .color = kGold});
+  image(pill, "coin",
+        {.place = {{0.0f, 0.5f}, {coin * 0.5f + 6.0f, 0.0f}, {coin, coin}}, .shape = ui::Shape::coin, .color = kGold});
   return label(pill, std::move(text_name),
                {.place = {{0.5f, 0.5f}, {coin * 0.5f, 0.0f}, {size.x - coin - 24.0f, size.y}},
                 .text = "0",

@@ -59,8 +59,10 @@ TEST_F(AnimatorTest, PlaysTheEntryClipWhenEnabledAndLoopsOrStops) {
     bool playing;
     float normalized;
   } cases[] = {
-      {false, 10, 5.0f, true, 0.5f}, {false, 30, 10.0f, false, 1.0f},
-      {true, 10, 5.0f, true, 0.5f},  {true, 25, 2.5f, true, 1.25f},
+      {false, 10, 5.0f, true, 0.5f},
+      {false, 30, 10.0f, false, 1.0f},
+      {true, 10, 5.0f, true, 0.5f},
+      {true, 25, 2.5f, true, 1.25f},
   };
   for (auto c : cases) {
     for (auto* old : rig->get_components<Animator>()) scene->destroy_now(*old);

@@ -9,16 +9,16 @@
 #include <memory>
 
 #include "app/cli/options.h"
-#include "tests/app/app_run_fixture.h"
 #include "app/ride/replay.h"
 #include "app/ride/ride.h"
 #include "app/ride/run_recorder.h"
 #include "app/session/session.h"
-#include "engine/core/clock.h"
 #include "engine/core/asset_dir.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "game/level/game_play_design.h"
+#include "tests/app/app_run_fixture.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -34,8 +34,8 @@ class RideTest : public app_test::AppRunFixture {
   }
   /// The same on the course `where` names (--level N or --scene NAME).
   int ride(const std::vector<std::string>& where, int bike, const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--bike",
-                                     std::to_string(bike), "--report", (dir / "report.json").string()};
+    std::vector<std::string> args = {"--headless",         "--data-dir", (dir / "data").string(),       "--bike",
+                                     std::to_string(bike), "--report",   (dir / "report.json").string()};
     args.insert(args.end(), where.begin(), where.end());
     args.insert(args.end(), extra.begin(), extra.end());
     fs::remove_all(dir / "data");

@@ -7,13 +7,13 @@
 #include <sstream>
 
 #include "app/cli/options.h"
-#include "tests/app/app_run_fixture.h"
 #include "app/runner/expect.h"
 #include "app/runner/headless.h"
 #include "app/runner/script.h"
 #include "app/store_tool/store_tool.h"
 #include "engine/core/log.h"
 #include "engine/store/store.h"
+#include "tests/app/app_run_fixture.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -25,8 +25,12 @@ class RunnerTest : public app_test::AppRunFixture {
   /// Runs `steps` headless; the report is read back from its file.
   int run(const json& steps, const std::vector<std::string>& extra = {}) {
     std::ofstream(dir / "script.json") << steps.dump();
-    std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(),
-                                     "--script",   (dir / "script.json").string(), "--report",
+    std::vector<std::string> args = {"--headless",
+                                     "--data-dir",
+                                     (dir / "data").string(),
+                                     "--script",
+                                     (dir / "script.json").string(),
+                                     "--report",
                                      (dir / "report.json").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     return run_app(args, app::run_headless);
@@ -35,7 +39,9 @@ class RunnerTest : public app_test::AppRunFixture {
 
 TEST_F(RunnerTest, RunsStepsAndReports) {
   // The splash fills its bar for 101 frames, then the menu.
-  ASSERT_EQ(run(json::parse(R"([{"frames": 2}, {"wait": 2.0}, {"expect": {"scene": "MainMenu", "keys": {"none": null}}}])")), 0)
+  ASSERT_EQ(
+      run(json::parse(R"([{"frames": 2}, {"wait": 2.0}, {"expect": {"scene": "MainMenu", "keys": {"none": null}}}])")),
+      0)
       << err;
   EXPECT_EQ(report["scene"]["name"], "MainMenu");
   EXPECT_EQ(report["scene"]["index"], 1);
@@ -113,14 +119,16 @@ TEST(ScriptParse, MalformedStepsAreNamedByIndex) {
   }
   {
     // An expected value nested far deeper than any script is refused before anything walks it.
-    const std::string deep = R"([{"expect": {"keys": {"coins": )" + std::string(100000, '[') + std::string(100000, ']') + "}}}]";
+    const std::string deep =
+        R"([{"expect": {"keys": {"coins": )" + std::string(100000, '[') + std::string(100000, ']') + "}}}]";
     std::string error;
     EXPECT_FALSE(app::parse_script(json::parse(deep), {}, error));
     EXPECT_NE(error.find("nested more than"), std::string::npos) << error;
   }
   std::string error;
   const auto steps = app::parse_script(
-      json::parse(R"([{"key": "Space"}, {"touch": [640, 360], "phase": "up", "id": 2}, {"expect": {"bike": {"crash": false}}}])"),
+      json::parse(
+          R"([{"key": "Space"}, {"touch": [640, 360], "phase": "up", "id": 2}, {"expect": {"bike": {"crash": false}}}])"),
       {{"bike", {}}}, error);
   ASSERT_TRUE(steps) << error;
   EXPECT_EQ((*steps)[0].key_action, app::KeyAction::press);
@@ -129,10 +137,17 @@ TEST(ScriptParse, MalformedStepsAreNamedByIndex) {
 
 TEST(ExpectMatch, RangesNumbersAndSubsets) {
   const std::tuple<const char*, const char*, bool> cases[] = {
-      {"5", "5", true},          {"5", "5.0", true},        {"5", "6", false},
-      {R"({"min": 1})", "1", true}, {R"({"min": 1, "max": 2})", "2.5", false}, {R"({"max": 0})", "\"0\"", false},
-      {R"("a")", R"("a")", true},   {"null", "null", true},   {"null", "0", false},
-      {R"({"x": 1})", R"({"x": 1, "y": 2})", true},           {R"({"x": 1})", R"({"y": 1})", false},
+      {"5", "5", true},
+      {"5", "5.0", true},
+      {"5", "6", false},
+      {R"({"min": 1})", "1", true},
+      {R"({"min": 1, "max": 2})", "2.5", false},
+      {R"({"max": 0})", "\"0\"", false},
+      {R"("a")", R"("a")", true},
+      {"null", "null", true},
+      {"null", "0", false},
+      {R"({"x": 1})", R"({"x": 1, "y": 2})", true},
+      {R"({"x": 1})", R"({"y": 1})", false},
   };
   for (const auto& [expected, actual, result] : cases)
     EXPECT_EQ(app::matches(json::parse(expected), json::parse(actual)), result) << expected << " vs " << actual;
@@ -157,7 +172,8 @@ TEST(StoreTool, CommandsReadAndChangeTheStore) {
   EXPECT_EQ(out, "250\n");
   EXPECT_EQ(run({"get", "missing"}), 1);
   EXPECT_EQ(run({"dump"}, &out), 0);
-  EXPECT_EQ(json::parse(out), json::parse(R"({"Languange": "Arabic", "TotalCoins": 250, "digits": "12", "levels0": 7})"));
+  EXPECT_EQ(json::parse(out),
+            json::parse(R"({"Languange": "Arabic", "TotalCoins": 250, "digits": "12", "levels0": 7})"));
   EXPECT_EQ(run({"set-int", "TotalCoins", "lots"}), 2);
   EXPECT_EQ(run({"set-int", "TotalCoins", "99999999999"}), 2);
   EXPECT_EQ(run({"get"}), 2);

@@ -16,7 +16,8 @@ inline engine::ClipRef tone(double seconds, int channels = 1, int rate = 8000) {
   const auto frames = static_cast<std::size_t>(seconds * rate);
   std::vector<std::int16_t> samples(frames * static_cast<std::size_t>(channels));
   for (std::size_t i = 0; i < samples.size(); ++i)
-    samples[i] = static_cast<std::int16_t>(12000.0 * std::sin(2.0 * M_PI * 440.0 * static_cast<double>(i / static_cast<std::size_t>(channels)) / rate));
+    samples[i] = static_cast<std::int16_t>(
+        12000.0 * std::sin(2.0 * M_PI * 440.0 * static_cast<double>(i / static_cast<std::size_t>(channels)) / rate));
   return engine::AudioClip::from_samples("tone", std::move(samples), channels, rate);
 }
 

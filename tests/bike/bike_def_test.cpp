@@ -64,8 +64,8 @@ TEST_F(BikeDefTest, EveryBoundItselfIsAccepted) {
   // A file may sit exactly on a bound: 0.1 written in JSON is the float bound 0.1f.
   const json good = json::parse(read_text(game::bike_file_path(0)));
   const std::pair<const char*, double> bounds[] = {
-      {"/frame/mass", 0.1},  {"/frame/mass", 1000.0}, {"/frame/inertia", 0.01}, {"/frame/height", 0.05},
-      {"/wheels/mass", 0.05}, {"/suspension/spring_hz", 0.1}, {"/rider/scale", 0.3}, {"/rider/mass", 0.5},
+      {"/frame/mass", 0.1},   {"/frame/mass", 1000.0},        {"/frame/inertia", 0.01}, {"/frame/height", 0.05},
+      {"/wheels/mass", 0.05}, {"/suspension/spring_hz", 0.1}, {"/rider/scale", 0.3},    {"/rider/mass", 0.5},
   };
   for (const auto& [pointer, value] : bounds) {
     json doc = good;
@@ -77,9 +77,9 @@ TEST_F(BikeDefTest, EveryBoundItselfIsAccepted) {
 TEST_F(BikeDefTest, BadFieldsAreRefusedNamingFileAndField) {
   const json good = json::parse(read_text(game::bike_file_path(0)));
   struct Case {
-    const char* pointer;  // field to change
-    json value;           // new value; null removes the field
-    const char* expected; // text the error must hold after "file: "
+    const char* pointer;   // field to change
+    json value;            // new value; null removes the field
+    const char* expected;  // text the error must hold after "file: "
   };
   const Case cases[] = {
       {"/speed", nullptr, "speed: missing"},
@@ -104,10 +104,8 @@ TEST_F(BikeDefTest, BadFieldsAreRefusedNamingFileAndField) {
   for (const Case& c : cases) {
     json doc = good;
     const json::json_pointer p(c.pointer);
-    if (c.value.is_null())
-      doc[p.parent_pointer()].erase(p.back());
-    else
-      doc[p] = c.value;
+    if (c.value.is_null()) doc[p.parent_pointer()].erase(p.back());
+    else doc[p] = c.value;
     EXPECT_FALSE(game::parse_bike(doc.dump(), "bikeX.json")) << c.pointer;
     const std::string err = last_error();
     EXPECT_EQ(err.rfind("bikeX.json: ", 0), 0u) << err;
@@ -136,7 +134,8 @@ TEST_F(BikeDefTest, UnknownFieldsWarnButLoad) {
   ASSERT_TRUE(def);
   bool warned = false;
   for (const auto& e : engine::log::kept())
-    warned |= e.level == engine::log::Level::warning && e.text.find("bike2.json: frame.colour: unknown field") != std::string::npos;
+    warned |= e.level == engine::log::Level::warning &&
+              e.text.find("bike2.json: frame.colour: unknown field") != std::string::npos;
   EXPECT_TRUE(warned);
 }
 

@@ -9,8 +9,8 @@
 #include "game/camera/smooth_follow.h"
 #include "tests/core/core_fixture.h"
 
-using game::SmoothCamera2D;
 using game::CameraFollow2D;
+using game::SmoothCamera2D;
 using game::SmoothFollow;
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "tests/bike/bike_fixture.h"
 
-using game::Motorcycle_Controller;
 using game::Checkpoint;
+using game::Motorcycle_Controller;
 
 namespace {
 
@@ -21,35 +21,38 @@ struct CheckpointTest : ::testing::Test, BikeFixture {
   Checkpoint* second = nullptr;
 
   void build() {
-    load([this](engine::Scene& s) {
-      spare = &s.create("bike template");
-      spare->set_active(false);
-      auto volume = [&](const char* name, float x) -> Checkpoint& {
-        engine::GameObject& o = s.create(name);
-        o.transform().set_position({x, 1.0f, 0.0f});
-        auto& box = o.add_component<engine::BoxCollider>();
-        box.size = {1.0f, 4.0f, 1.0f};
-        box.set_trigger(true);
-        engine::GameObject& lamp = s.create("lamp", &o);
-        auto& look = lamp.add_component<engine::MeshRenderer>(nullptr, engine::Material::make(glm::vec4(1, 0, 0, 1)));
-        auto& cp = o.add_component<Checkpoint>();
-        cp.motorcyclePrefab = spare;
-        cp.objectToChangeColor = &look;
-        return cp;
-      };
-      first = &volume("first", 5.0f);
-      second = &volume("second", 10.0f);
-      auto body = [&](const char* name, const char* tag, float y) -> engine::GameObject& {
-        engine::GameObject& o = s.create(name);
-        o.set_tag(tag);
-        o.transform().set_position({0.0f, y, 0.0f});
-        o.add_component<engine::CircleCollider>().radius = 0.3f;
-        o.add_component<engine::Rigidbody>().set_use_gravity(false);
-        return o;
-      };
-      rider = &body("rider", "Player", 1.0f);
-      stranger = &body("stranger", "PlayerWheel", 2.0f);
-    }, "checkpoints");
+    load(
+        [this](engine::Scene& s) {
+          spare = &s.create("bike template");
+          spare->set_active(false);
+          auto volume = [&](const char* name, float x) -> Checkpoint& {
+            engine::GameObject& o = s.create(name);
+            o.transform().set_position({x, 1.0f, 0.0f});
+            auto& box = o.add_component<engine::BoxCollider>();
+            box.size = {1.0f, 4.0f, 1.0f};
+            box.set_trigger(true);
+            engine::GameObject& lamp = s.create("lamp", &o);
+            auto& look =
+                lamp.add_component<engine::MeshRenderer>(nullptr, engine::Material::make(glm::vec4(1, 0, 0, 1)));
+            auto& cp = o.add_component<Checkpoint>();
+            cp.motorcyclePrefab = spare;
+            cp.objectToChangeColor = &look;
+            return cp;
+          };
+          first = &volume("first", 5.0f);
+          second = &volume("second", 10.0f);
+          auto body = [&](const char* name, const char* tag, float y) -> engine::GameObject& {
+            engine::GameObject& o = s.create(name);
+            o.set_tag(tag);
+            o.transform().set_position({0.0f, y, 0.0f});
+            o.add_component<engine::CircleCollider>().radius = 0.3f;
+            o.add_component<engine::Rigidbody>().set_use_gravity(false);
+            return o;
+          };
+          rider = &body("rider", "Player", 1.0f);
+          stranger = &body("stranger", "PlayerWheel", 2.0f);
+        },
+        "checkpoints");
     frames(1);
   }
   /// Carries `who` to `x` through whatever lies between.

@@ -39,40 +39,42 @@ struct ControllerTest : ::testing::Test, BikeFixture {
   /// Builds the rig; `on_ground` puts a "Ground" slab just under the rear wheel's ray.
   void rig(bool on_ground, bool tilt = false) {
     game::state::shared.menu.isAcceleormeter = tilt;
-    load([this, on_ground](engine::Scene& s) {
-      engine::GameObject& root = s.create("bike");
-      ctl = &root.add_component<Motorcycle_Controller>();
-      engine::GameObject& body = s.create("body", &root);
-      body.add_component<engine::BoxCollider>().size = {1.0f, 0.2f, 0.2f};
-      ctl->body = &free_body(body, kFrameInertia);
-      s.create("engine block", &body);
-      engine::GameObject& flame = s.create("Particle1", &body);
-      flame.add_component<engine::ParticleSystem>(engine::ParticlePreset::nitro_flame);
-      flame.set_active(false);
-      ctl->Particle1 = &flame;
-      auto wheel = [&](const char* name, float x) -> engine::Rigidbody& {
-        engine::GameObject& w = s.create(name, &root);
-        w.transform().set_position({x, -0.5f, 0.0f});
-        w.add_component<engine::CircleCollider>().radius = 0.3f;
-        return free_body(w, kWheelInertia);
-      };
-      ctl->rearWheel = &wheel("rear wheel", -0.7f);
-      ctl->frontWheel = &wheel("front wheel", 0.7f);
-      engine::GameObject& hips = s.create("hips", &root);
-      hips.transform().set_position({0.0f, 3.0f, 0.0f});  // clear of the frame: it only has to lean
-      free_body(hips, 0.1f);
-      hips.add_component<engine::BoxCollider>().size = {0.2f, 0.2f, 0.2f};
-      ctl->hips = &hips.add_component<engine::ConfigurableJoint>();
-      ctl->leanBackwardTargetPosition = {-0.2f, 0.0f, 0.0f};
-      ctl->leanForwardTargetPosition = {0.2f, 0.1f, 0.0f};
-      gauge = &s.create("nos fill").add_component<engine::ui::Image>();
-      ctl->nosFillImage = gauge;
-      ground = &s.create("ground");
-      ground->set_tag("Ground");
-      ground->transform().set_position({-0.7f, -0.5f - 0.35f - 0.1f, 0.0f});
-      ground->add_component<engine::BoxCollider>().size = {4.0f, 0.2f, 1.0f};
-      ground->set_active(on_ground);
-    }, on_ground ? "rig on ground" : "rig in air");
+    load(
+        [this, on_ground](engine::Scene& s) {
+          engine::GameObject& root = s.create("bike");
+          ctl = &root.add_component<Motorcycle_Controller>();
+          engine::GameObject& body = s.create("body", &root);
+          body.add_component<engine::BoxCollider>().size = {1.0f, 0.2f, 0.2f};
+          ctl->body = &free_body(body, kFrameInertia);
+          s.create("engine block", &body);
+          engine::GameObject& flame = s.create("Particle1", &body);
+          flame.add_component<engine::ParticleSystem>(engine::ParticlePreset::nitro_flame);
+          flame.set_active(false);
+          ctl->Particle1 = &flame;
+          auto wheel = [&](const char* name, float x) -> engine::Rigidbody& {
+            engine::GameObject& w = s.create(name, &root);
+            w.transform().set_position({x, -0.5f, 0.0f});
+            w.add_component<engine::CircleCollider>().radius = 0.3f;
+            return free_body(w, kWheelInertia);
+          };
+          ctl->rearWheel = &wheel("rear wheel", -0.7f);
+          ctl->frontWheel = &wheel("front wheel", 0.7f);
+          engine::GameObject& hips = s.create("hips", &root);
+          hips.transform().set_position({0.0f, 3.0f, 0.0f});  // clear of the frame: it only has to lean
+          free_body(hips, 0.1f);
+          hips.add_component<engine::BoxCollider>().size = {0.2f, 0.2f, 0.2f};
+          ctl->hips = &hips.add_component<engine::ConfigurableJoint>();
+          ctl->leanBackwardTargetPosition = {-0.2f, 0.0f, 0.0f};
+          ctl->leanForwardTargetPosition = {0.2f, 0.1f, 0.0f};
+          gauge = &s.create("nos fill").add_component<engine::ui::Image>();
+          ctl->nosFillImage = gauge;
+          ground = &s.create("ground");
+          ground->set_tag("Ground");
+          ground->transform().set_position({-0.7f, -0.5f - 0.35f - 0.1f, 0.0f});
+          ground->add_component<engine::BoxCollider>().size = {4.0f, 0.2f, 1.0f};
+          ground->set_active(on_ground);
+        },
+        on_ground ? "rig on ground" : "rig in air");
     frames(2);  // set-up, then one step to read the ground
   }
   float spin(const engine::Ref<engine::Rigidbody>& rb) { return rb->angular_velocity().z; }
@@ -84,8 +86,8 @@ TEST_F(ControllerTest, LeanTorquesMatchTheirFormulas) {
     const char* name;
     bool on_ground, left, right, tilt;
     glm::vec3 tilt_reading;
-    float torque;       // expected on the frame, N·m (continuous)
-    float rear, front;  // expected wheel impulses, N·m·s
+    float torque;               // expected on the frame, N·m (continuous)
+    float rear, front;          // expected wheel impulses, N·m·s
     const char* key = nullptr;  // a key held instead of the HUD's buttons
   };
   const Case cases[] = {
@@ -97,7 +99,16 @@ TEST_F(ControllerTest, LeanTorquesMatchTheirFormulas) {
       {"tilt ignores buttons", false, true, false, true, {0.0f, 0.0f, -1.0f}, 0.0f, 0.0f, 0.0f},
       {"tilt in air", false, false, false, true, {-0.5f, 0.0f, -1.0f}, 0.5f * 10.0f * 100.0f * kDt, 0.0f, 0.0f},
       {"tilt on ground", true, false, false, true, {0.25f, 0.0f, -1.0f}, -0.25f * 20.0f * 100.0f * kDt, 0.0f, 0.0f},
-      {"tilt keeps the keys' lean", false, false, false, true, {0.0f, 0.0f, -1.0f}, 6000.0f * kDt, -0.5f * kDt, 0.0f, "left"},
+      {"tilt keeps the keys' lean",
+       false,
+       false,
+       false,
+       true,
+       {0.0f, 0.0f, -1.0f},
+       6000.0f * kDt,
+       -0.5f * kDt,
+       0.0f,
+       "left"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,8 +245,10 @@ TEST_F(ControllerTest, TouchSteeringTakesTiltOnlyInLandscape) {
     float x;  // device acceleration across the screen, g
     bool left, right;
   };
-  const Case cases[] = {{O::LandscapeLeft, 0.2f, true, false}, {O::LandscapeRight, -0.2f, false, true},
-                        {O::LandscapeLeft, 0.05f, false, false}, {O::Portrait, 0.5f, false, false}};
+  const Case cases[] = {{O::LandscapeLeft, 0.2f, true, false},
+                        {O::LandscapeRight, -0.2f, false, true},
+                        {O::LandscapeLeft, 0.05f, false, false},
+                        {O::Portrait, 0.5f, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     rig(false, true);
@@ -270,14 +283,16 @@ TEST_F(ControllerTest, SetUpPicksTheHudSetForTheSteeringChoice) {
     SCOPED_TRACE(tilt ? "tilt" : "buttons");
     game::state::shared.menu.isAcceleormeter = tilt;
     engine::GameObject *buttons = nullptr, *tilt_set = nullptr;
-    load([&](engine::Scene& s) {
-      engine::GameObject& level = s.create("level controller");
-      level.set_tag("scripts");
-      engine::GameObject& hud = s.create("HUD", &level);
-      buttons = &s.create("buttons", &hud);
-      tilt_set = &s.create("tilt", &hud);
-      s.create("bike").add_component<Motorcycle_Controller>();
-    }, tilt ? "hud tilt" : "hud buttons");
+    load(
+        [&](engine::Scene& s) {
+          engine::GameObject& level = s.create("level controller");
+          level.set_tag("scripts");
+          engine::GameObject& hud = s.create("HUD", &level);
+          buttons = &s.create("buttons", &hud);
+          tilt_set = &s.create("tilt", &hud);
+          s.create("bike").add_component<Motorcycle_Controller>();
+        },
+        tilt ? "hud tilt" : "hud buttons");
     frames(1);
     EXPECT_EQ(buttons->active_self(), !tilt);
     EXPECT_EQ(tilt_set->active_self(), tilt);

@@ -27,8 +27,8 @@ TEST_F(PrefabTest, EveryBikeHasThePartsTheScriptsExpect) {
     Motorcycle_Controller& b = bike();
     engine::GameObject& root = b.game_object();
     EXPECT_EQ(root.tag(), names::kRootTag);
-    const char* order[] = {names::kBody, names::kFrontFork, names::kRearFork, names::kFrontWheel, names::kRearWheel,
-                           names::kRider};
+    const char* order[] = {names::kBody,       names::kFrontFork, names::kRearFork,
+                           names::kFrontWheel, names::kRearWheel, names::kRider};
     for (std::size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(root.child(i)->name(), order[i]);
     EXPECT_EQ(&b.rearWheel->game_object(), root.find("rear wheel"));
     EXPECT_EQ(b.body->game_object().tag(), names::kFrameTag);
@@ -41,8 +41,8 @@ TEST_F(PrefabTest, EveryBikeHasThePartsTheScriptsExpect) {
     for (auto* w : {b.frontWheel.get(), b.rearWheel.get()})
       EXPECT_NE(w->game_object().tag().find("Player"), std::string::npos);
     engine::GameObject& rider = *root.find(names::kRider);
-    const char* parts[] = {names::kHips, names::kTorso, names::kHead, names::kLeftArm, names::kRightArm,
-                           names::kLeftLeg, names::kRightLeg};
+    const char* parts[] = {names::kHips,     names::kTorso,   names::kHead,    names::kLeftArm,
+                           names::kRightArm, names::kLeftLeg, names::kRightLeg};
     for (std::size_t i = 0; i < std::size(parts); ++i) EXPECT_EQ(rider.child(i)->name(), parts[i]);
     for (engine::Collider* c : rider.get_components_in_children<engine::Collider>()) {
       EXPECT_EQ(c->game_object().tag(), names::kRiderTag) << c->game_object().name();
@@ -50,13 +50,15 @@ TEST_F(PrefabTest, EveryBikeHasThePartsTheScriptsExpect) {
     }
     // The rider-body object carries a trigger.
     bool trigger = false;
-    for (engine::Collider* c : rider.find(names::kTorso)->get_components<engine::Collider>()) trigger |= c->is_trigger();
+    for (engine::Collider* c : rider.find(names::kTorso)->get_components<engine::Collider>())
+      trigger |= c->is_trigger();
     EXPECT_TRUE(trigger);
 
     // The five joints hold the rider to the frame.
-    for (engine::Joint* j : {static_cast<engine::Joint*>(b.leftHand.get()), static_cast<engine::Joint*>(b.rightHand.get()),
-                             static_cast<engine::Joint*>(b.leftFoot.get()), static_cast<engine::Joint*>(b.rightFoot.get()),
-                             static_cast<engine::Joint*>(b.hips.get())}) {
+    for (engine::Joint* j :
+         {static_cast<engine::Joint*>(b.leftHand.get()), static_cast<engine::Joint*>(b.rightHand.get()),
+          static_cast<engine::Joint*>(b.leftFoot.get()), static_cast<engine::Joint*>(b.rightFoot.get()),
+          static_cast<engine::Joint*>(b.hips.get())}) {
       ASSERT_NE(j, nullptr);
       EXPECT_EQ(j->connected_body.get(), b.body.get());
       EXPECT_TRUE(j->in_world());

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/colliders.h"
@@ -19,8 +19,8 @@
 #include "tests/bike/bike_fixture.h"
 #include "tools/feel/feel_course.h"
 
-using game::Motorcycle_Controller;
 using game::Checkpoint;
+using game::Motorcycle_Controller;
 using game::SmoothFollow;
 
 namespace {
@@ -121,15 +121,17 @@ TEST_F(RideTest, FeatheringTheBackLeanHoldsAWheelieAtFullThrottle) {
   constexpr std::size_t kLate = 7;  // frames
   for (const Case& c : {Case{15.0f, 0.3f}, Case{20.0f, 0.5f}, Case{25.0f, 0.5f}}) {
     SCOPED_TRACE("wheelie at " + std::to_string(c.target_deg));
-    load([](engine::Scene& s) {
-      engine::GameObject& flat = s.create("ground");
-      flat.set_tag(names::kGroundTag);
-      auto& line = flat.add_component<engine::EdgeCollider>();
-      line.points = {{-50.0f, 0.0f}, {400.0f, 0.0f}};
-      line.set_friction(1.0f);
-      const game::BikeDef def = game::load_bike(0);
-      game::build_bike(s, def, nullptr, {0.0f, game::ride_height(def) + 0.02f, 0.0f});
-    }, "flat");
+    load(
+        [](engine::Scene& s) {
+          engine::GameObject& flat = s.create("ground");
+          flat.set_tag(names::kGroundTag);
+          auto& line = flat.add_component<engine::EdgeCollider>();
+          line.points = {{-50.0f, 0.0f}, {400.0f, 0.0f}};
+          line.set_friction(1.0f);
+          const game::BikeDef def = game::load_bike(0);
+          game::build_bike(s, def, nullptr, {0.0f, game::ride_height(def) + 0.02f, 0.0f});
+        },
+        "flat");
     seconds(0.5);
     input->key_down("up");
     seconds(2.5);
@@ -139,17 +141,13 @@ TEST_F(RideTest, FeatheringTheBackLeanHoldsAWheelieAtFullThrottle) {
       seen.push_back({pitch_deg(), glm::degrees(frame().angular_velocity().z)});
       if (seen.size() > kLate + 1) seen.pop_front();
       const glm::vec2 late = seen.size() > kLate ? seen.front() : glm::vec2(0.0f);
-      if (late.x + late.y * c.look_s < c.target_deg)
-        input->key_down("left");
-      else
-        input->key_up("left");
+      if (late.x + late.y * c.look_s < c.target_deg) input->key_down("left");
+      else input->key_up("left");
       frames(1);
       highest = std::max(highest, pitch_deg());
       const bool front_up = bike().frontWheel->position().y - bike().rearWheel->position().y > 0.05f;
-      if (front_up && pitch_deg() > 4.0f)
-        held += 1.0f / 60.0f;
-      else if (held > 0.0f)
-        break;
+      if (front_up && pitch_deg() > 4.0f) held += 1.0f / 60.0f;
+      else if (held > 0.0f) break;
       if (highest > 90.0f) break;
     }
     input->key_up("left");
@@ -268,7 +266,8 @@ TEST_F(RideTest, AfterACrashTheCameraRidesWithTheTumblingRider) {
   const glm::vec3 camera_at_crash = view.position();
   // The wreck goes one way, the rider another: the camera stays with the rider.
   Motorcycle_Controller& b = bike();
-  for (engine::Rigidbody* part : {b.body.get(), b.frontFork.get(), b.rearFork.get(), b.frontWheel.get(), b.rearWheel.get()})
+  for (engine::Rigidbody* part :
+       {b.body.get(), b.frontFork.get(), b.rearFork.get(), b.frontWheel.get(), b.rearWheel.get()})
     part->game_object().transform().translate({-12.0f, 6.0f, 0.0f});
   // The rider is thrown on at riding speed; the camera keeps it where it kept the bike.
   for (int i = 0; i < 8; ++i) {
@@ -292,7 +291,8 @@ TEST_F(RideTest, RestartReloadsOnlyAfterACrash) {
     bool crashed;
     bool reloads;
   };
-  const Case cases[] = {{"r", false, false}, {"r", true, true}, {"two fingers", true, true}, {"two fingers", false, false}};
+  const Case cases[] = {
+      {"r", false, false}, {"r", true, true}, {"two fingers", true, true}, {"two fingers", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + (c.crashed ? " after a crash" : " while riding"));
     ride(0);
@@ -304,10 +304,8 @@ TEST_F(RideTest, RestartReloadsOnlyAfterACrash) {
       Motorcycle_Controller::crash = true;
       frames(1);
     }
-    if (std::string(c.what) == "r")
-      press("r");
-    else
-      touch({{300.0f, 300.0f}, {900.0f, 300.0f}});
+    if (std::string(c.what) == "r") press("r");
+    else touch({{300.0f, 300.0f}, {900.0f, 300.0f}});
     frames(2);
     lift_fingers(2);
     frames(1);
@@ -324,8 +322,8 @@ TEST_F(RideTest, RespawnAtTheLastCheckpointWithItsScore) {
     bool respawns;
     bool template_gone = false;
   };
-  const Case cases[] = {{"c", true, true},   {"tap", true, true},         {"c", false, false},
-                        {"tap", false, false}, {"c", true, false, true}};
+  const Case cases[] = {
+      {"c", true, true}, {"tap", true, true}, {"c", false, false}, {"tap", false, false}, {"c", true, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + (c.passed_checkpoint ? " past the checkpoint" : " before it") +
                  (c.template_gone ? " with no template" : ""));
@@ -340,10 +338,8 @@ TEST_F(RideTest, RespawnAtTheLastCheckpointWithItsScore) {
     frames(1);
     engine::Ref<engine::GameObject> wreck = &bike().game_object();
     if (c.template_gone) scene().destroy_now(*scene().find("bike template", true));
-    if (std::string(c.what) == "c")
-      press("c");
-    else
-      touch({{640.0f, 360.0f}});
+    if (std::string(c.what) == "c") press("c");
+    else touch({{640.0f, 360.0f}});
     frames(2);
     lift_fingers(1);
     frames(1);

@@ -69,8 +69,14 @@ TEST_F(SceneTest, DelayedDestroyUsesGameTime) {
 TEST_F(SceneTest, LoadsByNameIndexAsyncAndReload) {
   int built_a = 0, built_b = 0;
   auto& scenes = runtime.scenes();
-  scenes.add("A", [&](engine::Scene& s) { ++built_a; s.create("in A"); });
-  scenes.add("B", [&](engine::Scene& s) { ++built_b; s.create("in B"); });
+  scenes.add("A", [&](engine::Scene& s) {
+    ++built_a;
+    s.create("in A");
+  });
+  scenes.add("B", [&](engine::Scene& s) {
+    ++built_b;
+    s.create("in B");
+  });
   EXPECT_EQ(scenes.index_of("B"), 1);
   EXPECT_FALSE(scenes.load("missing"));
 

@@ -112,10 +112,10 @@ TEST(InputAxes, KeysAndStickGiveRawValues) {
       {{"left", "right"}, {0, 0}, 0, 0},
       {{"up"}, {0, 0}, 0, 1},
       {{"s"}, {0, 0}, 0, -1},
-      {{}, {0.1f, -0.1f}, 0, 0},          // inside the dead zone
-      {{}, {0.22f, 0.0f}, 0, 0},           // a worn pad's rest, still inside a quarter
-      {{}, {0.6f, -0.8f}, 0.6f, -0.8f},    // stick outside it
-      {{"left"}, {0.6f, 0.0f}, -1, 0},     // keys win over the stick
+      {{}, {0.1f, -0.1f}, 0, 0},         // inside the dead zone
+      {{}, {0.22f, 0.0f}, 0, 0},         // a worn pad's rest, still inside a quarter
+      {{}, {0.6f, -0.8f}, 0.6f, -0.8f},  // stick outside it
+      {{"left"}, {0.6f, 0.0f}, -1, 0},   // keys win over the stick
   };
   for (const Case& c : cases) {
     Input in;

@@ -11,8 +11,8 @@
 #include "game/track/checkpoint.h"
 #include "tests/level/level_fixture.h"
 
-using game::Motorcycle_Controller;
 using game::Checkpoint;
+using game::Motorcycle_Controller;
 using game::SmoothFollow;
 
 using namespace level_test;
@@ -133,19 +133,19 @@ TEST_F(BodyTriggerTest, SwitchRowsStartTheirAnimators) {
     Where where;
     bool fires_once;
   };
-  const Row rows[] = {{"stage up trigger", Where::up, false},      {"sea saw trigger", Where::up, false},
-                      {"straight path", Where::up, true},          {"straight trigger child", Where::down, false},
-                      {"stage stairs", Where::up, false},          {"moving stage", Where::up, false},
-                      {"big moving stage", Where::parent, false},  {"circle plank", Where::own, false},
-                      {"plank drop", Where::own, false},           {"container up", Where::up, false}};
+  const Row rows[] = {{"stage up trigger", Where::up, false},     {"sea saw trigger", Where::up, false},
+                      {"straight path", Where::up, true},         {"straight trigger child", Where::down, false},
+                      {"stage stairs", Where::up, false},         {"moving stage", Where::up, false},
+                      {"big moving stage", Where::parent, false}, {"circle plank", Where::own, false},
+                      {"plank drop", Where::own, false},          {"container up", Where::up, false}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.tag);
     GameObject& holder = scene().create("holder");
     GameObject& middle = scene().create("middle", &holder);
     engine::Collider& c = piece(r.tag, &middle);
     GameObject& below = scene().create("below", &c.game_object());
-    GameObject& home = r.where == Where::own ? c.game_object()
-                       : r.where == Where::down ? below
+    GameObject& home = r.where == Where::own      ? c.game_object()
+                       : r.where == Where::down   ? below
                        : r.where == Where::parent ? middle
                                                   : holder;
     auto& animator = home.add_component<Animator>();

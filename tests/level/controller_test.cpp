@@ -2,16 +2,16 @@
 // clock, floors, music by language, the back key, level 14's cut-scene and checkpoint starts.
 #include <cmath>
 
+#include <gtest/gtest.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
 #include "engine/ui/ui_query.h"
 #include "game/audio/play_sound.h"
 #include "game/level/level_layout.h"
-#include "game/level/level_rules.h"
 #include "game/level/level_report.h"
+#include "game/level/level_rules.h"
 #include "tests/level/level_fixture.h"
 
 using namespace level_test;
@@ -138,9 +138,9 @@ TEST_F(ControllerTest, FloorTable) {
     bool untouched;
     int shown;
   };
-  const Row rows[] = {{1, false, -1},  {10, false, -1}, {11, false, 2}, {15, false, 2}, {16, false, 4},
-                      {21, false, 4},  {22, true, -1},  {23, false, 1}, {31, false, 1}, {32, false, 2},
-                      {35, false, 2},  {36, true, -1},  {50, true, -1}};
+  const Row rows[] = {{1, false, -1}, {10, false, -1}, {11, false, 2}, {15, false, 2}, {16, false, 4},
+                      {21, false, 4}, {22, true, -1},  {23, false, 1}, {31, false, 1}, {32, false, 2},
+                      {35, false, 2}, {36, true, -1},  {50, true, -1}};
   for (const Row& r : rows) {
     const auto choice = game::rules::floor_for_level(r.level);
     EXPECT_EQ(choice.untouched, r.untouched) << r.level;

@@ -25,11 +25,14 @@ TEST(CourseOverviewTest, EveryCourseIsInThePictureBigEnoughToRead) {
       SCOPED_TRACE("level " + std::to_string(level) + " at " + std::to_string(size.x) + "x" + std::to_string(size.y));
       const auto layout = game::load_level(level);
       ASSERT_TRUE(layout);
-      const auto strips = game::add_course_overview(scene, *layout, static_cast<float>(size.x) / static_cast<float>(size.y));
+      const auto strips =
+          game::add_course_overview(scene, *layout, static_cast<float>(size.x) / static_cast<float>(size.y));
       ASSERT_FALSE(strips.empty());
       for (engine::Camera* strip : strips) strip->set_pixel_size(size);
-      std::vector<glm::vec3> must_show{{layout->ground.front(), 0.0f}, {layout->ground.back(), 0.0f},
-                                       {layout->finish + glm::vec2(0.0f, 5.0f), 0.0f}, {layout->start, 0.0f}};
+      std::vector<glm::vec3> must_show{{layout->ground.front(), 0.0f},
+                                       {layout->ground.back(), 0.0f},
+                                       {layout->finish + glm::vec2(0.0f, 5.0f), 0.0f},
+                                       {layout->start, 0.0f}};
       for (glm::vec2 star : layout->stars) must_show.push_back({star, 0.0f});
       for (glm::vec2 signal : layout->checkpoints) must_show.push_back({signal + glm::vec2(0.0f, 4.0f), 0.0f});
       for (const glm::vec3& p : must_show) {

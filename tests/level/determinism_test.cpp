@@ -34,7 +34,7 @@ struct Hold {
 };
 constexpr int kRideFrames = 600;  // 10 s at 60 frames a second
 constexpr Hold kRide[] = {
-    {"up", 0, kRideFrames}, {"left", 60, 72}, {"right", 150, 160}, {"left", 210, 220},
+    {"up", 0, kRideFrames}, {"left", 60, 72},   {"right", 150, 160}, {"left", 210, 220},
     {"right", 330, 338},    {"left", 450, 460}, {"right", 540, 550},
 };
 
@@ -65,12 +65,13 @@ std::string hex(std::uint64_t v) {
 }
 
 /// The build whose bits are pinned.
-constexpr bool kPinnedBuild = std::string_view(SWITCHBACK_BUILD_TYPE) == "RelWithDebInfo" ||
-                              std::string_view(SWITCHBACK_BUILD_TYPE) == "Release";
+constexpr bool kPinnedBuild =
+    std::string_view(SWITCHBACK_BUILD_TYPE) == "RelWithDebInfo" || std::string_view(SWITCHBACK_BUILD_TYPE) == "Release";
 
 struct RideDeterminism : ::testing::Test, LevelFixture {
   void SetUp() override {
-    if (!kPinnedBuild) GTEST_SKIP() << "the ride's hash is pinned for the optimised build, not " << SWITCHBACK_BUILD_TYPE;
+    if (!kPinnedBuild)
+      GTEST_SKIP() << "the ride's hash is pinned for the optimised build, not " << SWITCHBACK_BUILD_TYPE;
   }
   /// Rides the fixed input from now and returns the hash of the scene's bodies at the end.
   PoseHash ride() {

@@ -88,7 +88,10 @@ TEST(LevelLayoutTest, BadFilesNameTheFileAndField) {
       {with("[[5, 2], [10, 2], [15, 2]]", "[[5, 2], [10, 2], [15, 2], [16, 2]]"), "stars"},
       {with("[15, 2]", "[95, 2]"), "stars[2]"},
       {with(R"(,
-  "pieces": [)" + fan + "]", ""), "pieces"},
+  "pieces": [)" +
+                fan + "]",
+            ""),
+       "pieces"},
       {with(R"("pieces": [)" + fan + "]", R"("pieces": {})"), "pieces"},
       {with(fan, "3"), "pieces[0]"},
       {with(fan, fan + R"(, {"position": [3, 0]})"), "pieces[1].type"},

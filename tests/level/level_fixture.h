@@ -3,11 +3,11 @@
 // at once, analytics into a scratch folder, links recorded only), an in-memory settings store, the
 // scripted input, and a build list of splash, menu and level scene. The class-wide state starts
 // from its initial values in every test.
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@
 namespace level_test {
 
 using game::GamePlayDesign;
-using game::Motorcycle_Controller;
 using game::MainMenu;
+using game::Motorcycle_Controller;
 
 class LevelFixture : public core_test::CoreFixture {
  public:

@@ -55,7 +55,8 @@ TEST_F(LevelLookTest, HudAndPanelsShowTheirControls) {
   seconds(0.5);
   const engine::Image complete = draw("complete");
   EXPECT_TRUE(greenish(at(complete, {640.0f - 465.0f + 100.0f, 360.0f + 70.0f}))) << "the next button";
-  EXPECT_TRUE(goldish(at(complete, {640.0f + 20.0f + 260.0f - 190.0f, 360.0f + 330.0f - 476.0f}))) << "the total's coin";
+  EXPECT_TRUE(goldish(at(complete, {640.0f + 20.0f + 260.0f - 190.0f, 360.0f + 330.0f - 476.0f})))
+      << "the total's coin";
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 
 namespace {
 
-using level_test::LevelFixture;
 using game::GamePlayDesign;
+using level_test::LevelFixture;
 
 class MixFixture : public ::testing::Test, public LevelFixture {
  public:

@@ -24,7 +24,6 @@ class MovingDecksTest : public ::testing::Test, public LevelFixture {
  public:
   void SetUp() override { enter_riding(1); }
 
-
   /// Both wheels land on every solid "Ground" shape of `piece`, as the physics reports it.
   void land_on(GameObject& piece) {
     for (engine::Collider* c : piece.get_components_in_children<engine::Collider>(true)) {
@@ -56,10 +55,9 @@ struct Deck {
 
 TEST_F(MovingDecksTest, EachMovingDeckStaysAndMovesWhileAWheelIsOnIt) {
   const Deck decks[] = {
-      {"seesaw", "plank"},           {"circle plank", "plank"},
-      {"stage lift", "platform"},    {"stage stairs", "stairs"},
-      {"straight path", "path"},     {"rising path", "straight trigger child/path"},
-      {"moving stage", "platform"},  {"big moving stage", "platform"},
+      {"seesaw", "plank"},          {"circle plank", "plank"},        {"stage lift", "platform"},
+      {"stage stairs", "stairs"},   {"straight path", "path"},        {"rising path", "straight trigger child/path"},
+      {"moving stage", "platform"}, {"big moving stage", "platform"},
   };
   for (const Deck& d : decks) {
     SCOPED_TRACE(d.type);

@@ -122,8 +122,8 @@ TEST_F(OutcomesTest, VideoWaitTextRunsAndClears) {
   ads->set_mode(engine::services::AdMode::unavailable);
   GamePlayDesign& c = controller();
   c.RewardedVideo();
-  const std::pair<double, const char*> steps[] = {{0.15, "Loading"}, {0.45, "Loading."}, {1.05, "Loading..."},
-                                                  {3.75, "Video Not Found!"}, {5.05, ""}};
+  const std::pair<double, const char*> steps[] = {
+      {0.15, "Loading"}, {0.45, "Loading."}, {1.05, "Loading..."}, {3.75, "Video Not Found!"}, {5.05, ""}};
   double now = 0.0;
   for (auto [at, text] : steps) {
     seconds(at - now);
@@ -187,7 +187,9 @@ TEST_F(OutcomesTest, FinishCreditsTheRewardAndFillsThePanel) {
     const char* time_text;
     const char* time_bonus;
   };
-  const Case cases[] = {{95.0f, 480, "95s", "100"}, {121.0f, 430, "121s", "50"}, {120.0f, 480, "120s", "100"},
+  const Case cases[] = {{95.0f, 480, "95s", "100"},
+                        {121.0f, 430, "121s", "50"},
+                        {120.0f, 480, "120s", "100"},
                         {30.0f, 480, "30s", "100"}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.time_s);

@@ -19,7 +19,8 @@ class PiecesLookTest : public ::testing::TestWithParam<int>, public LevelFixture
  protected:
   PiecesLookTest() : SceneShots("SWITCHBACK_PIECE_SHOTS") {
     for (int mode = 0; mode < 4; ++mode)
-      runtime.scenes().add(game::kGallerySceneNames[mode], [mode](engine::Scene& s) { game::build_gallery_scene(s, mode); });
+      runtime.scenes().add(game::kGallerySceneNames[mode],
+                           [mode](engine::Scene& s) { game::build_gallery_scene(s, mode); });
   }
   static void SetUpTestSuite() { SceneShots::SetUpTestSuite(); }
   static void TearDownTestSuite() { SceneShots::TearDownTestSuite(); }

@@ -144,7 +144,8 @@ TEST_F(TrackPropsTest, StarsTakenBeforeASignalStayTakenOverAContinue) {
     EXPECT_EQ(map->MStar1->active_self(), !signal);
     EXPECT_TRUE(map->Mstar2->active_self());
     EXPECT_EQ(game::state::shared.rider.Star, signal ? 1 : 0);
-    EXPECT_NEAR(map->MPlayer->transform().position().x, bike()->body->position().x, 0.5f) << "the bike's marker follows";
+    EXPECT_NEAR(map->MPlayer->transform().position().x, bike()->body->position().x, 0.5f)
+        << "the bike's marker follows";
     // Out of reach: a hidden star's volume is out of the physics world.
     EXPECT_EQ(again->get_component<engine::Collider>()->in_world(), !signal);
   }

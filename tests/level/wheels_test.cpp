@@ -41,7 +41,9 @@ class WheelsTest : public ::testing::Test, public LevelFixture {
     c.collider = o.get_component<engine::Collider>();
     return c;
   }
-  static const engine::MaterialPtr& look(GameObject& o) { return o.get_component<engine::MeshRenderer>()->shared_material(); }
+  static const engine::MaterialPtr& look(GameObject& o) {
+    return o.get_component<engine::MeshRenderer>()->shared_material();
+  }
   game::SmoothFollow& camera() { return *controller().mainCam->get_component<game::SmoothFollow>(); }
   float frame_vx() { return bike()->body->velocity().x; }
   /// Every body of the bike and its rider at rest.
@@ -67,7 +69,7 @@ TEST_F(WheelsTest, FanAndHeadWindFlagsAreIndependentAndPushWhileSet) {
     engine::Collider* volume;
     bool enter, fan_on, wind_on;
   } steps[] = {
-      {&fan, true, true, false},  {&wind, true, true, true},  {&fan, false, false, true},
+      {&fan, true, true, false},    {&wind, true, true, true},  {&fan, false, false, true},
       {&wind, false, false, false}, {&wind, true, false, true}, {&wind, false, false, false},
   };
   for (const Step& s : steps) {
@@ -114,7 +116,8 @@ TEST_F(WheelsTest, PipeStaysSeeThroughUntilTheRearWheelLeaves) {
     touching("front wheel").on_collision_exit(c);
     EXPECT_EQ(look(wall), touching("front wheel").pipeTranMat);
     touching("rear wheel").on_collision_exit(c);
-    const auto& back = std::string(tag) == "pipe" ? touching("rear wheel").pipeOrigMat : touching("rear wheel").containerOrigMat;
+    const auto& back =
+        std::string(tag) == "pipe" ? touching("rear wheel").pipeOrigMat : touching("rear wheel").containerOrigMat;
     EXPECT_EQ(look(wall), back);
   }
 }

@@ -4,9 +4,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/audio/play_sound.h"
-#include "game/menu/coins_animation.h"
 #include "game/dialogs/disable_dialog_after_delay.h"
 #include "game/dialogs/star_fx_controller.h"
+#include "game/menu/coins_animation.h"
 #include "game/menu/gui_manager.h"
 #include "game/menu/level_scroller.h"
 #include "tests/menu/menu_fixture.h"

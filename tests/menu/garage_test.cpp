@@ -19,7 +19,9 @@ class GarageTest : public MenuFixture {
     frames(1);
     return menu;
   }
-  std::string price_text(MainMenu& menu) { return menu.StoreUpgradePanel->child(3)->child(0)->get_component<engine::ui::Text>()->text; }
+  std::string price_text(MainMenu& menu) {
+    return menu.StoreUpgradePanel->child(3)->child(0)->get_component<engine::ui::Text>()->text;
+  }
   static MainMenu::Object info_panel(MainMenu& menu, int bike) {
     return menu.StoreUpgradePanel->child(0)->child(static_cast<std::size_t>(bike));
   }
@@ -131,8 +133,7 @@ TEST_F(GarageTest, FreeBikeAfterLevelFourAndOnlyWhileItIsNotOwned) {
   // The offer shows the real balance, and the info of the bike on the platform.
   EXPECT_EQ(text(menu.coinsText_bikes), "700");
   EXPECT_EQ(shown_bike(menu), 1);
-  for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(shown(info_panel(menu, i)), i == 1) << "info panel " << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(shown(info_panel(menu, i)), i == 1) << "info panel " << i;
 
   click("purchase");
   EXPECT_EQ(stored("bike1"), 1);

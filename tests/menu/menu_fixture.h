@@ -35,9 +35,9 @@ class MenuFixture : public ::testing::Test, public core_test::CoreFixture {
     runtime.set_service(engine::AudioSystem::open_silent());
     ads = std::make_shared<engine::services::AdService>(engine::services::AdMode::simulate);
     runtime.set_service(ads);
-    data_dir = std::filesystem::temp_directory_path() /
-               ("switchback-menu-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    data_dir =
+        std::filesystem::temp_directory_path() / ("switchback-menu-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     runtime.set_service(std::make_shared<engine::services::Analytics>(data_dir));
     social = std::make_shared<engine::services::SocialSdk>();
     runtime.set_service(social);

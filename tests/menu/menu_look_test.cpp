@@ -140,7 +140,8 @@ TEST_F(MenuLookTest, ConsentWheelRateAndLoadingShowTheirColours) {
   frames(15);
   const engine::Image rate = draw("rate");
   for (int i = 1; i <= 5; ++i)
-    EXPECT_EQ(goldish(at(rate, {640.0f - 240.0f + 120.0f * static_cast<float>(i - 1), 350.0f})), i <= 4) << "star " << i;
+    EXPECT_EQ(goldish(at(rate, {640.0f - 240.0f + 120.0f * static_cast<float>(i - 1), 350.0f})), i <= 4)
+        << "star " << i;
   click("RateUsSubmit");
   frames(15);
   draw("rate_thanks");
@@ -156,4 +157,3 @@ TEST_F(MenuLookTest, ConsentWheelRateAndLoadingShowTheirColours) {
 
 }  // namespace
 }  // namespace menu_test
-

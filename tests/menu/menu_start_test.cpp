@@ -6,10 +6,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/navigation.h"
-#include "engine/core/log.h"
 #include "game/audio/play_sound.h"
 #include "game/menu/menu_report.h"
 #include "game/state/shared_state.h"
@@ -313,7 +313,8 @@ TEST_F(MenuStartTest, AStoredMuteHoldsBeforeTheMenuMusicStarts) {
 }
 
 TEST_F(MenuStartTest, EveryStartLogsNoErrors) {
-  // Its diagnostics are not faults. A fresh start, a return home from a level and a return with the free bike still to take.
+  // Its diagnostics are not faults. A fresh start, a return home from a level and a return with the free bike still to
+  // take.
   engine::log::clear_kept();
   start_menu();
   game::state::shared.level.LevelPanel = true;

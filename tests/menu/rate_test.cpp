@@ -68,7 +68,8 @@ TEST_F(RateTest, MoreThanThreeStarsOpenTheStorePageElseAFeedbackMail) {
     if (c.store_page) {
       EXPECT_EQ(opened, engine::services::link_settings().store_page) << c.stars;
     } else {
-      EXPECT_EQ(opened.rfind("mailto:" + engine::services::link_settings().support_email + "?subject=", 0), 0u) << opened;
+      EXPECT_EQ(opened.rfind("mailto:" + engine::services::link_settings().support_email + "?subject=", 0), 0u)
+          << opened;
     }
     click("closeRate");
     click("closeSetting");

@@ -53,8 +53,9 @@ TEST_F(RewardsTest, RewardNoticeOpensAndCloses) {
   MainMenu& menu = start_menu();
   menu.rewardFail();
   EXPECT_TRUE(shown(menu.NewGamePanel->child(10)));
-  EXPECT_EQ(nlohmann::json((*game::read_menu_state(scene()))["panels"]).dump().find("rewardNotice") != std::string::npos,
-            true);
+  EXPECT_EQ(
+      nlohmann::json((*game::read_menu_state(scene()))["panels"]).dump().find("rewardNotice") != std::string::npos,
+      true);
   click("close");
   EXPECT_FALSE(shown(menu.NewGamePanel->child(10)));
 }

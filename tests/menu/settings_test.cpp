@@ -155,7 +155,8 @@ TEST_F(SettingsTest, PanelsWhoseOrderCarriesMeaningMirrorInArabic) {
   const struct {
     const char* before;  // on the left in English
     const char* after;
-  } pairs[] = {{"soundLabel", "music"}, {"musicVolumeLabel", "SetMusicVolume"}, {"steeringLabel", "ToggleTouchControls"}};
+  } pairs[] = {
+      {"soundLabel", "music"}, {"musicVolumeLabel", "SetMusicVolume"}, {"steeringLabel", "ToggleTouchControls"}};
   for (const auto& p : pairs) EXPECT_LT(x(p.before), x(p.after)) << p.before;
   const float slider_x = x("SetMusicVolume");
 
@@ -190,7 +191,8 @@ TEST_F(SettingsTest, SwitchWordsStayClearOfTheKnobInEveryLanguage) {
       engine::GameObject& word_object = *control_object.find("word");
       const engine::ui::Rect word = engine::ui::rect_transform(word_object).screen_rect();
       const bool knob_right = knob.center().x > word.center().x;
-      EXPECT_TRUE(knob_right ? word.max.x <= knob.min.x : word.min.x >= knob.max.x) << "the word's place is beside the knob";
+      EXPECT_TRUE(knob_right ? word.max.x <= knob.min.x : word.min.x >= knob.max.x)
+          << "the word's place is beside the knob";
       const auto& lines = word_object.get_component<engine::ui::Text>()->layout();
       ASSERT_EQ(lines.size(), 1u);
       EXPECT_LE(static_cast<float>(lines[0].pixels.x), word.size().x + 1.0f) << "and the word fits in it";

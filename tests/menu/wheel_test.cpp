@@ -40,11 +40,11 @@ class WheelTest : public MenuFixture {
 
   /// What one spin did, frame by frame from the press.
   struct SpinRun {
-    int steps_seen = 0;          // frames in which the wheel turned back by 10 degrees
+    int steps_seen = 0;             // frames in which the wheel turned back by 10 degrees
     std::vector<int> sound_starts;  // frames in which the spin sound started again
-    int stopped = -1;            // the frame its last turn began
-    int awarded = -1;            // the frame the prize showed
-    int collected = -1;          // the frame the panel closed
+    int stopped = -1;               // the frame its last turn began
+    int awarded = -1;               // the frame the prize showed
+    int collected = -1;             // the frame the panel closed
   };
   SpinRun spin_and_watch(SCDailyLoginSpin& spin) {
     SpinRun run;

@@ -35,7 +35,8 @@ TEST_F(PhysicsFixture, BigOutlinesAreSplitAndLinesKeepTheirCorners) {
   wheel.transform().set_position({0.0f, 3.0f, 0.0f});
   auto& poly = wheel.add_component<engine::PolygonCollider>();
   for (int i = 0; i < 12; ++i)
-    poly.points.push_back({0.5f * std::cos(0.5236f * static_cast<float>(i)), 0.5f * std::sin(0.5236f * static_cast<float>(i))});
+    poly.points.push_back(
+        {0.5f * std::cos(0.5236f * static_cast<float>(i)), 0.5f * std::sin(0.5236f * static_cast<float>(i))});
   wheel.add_component<engine::Rigidbody>();
   // A ground line written left to right, one-sided: solid from above.
   auto& ground = scene->create("ground");

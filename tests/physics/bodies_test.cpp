@@ -30,7 +30,11 @@ TEST_F(PhysicsFixture, EveryShapeRestsOnItsLowestPointAndScalesWithItsObject) {
     float rest_height;  // of the object's origin above the floor
   };
   const std::vector<Case> cases = {
-      {"box", [](auto& o) { o.template add_component<BoxCollider>().size = {1.0f, 0.4f, 1.0f}; }, 0.2f},
+      {"box",
+       [](auto& o) {
+         o.template add_component<BoxCollider>().size = {1.0f, 0.4f, 1.0f};
+       },
+       0.2f},
       {"scaled box",
        [](auto& o) {
          o.transform().set_local_scale({2.0f, 3.0f, 1.0f});
@@ -59,7 +63,10 @@ TEST_F(PhysicsFixture, EveryShapeRestsOnItsLowestPointAndScalesWithItsObject) {
          c.direction = 0;
        },
        0.2f},
-      {"triangle", [](auto& o) { o.template add_component<engine::PolygonCollider>().points = {{-1, -0.3f}, {1, -0.3f}, {0, 0.5f}}; },
+      {"triangle",
+       [](auto& o) {
+         o.template add_component<engine::PolygonCollider>().points = {{-1, -0.3f}, {1, -0.3f}, {0, 0.5f}};
+       },
        0.3f},
   };
   float x = -40.0f;
@@ -221,8 +228,7 @@ TEST_F(PhysicsFixture, HingedBodiesTurnedByTheirParentKeepTheAngleBetweenThem) {
       {"past half a turn", {175.0f}},
       {"half a turn", {180.0f}},
       {"half a turn the other way", {-180.0f}},
-      {"upside down after two turns in quarters",
-       {90.0f, 180.0f, 270.0f, 0.0f, 90.0f, 180.0f, 270.0f, 0.0f, 180.0f}},
+      {"upside down after two turns in quarters", {90.0f, 180.0f, 270.0f, 0.0f, 90.0f, 180.0f, 270.0f, 0.0f, 180.0f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -256,11 +262,13 @@ TEST_F(PhysicsFixture, EachSceneHasItsOwnWorldAndTheLayerRulesOutliveIt) {
   engine::Ref<Rigidbody> old_body = box({0.0f, 2.0f, 0.0f}).get_component<Rigidbody>();
   engine::Physics::ignore_layer_collision("Motorcycle", "Ragdoll");
   steps(5);
-  engine::Scene& next = load([](engine::Scene& s) {
-    auto& o = s.create("ball");
-    o.add_component<engine::CircleCollider>();
-    o.add_component<Rigidbody>();
-  }, "next");
+  engine::Scene& next = load(
+      [](engine::Scene& s) {
+        auto& o = s.create("ball");
+        o.add_component<engine::CircleCollider>();
+        o.add_component<Rigidbody>();
+      },
+      "next");
   EXPECT_FALSE(old_body) << "the old scene's parts are gone with it";
   ASSERT_NE(engine::PhysicsWorld::find(next), nullptr);
   EXPECT_EQ(engine::PhysicsWorld::find(next)->body_count(), 1u);

@@ -26,7 +26,9 @@ class ContactLog : public engine::Component {
   void on_collision_exit(engine::Collision& c) override { add("collision_exit", *c.collider); }
 
  private:
-  void add(const char* hook, engine::Collider& other) { out_->push_back(std::string(hook) + ":" + other.game_object().name()); }
+  void add(const char* hook, engine::Collider& other) {
+    out_->push_back(std::string(hook) + ":" + other.game_object().name());
+  }
   std::vector<std::string>* out_;
 };
 

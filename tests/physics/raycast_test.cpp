@@ -74,10 +74,10 @@ TEST_F(Rays, RaysThatCannotBeCastHitNothing) {
     glm::vec3 origin, direction;
     float length;
   };
-  for (const Case& c : {Case{{0, 0, 0}, {1, 0, 0}, 0.0f}, Case{{0, 0, 0}, {0, 0, 0}, 5.0f},
-                        Case{{0, 0, 0}, {0, 0, 1}, 5.0f}, Case{{0, 0, 0}, {1, 0, 0}, -1.0f},
-                        Case{{0, 0, 0}, {1, 0, 0}, nan}, Case{{nan, 0, 0}, {1, 0, 0}, 5.0f},
-                        Case{{0, 0, 0}, {inf, 0, 0}, 5.0f}, Case{{1e30f, 0, 0}, {1, 0, 0}, 1e-30f}}) {
+  for (const Case& c :
+       {Case{{0, 0, 0}, {1, 0, 0}, 0.0f}, Case{{0, 0, 0}, {0, 0, 0}, 5.0f}, Case{{0, 0, 0}, {0, 0, 1}, 5.0f},
+        Case{{0, 0, 0}, {1, 0, 0}, -1.0f}, Case{{0, 0, 0}, {1, 0, 0}, nan}, Case{{nan, 0, 0}, {1, 0, 0}, 5.0f},
+        Case{{0, 0, 0}, {inf, 0, 0}, 5.0f}, Case{{1e30f, 0, 0}, {1, 0, 0}, 1e-30f}}) {
     RaycastHit hit;
     EXPECT_FALSE(Physics::raycast(*scene, c.origin, c.direction, hit, c.length))
         << c.origin.x << " " << c.direction.x << "," << c.direction.z << " " << c.length;

@@ -62,12 +62,12 @@ struct Case {
   std::function<void(Folder&, const Outcome&, const json& report)> check = nullptr;
 };
 
-const std::vector<std::string> kRideLevel3 = {"--headless", "--data-dir", "{data}", "--script", "{script}",
-                                              "--report", "{report}", "--level", "3"};
-const std::vector<std::string> kMenu = {"--headless", "--data-dir", "{data}", "--script", "{script}",
-                                        "--report", "{report}", "--scene", "MainMenu"};
-const std::vector<std::string> kRideLevel1 = {"--headless", "--data-dir", "{data}", "--script", "{script}",
-                                              "--report", "{report}", "--level", "1", "--bike", "0"};
+const std::vector<std::string> kRideLevel3 = {"--headless", "--data-dir", "{data}",  "--script", "{script}",
+                                              "--report",   "{report}",   "--level", "3"};
+const std::vector<std::string> kMenu = {"--headless", "--data-dir", "{data}",  "--script", "{script}",
+                                        "--report",   "{report}",   "--scene", "MainMenu"};
+const std::vector<std::string> kRideLevel1 = {"--headless", "--data-dir", "{data}", "--script", "{script}", "--report",
+                                              "{report}",   "--level",    "1",      "--bike",   "0"};
 
 std::vector<std::string> store_cmd(std::vector<std::string> args) {
   std::vector<std::string> full = {"--data-dir", "{data}", "store"};
@@ -109,23 +109,34 @@ const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
       // ---- levels ----
       {"a level coordinate far out (1e9) is refused by name",
-       [](Folder& s) { s.edit_json("levels/03.json", [](json& d) { d["ground"].back()[0] = 1e9; }); }, kRideLevel3, 0,
-       {"03.json: ground[", "][0]: must lie within"}, back_in_menu_with_notice},
+       [](Folder& s) { s.edit_json("levels/03.json", [](json& d) { d["ground"].back()[0] = 1e9; }); },
+       kRideLevel3,
+       0,
+       {"03.json: ground[", "][0]: must lie within"},
+       back_in_menu_with_notice},
       {"a huge number inside a piece is refused",
        [](Folder& s) {
          s.edit_json("levels/03.json", [](json& d) {
            d["pieces"] = json::array({{{"type", "ramp"}, {"position", {10, 0}}, {"length", 1e30}}});
          });
        },
-       kRideLevel3, 0, {"03.json: pieces[0].length: must lie within"}, back_in_menu_with_notice},
+       kRideLevel3,
+       0,
+       {"03.json: pieces[0].length: must lie within"},
+       back_in_menu_with_notice},
       {"a folder in place of a level file",
        [](Folder& s) {
          fs::remove(s.asset("levels/03.json"));
          fs::create_directory(s.asset("levels/03.json"));
        },
-       kRideLevel3, 0, {"03.json: (file): is a folder"}, back_in_menu_with_notice},
+       kRideLevel3,
+       0,
+       {"03.json: (file): is a folder"},
+       back_in_menu_with_notice},
       {"a level file that is not UTF-8",
-       [](Folder& s) { s.write(s.asset("levels/03.json"), "{\"level\": 3, \"theme\": \"caf\xe9\"}"); }, kRideLevel3, 0,
+       [](Folder& s) { s.write(s.asset("levels/03.json"), "{\"level\": 3, \"theme\": \"caf\xe9\"}"); },
+       kRideLevel3,
+       0,
        {"03.json"},
        [](Folder& s, const Outcome& o, const json& r) {
          back_in_menu_with_notice(s, o, r);
@@ -133,10 +144,15 @@ const std::vector<Case>& cases() {
        }},
       {"a truncated level file",
        [](Folder& s) { fs::resize_file(s.asset("levels/03.json"), fs::file_size(s.asset("levels/03.json")) / 2); },
-       kRideLevel3, 0, {"03.json: (file): not valid JSON"}, back_in_menu_with_notice},
+       kRideLevel3,
+       0,
+       {"03.json: (file): not valid JSON"},
+       back_in_menu_with_notice},
       // ---- bikes ----
       {"a damaged bike file rides the default bike",
-       [](Folder& s) { s.write(s.asset("bikes/bike0.json"), "{\"name\": "); }, kRideLevel1, 0,
+       [](Folder& s) { s.write(s.asset("bikes/bike0.json"), "{\"name\": "); },
+       kRideLevel1,
+       0,
        {"bike0.json: not valid JSON", "using the default bike"},
        [](Folder&, const Outcome&, const json& r) { EXPECT_EQ(r["scene"]["name"], "scene2"); }},
       {"a folder in place of a bike file",
@@ -144,9 +160,13 @@ const std::vector<Case>& cases() {
          fs::remove(s.asset("bikes/bike0.json"));
          fs::create_directory(s.asset("bikes/bike0.json"));
        },
-       kRideLevel1, 0, {"bike0.json: is a folder"}},
+       kRideLevel1,
+       0,
+       {"bike0.json: is a folder"}},
       {"a bike field out of range names the field",
-       [](Folder& s) { s.edit_json("bikes/bike0.json", [](json& d) { d["frame"]["mass"] = 1e39; }); }, kRideLevel1, 0,
+       [](Folder& s) { s.edit_json("bikes/bike0.json", [](json& d) { d["frame"]["mass"] = 1e39; }); },
+       kRideLevel1,
+       0,
        {"bike0.json: frame.mass: must be between 0.1 and 1000"}},
       // ---- locale tables ----
       {"a damaged Arabic table is a fallback for this run only",
@@ -154,16 +174,21 @@ const std::vector<Case>& cases() {
          s.store({"set-string", "currentLanguage", "Arabic"});
          s.write(s.asset("locale/Arabic.json"), "{\"terms\": [");
        },
-       kMenu, 0, {"Arabic.json: not valid JSON"},
+       kMenu,
+       0,
+       {"Arabic.json: not valid JSON"},
        [](Folder&, const Outcome&, const json& r) {
-         EXPECT_EQ(r["store"]["currentLanguage"], "Arabic") << "the player's choice is kept for when the file is mended";
+         EXPECT_EQ(r["store"]["currentLanguage"], "Arabic")
+             << "the player's choice is kept for when the file is mended";
        }},
       {"a damaged English table does not stop the Arabic one",
        [](Folder& s) {
          s.store({"set-string", "currentLanguage", "Arabic"});
          s.write(s.asset("locale/English.json"), "garbage");
        },
-       kMenu, 0, {"English.json: not valid JSON"},
+       kMenu,
+       0,
+       {"English.json: not valid JSON"},
        [](Folder&, const Outcome& o, const json& r) {
          EXPECT_EQ(r["store"]["currentLanguage"], "Arabic");
          EXPECT_NE(o.err.find("language is now Arabic"), std::string::npos) << o.err;
@@ -173,8 +198,13 @@ const std::vector<Case>& cases() {
          fs::remove(s.asset("locale/English.json"));
          fs::remove(s.asset("locale/Arabic.json"));
        },
-       kMenu, 0, {"English.json: cannot be read", "Arabic.json: cannot be read"}},
-      {"no asset folder at all", [](Folder& s) { s.env["SWITCHBACK_ASSETS"] = (s.work / "nowhere").string(); }, kMenu, 1,
+       kMenu,
+       0,
+       {"English.json: cannot be read", "Arabic.json: cannot be read"}},
+      {"no asset folder at all",
+       [](Folder& s) { s.env["SWITCHBACK_ASSETS"] = (s.work / "nowhere").string(); },
+       kMenu,
+       1,
        {"SWITCHBACK_ASSETS"}},
       // ---- sounds and fonts ----
       {"a truncated sound is left silent",
@@ -184,9 +214,13 @@ const std::vector<Case>& cases() {
          const fs::path count = s.asset("sounds/count_3.ogg");
          fs::resize_file(count, 5000);
        },
-       kRideLevel1, 0, {}},
+       kRideLevel1,
+       0,
+       {}},
       {"a sound file that is not a sound",
-       [](Folder& s) { s.write(s.asset("sounds/horn.ogg"), std::string(10000, 'x')); }, kRideLevel1, 0,
+       [](Folder& s) { s.write(s.asset("sounds/horn.ogg"), std::string(10000, 'x')); },
+       kRideLevel1,
+       0,
        {"horn.ogg"}},
       {"damaged fonts",
        [](Folder& s) {
@@ -197,7 +231,8 @@ const std::vector<Case>& cases() {
          s.env["SWITCHBACK_FONT_DIR"] = s.fonts.string();
          s.wrapper = {"xvfb-run", "-a"};  // drawing needs a display: a private one
        },
-       {"--data-dir", "{data}", "--scene", "MainMenu", "--screenshot", "{work}/shot.png", "--frames", "5"}, 0,
+       {"--data-dir", "{data}", "--scene", "MainMenu", "--screenshot", "{work}/shot.png", "--frames", "5"},
+       0,
        {"cannot open font", "DejaVuSans.ttf"}},
       // ---- the store ----
       {"a damaged store is moved aside and play starts afresh",
@@ -205,20 +240,29 @@ const std::vector<Case>& cases() {
          seed_coins(s);
          s.write(s.data / "settings.db", std::string(8192, 'x'));
        },
-       kMenu, 0, {"settings.db is damaged", "moved it to"},
+       kMenu,
+       0,
+       {"settings.db is damaged", "moved it to"},
        [](Folder& s, const Outcome&, const json& r) {
          EXPECT_TRUE(r["store"].is_object());
          bool aside = false;
-         for (const auto& e : fs::directory_iterator(s.data)) aside |= e.path().string().find(".damaged-") != std::string::npos;
+         for (const auto& e : fs::directory_iterator(s.data))
+           aside |= e.path().string().find(".damaged-") != std::string::npos;
          EXPECT_TRUE(aside);
        }},
       {"stored text that is not UTF-8 is dumped and reported",
-       [](Folder& s) { s.store({"set-string", "k", "caf\xe9"}); }, store_cmd({"dump"}), 0, {},
+       [](Folder& s) {
+         s.store({"set-string", "k", "caf\xe9"});
+       },
+       store_cmd({"dump"}),
+       0,
+       {},
        [](Folder& s, const Outcome& o, const json&) {
          EXPECT_EQ(json::parse(o.out, nullptr, false)["k"], "caf\xef\xbf\xbd") << o.out;
          std::ofstream(s.work / "script.json") << R"([{"frames": 2}])";
-         const Outcome run = reliability::run_game(
-             s.work, reliability::command({"--headless", "--data-dir", s.data.string(), "--script", (s.work / "script.json").string()}));
+         const Outcome run =
+             reliability::run_game(s.work, reliability::command({"--headless", "--data-dir", s.data.string(),
+                                                                 "--script", (s.work / "script.json").string()}));
          EXPECT_TRUE(run.ok()) << run.err;
        }},
       {"a read-only store file keeps progress visible",
@@ -228,7 +272,9 @@ const std::vector<Case>& cases() {
          reliability::give_to_player(s.data);
          chmod((s.data / "settings.db").c_str(), 0444);
        },
-       kMenu, 0, {"cannot save to"},
+       kMenu,
+       0,
+       {"cannot save to"},
        [](Folder& s, const Outcome& o, const json& r) {
          progress_visible_and_told(s, o, r);
          store_exits_non_zero_on_write(s, o, r);
@@ -240,14 +286,19 @@ const std::vector<Case>& cases() {
          reliability::give_to_player(s.data);
          chmod(s.data.c_str(), 0555);
        },
-       kMenu, 0, {"cannot save to"},
+       kMenu,
+       0,
+       {"cannot save to"},
        [](Folder& s, const Outcome& o, const json& r) {
          progress_visible_and_told(s, o, r);
          store_exits_non_zero_on_write(s, o, r);
          chmod(s.data.c_str(), 0755);
        }},
       {"a folder in the store file's place",
-       [](Folder& s) { fs::create_directories(s.data / "settings.db"); }, kMenu, 0, {"a folder is in the file's place"},
+       [](Folder& s) { fs::create_directories(s.data / "settings.db"); },
+       kMenu,
+       0,
+       {"a folder is in the file's place"},
        [](Folder& s, const Outcome& o, const json& r) {
          EXPECT_TRUE(has(r["notices"], "Progress cannot be saved")) << r["notices"];
          store_exits_non_zero_on_write(s, o, r);
@@ -257,18 +308,29 @@ const std::vector<Case>& cases() {
          seed_coins(s);
          s.file_size_limit = static_cast<long long>(fs::file_size(s.data / "settings.db"));
        },
-       store_cmd({"set-string", "big", std::string(64 * 1024, 'x')}), 1, {"not saved"},
+       store_cmd({"set-string", "big", std::string(64 * 1024, 'x')}),
+       1,
+       {"not saved"},
        [](Folder& s, const Outcome&, const json&) {
-         const Outcome o = reliability::run_game(s.work, reliability::command({"--data-dir", s.data.string(), "store", "get", "coins"}));
+         const Outcome o = reliability::run_game(
+             s.work, reliability::command({"--data-dir", s.data.string(), "store", "get", "coins"}));
          EXPECT_EQ(o.out, "1234\n") << "what was saved before is still there";
        }},
       // ---- the command line ----
-      {"a folder given as the script", [](Folder&) {},
-       {"--headless", "--data-dir", "{data}", "--script", "{work}"}, 2, {"is a folder, not a file"}},
-      {"an empty data folder name", [](Folder&) {}, {"--headless", "--data-dir", "", "--script", "{script}"}, 2,
+      {"a folder given as the script",
+       [](Folder&) {},
+       {"--headless", "--data-dir", "{data}", "--script", "{work}"},
+       2,
+       {"is a folder, not a file"}},
+      {"an empty data folder name",
+       [](Folder&) {},
+       {"--headless", "--data-dir", "", "--script", "{script}"},
+       2,
        {"--data-dir needs a folder"}},
-      {"a level number beyond the int range", [](Folder&) {},
-       {"--headless", "--data-dir", "{data}", "--script", "{script}", "--level", "4294967297"}, 2,
+      {"a level number beyond the int range",
+       [](Folder&) {},
+       {"--headless", "--data-dir", "{data}", "--script", "{script}", "--level", "4294967297"},
+       2,
        {"--level needs a whole number from 1 to 25"}},
   };
   return all;
@@ -287,8 +349,10 @@ TEST_P(DamagedFiles, NeverCrashNeverLoseProgressSilently) {
   std::ofstream(s.work / "script.json") << R"([{"frames": 30}])";
   Launch launch;
   for (std::string arg : c.command) {
-    for (const auto& [from, to] : {std::pair<std::string, fs::path>{"{data}", s.data}, {"{script}", s.work / "script.json"},
-                                   {"{report}", s.work / "report.json"}, {"{work}", s.work}})
+    for (const auto& [from, to] : {std::pair<std::string, fs::path>{"{data}", s.data},
+                                   {"{script}", s.work / "script.json"},
+                                   {"{report}", s.work / "report.json"},
+                                   {"{work}", s.work}})
       if (arg.starts_with(from)) arg = to.string() + arg.substr(from.size());
     launch.args.push_back(arg);
   }
@@ -302,7 +366,8 @@ TEST_P(DamagedFiles, NeverCrashNeverLoseProgressSilently) {
   const Outcome o = reliability::run_game(s.work, launch);
   EXPECT_EQ(o.signal, 0) << "crashed or hung: " << o.err;
   EXPECT_EQ(o.exit_code, c.exit_code) << o.err;
-  for (const auto& m : c.messages) EXPECT_NE(o.err.find(m), std::string::npos) << "missing \"" << m << "\" in:\n" << o.err;
+  for (const auto& m : c.messages)
+    EXPECT_NE(o.err.find(m), std::string::npos) << "missing \"" << m << "\" in:\n" << o.err;
   const json report = reliability::read_json(s.work / "report.json");
   if (std::find(c.command.begin(), c.command.end(), "{report}") != c.command.end() && c.exit_code == 0) {
     EXPECT_TRUE(report.is_object()) << "no report was written";
@@ -313,12 +378,10 @@ TEST_P(DamagedFiles, NeverCrashNeverLoseProgressSilently) {
   fs::remove_all(s.work, ec);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedFiles, ::testing::Range<std::size_t>(0, cases().size()),
-                         [](const auto& info) {
-                           std::string name;
-                           for (char ch : std::string(cases()[info.param].name))
-                             name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedFiles, ::testing::Range<std::size_t>(0, cases().size()), [](const auto& info) {
+  std::string name;
+  for (char ch : std::string(cases()[info.param].name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return name;
+});
 
 }  // namespace

@@ -39,7 +39,8 @@ void give_to_player(const fs::path& path) {
   [[maybe_unused]] int rc = chown(path.c_str(), kPlayerId, kPlayerId);
   std::error_code ec;
   if (fs::is_directory(path, ec))
-    for (const auto& e : fs::recursive_directory_iterator(path, ec)) rc = lchown(e.path().c_str(), kPlayerId, kPlayerId);
+    for (const auto& e : fs::recursive_directory_iterator(path, ec))
+      rc = lchown(e.path().c_str(), kPlayerId, kPlayerId);
 }
 
 int start_game(const fs::path& work, const Launch& launch) {

@@ -11,17 +11,17 @@
 namespace reliability {
 
 struct Launch {
-  std::vector<std::string> args;              ///< after the program name
-  std::map<std::string, std::string> env;     ///< set for the child only
-  bool as_player = false;                     ///< as root, drop to an ordinary user first
-  long long file_size_limit = -1;             ///< bytes any file may grow to (a full disk), -1: none
-  int timeout_seconds = 60;                   ///< the child is killed (SIGALRM) after this
-  std::vector<std::string> wrapper;           ///< a program to run the game under (xvfb-run -a)
+  std::vector<std::string> args;           ///< after the program name
+  std::map<std::string, std::string> env;  ///< set for the child only
+  bool as_player = false;                  ///< as root, drop to an ordinary user first
+  long long file_size_limit = -1;          ///< bytes any file may grow to (a full disk), -1: none
+  int timeout_seconds = 60;                ///< the child is killed (SIGALRM) after this
+  std::vector<std::string> wrapper;        ///< a program to run the game under (xvfb-run -a)
 };
 
 struct Outcome {
-  int exit_code = -1;    ///< -1 when killed by a signal
-  int signal = 0;        ///< the signal that ended it, 0 when it exited
+  int exit_code = -1;  ///< -1 when killed by a signal
+  int signal = 0;      ///< the signal that ended it, 0 when it exited
   std::string out, err;
   bool ok() const { return signal == 0 && exit_code == 0; }
 };

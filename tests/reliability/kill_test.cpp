@@ -43,7 +43,8 @@ std::vector<json> read_lines(const fs::path& file) {
 }
 
 int price_of(int bike) {
-  return reliability::read_json(fs::path(SWITCHBACK_SOURCE_DIR "/assets/bikes") / ("bike" + std::to_string(bike) + ".json"))
+  return reliability::read_json(fs::path(SWITCHBACK_SOURCE_DIR "/assets/bikes") /
+                                ("bike" + std::to_string(bike) + ".json"))
       .value("price", -1);
 }
 
@@ -81,8 +82,8 @@ class KillTest : public ::testing::Test {
   void SetUp() override {
     work = reliability::make_work_dir("switchback-kill");
     seed = work / "seed";
-    const Outcome o = reliability::run_game(
-        work, reliability::command({"--data-dir", seed.string(), "store", "set-int", "coins", std::to_string(kSeedCoins)}));
+    const Outcome o = reliability::run_game(work, reliability::command({"--data-dir", seed.string(), "store", "set-int",
+                                                                        "coins", std::to_string(kSeedCoins)}));
     ASSERT_TRUE(o.ok()) << o.err;
   }
   void TearDown() override { fs::remove_all(work); }
@@ -101,15 +102,17 @@ class KillTest : public ::testing::Test {
   }
   // The store as the next start finds it; also checks that the game itself starts on it.
   json reopen(const fs::path& data, std::string& problem, bool start_the_game = true) {
-    const Outcome dump = reliability::run_game(work, reliability::command({"--data-dir", data.string(), "store", "dump"}));
-    if (!dump.ok() || dump.err.find("settings store") != std::string::npos) problem = "the store did not open: " + dump.err;
+    const Outcome dump =
+        reliability::run_game(work, reliability::command({"--data-dir", data.string(), "store", "dump"}));
+    if (!dump.ok() || dump.err.find("settings store") != std::string::npos)
+      problem = "the store did not open: " + dump.err;
     for (const auto& e : fs::directory_iterator(data))
       if (e.path().string().find(".damaged-") != std::string::npos) problem = "the store was damaged";
     const json state = json::parse(dump.out, nullptr, false);
     if (!start_the_game) return state;
     std::ofstream(work / "menu.json") << R"([{"frames": 3}])";
-    const Outcome game = reliability::run_game(
-        work, reliability::command({"--headless", "--data-dir", data.string(), "--script", (work / "menu.json").string()}));
+    const Outcome game = reliability::run_game(work, reliability::command({"--headless", "--data-dir", data.string(),
+                                                                           "--script", (work / "menu.json").string()}));
     if (!game.ok()) problem = "the game did not start again: " + game.err;
     return state;
   }

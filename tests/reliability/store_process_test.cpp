@@ -26,14 +26,16 @@ TEST(SharedFolder, StoreToolsStartedTogetherOnANewFolderLoseNoWrite) {
     for (int w = 0; w < kWriters; ++w) {
       const fs::path out = work / ("w" + std::to_string(trial) + "-" + std::to_string(w));
       fs::create_directories(out);
-      writers.emplace_back(out, reliability::start_game(out, reliability::command({"--data-dir", data.string(), "store", "set-int",
-                                                                      "key" + std::to_string(w), std::to_string(w + 1)})));
+      writers.emplace_back(
+          out, reliability::start_game(out, reliability::command({"--data-dir", data.string(), "store", "set-int",
+                                                                  "key" + std::to_string(w), std::to_string(w + 1)})));
     }
     for (const auto& [out, pid] : writers) {
       const Outcome o = reliability::wait_game(out, pid);
       EXPECT_TRUE(o.ok()) << o.err;
     }
-    const Outcome dump = reliability::run_game(work, reliability::command({"--data-dir", data.string(), "store", "dump"}));
+    const Outcome dump =
+        reliability::run_game(work, reliability::command({"--data-dir", data.string(), "store", "dump"}));
     const auto all = nlohmann::json::parse(dump.out, nullptr, false);
     for (int w = 0; w < kWriters; ++w)
       if (!all.is_object() || all.value("key" + std::to_string(w), 0) != w + 1) ++lost;
@@ -52,26 +54,30 @@ TEST(SharedFolder, ASecondGameOnTheSameFolderIsRefusedWhileTheStoreToolWorks) {
   // stopped by hand.
   std::ofstream(work / "long.json") << R"([{"wait": 1000000}])";
   std::ofstream(work / "short.json") << R"([{"frames": 1}])";
-  const int running = reliability::start_game(
-      first, reliability::command({"--headless", "--data-dir", data.string(), "--script", (work / "long.json").string()}));
+  const int running = reliability::start_game(first, reliability::command({"--headless", "--data-dir", data.string(),
+                                                                           "--script", (work / "long.json").string()}));
   // The first game holds the folder once its lock file exists and names it.
-  for (int i = 0; i < 200 && (!fs::exists(data / "switchback.lock") || fs::file_size(data / "switchback.lock") == 0); ++i)
+  for (int i = 0; i < 200 && (!fs::exists(data / "switchback.lock") || fs::file_size(data / "switchback.lock") == 0);
+       ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
   ASSERT_EQ(kill(running, 0), 0) << "the first game is still running";
   const Outcome refused = reliability::run_game(
-      second, reliability::command({"--headless", "--data-dir", data.string(), "--script", (work / "short.json").string()}));
+      second,
+      reliability::command({"--headless", "--data-dir", data.string(), "--script", (work / "short.json").string()}));
   EXPECT_EQ(refused.exit_code, 2);
   EXPECT_NE(refused.err.find("already running"), std::string::npos) << refused.err;
   EXPECT_NE(refused.err.find("process " + std::to_string(running)), std::string::npos) << refused.err;
 
-  const Outcome tool = reliability::run_game(second, reliability::command({"--data-dir", data.string(), "store", "set-int", "coins", "5"}));
+  const Outcome tool = reliability::run_game(
+      second, reliability::command({"--data-dir", data.string(), "store", "set-int", "coins", "5"}));
   EXPECT_TRUE(tool.ok()) << tool.err;
 
   kill(running, SIGKILL);  // however the first game ends, its lock goes with it
   reliability::wait_game(first, running);
   const Outcome after = reliability::run_game(
-      second, reliability::command({"--headless", "--data-dir", data.string(), "--script", (work / "short.json").string()}));
+      second,
+      reliability::command({"--headless", "--data-dir", data.string(), "--script", (work / "short.json").string()}));
   EXPECT_TRUE(after.ok()) << "the folder is free once the first game has gone: " << after.err;
   fs::remove_all(work);
 }

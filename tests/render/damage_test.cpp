@@ -29,7 +29,8 @@ TEST(DamageRects, TouchingRectsMergeAndFarOnesStayApartUpToTheLimit) {
   EXPECT_EQ(d.rects.size(), 4u);
   d.add(engine::PixelRect{{400, 0}, {410, 10}});  // one too many: the closest two merge
   EXPECT_EQ(d.rects.size(), engine::Damage::kMaxRects);
-  for (glm::ivec2 p : {glm::ivec2{5, 5}, glm::ivec2{105, 105}, glm::ivec2{205, 5}, glm::ivec2{305, 5}, glm::ivec2{405, 5}})
+  for (glm::ivec2 p :
+       {glm::ivec2{5, 5}, glm::ivec2{105, 105}, glm::ivec2{205, 5}, glm::ivec2{305, 5}, glm::ivec2{405, 5}})
     EXPECT_TRUE(covers(d, p)) << p.x;
   d.add(engine::PixelRect{{50, 50}, {50, 60}});  // empty
   EXPECT_EQ(d.rects.size(), engine::Damage::kMaxRects);
@@ -45,7 +46,7 @@ TEST(RedrawPolicy, CalmRateOnlyForSmallWorldMotionWhileUntouched) {
   engine::Damage elsewhere;
   elsewhere.add(engine::PixelRect{{100, 100}, {110, 110}});
 
-  engine::RedrawPolicy policy(10.0);  // one calm frame per 0.1 s
+  engine::RedrawPolicy policy(10.0);                        // one calm frame per 0.1 s
   EXPECT_TRUE(policy.decide(none, none, false, 0.0).full);  // the first frame: all of it
   EXPECT_TRUE(policy.decide(none, none, false, 0.01).none());
   // Under a second since the start counts as touched: drawn at once.
@@ -99,7 +100,7 @@ class Damage : public render_test::GlFixture {
 
 TEST_F(Damage, AMovedMeshDamagesWhereItWasAndIsAndNothingElse) {
   const glm::ivec2 size = render_test::kSize;
-  camera->set_pixel_size(size);  // as drawing sets it
+  camera->set_pixel_size(size);                   // as drawing sets it
   EXPECT_TRUE(damage.update(*scene, size).full);  // the first frame is all new
   EXPECT_TRUE(damage.update(*scene, size).none());
 
@@ -107,8 +108,8 @@ TEST_F(Damage, AMovedMeshDamagesWhereItWasAndIsAndNothingElse) {
   const engine::Damage moved = damage.update(*scene, size);
   EXPECT_FALSE(moved.full);
   const auto px = [&](glm::vec3 world) { return glm::ivec2(glm::vec2(camera->world_to_screen_point(world))); };
-  EXPECT_TRUE(covers(moved, px({1.0f, 0.0f, 0.0f})));   // where it was
-  EXPECT_TRUE(covers(moved, px({1.5f, 0.5f, 0.0f})));   // where it is
+  EXPECT_TRUE(covers(moved, px({1.0f, 0.0f, 0.0f})));    // where it was
+  EXPECT_TRUE(covers(moved, px({1.5f, 0.5f, 0.0f})));    // where it is
   EXPECT_FALSE(covers(moved, px({-2.0f, 0.0f, 0.0f})));  // the box that stood still
   EXPECT_TRUE(damage.update(*scene, size).none());
 

@@ -72,11 +72,22 @@ TEST(RiderPace, EachMovingPieceIsTakenAtItsOwnPace) {
       {"a lift that left without the bike", 36.0f, 6.0f, {gone}, Pace::brake},
       {"a path that is in place before the bike", 52.0f, 11.0f, {swinging_path(0.2)}, Pace::flat_out},
       {"a path the bike would reach too soon", 56.0f, 11.0f, {swinging_path(0.6)}, Pace::brake},
-      {"a path that comes up when the bike passes its switch", 30.0f, 11.0f, {swinging_path(0.6, false)}, Pace::flat_out},
-      {"a path whose switch is too close to it", 50.0f, 11.0f, {[] { Mover m = swinging_path(3.0, false); m.volume_x = 58.0f; return m; }()}, Pace::brake},
+      {"a path that comes up when the bike passes its switch",
+       30.0f,
+       11.0f,
+       {swinging_path(0.6, false)},
+       Pace::flat_out},
+      {"a path whose switch is too close to it",
+       50.0f,
+       11.0f,
+       {[] {
+         Mover m = swinging_path(3.0, false);
+         m.volume_x = 58.0f;
+         return m;
+       }()},
+       Pace::brake},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(rider::choose_pace({c.x, 0.7f}, {c.v, 0.0f}, c.movers), c.want) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(rider::choose_pace({c.x, 0.7f}, {c.v, 0.0f}, c.movers), c.want) << c.what;
 }
 
 // A course of its own around one moving piece at x = 40: flat ground with the piece's pit or
@@ -115,7 +126,8 @@ std::vector<Fixture> fixtures() {
   };
   return {
       {"stage lift",
-       {piece("stage lift", {40.0f, 0.0f}, {{"length", 10.0f}, {"rise", 1.2f}, {"ledge", 6.0f}}), down(56.05f, 6.0f, 1.2f)},
+       {piece("stage lift", {40.0f, 0.0f}, {{"length", 10.0f}, {"rise", 1.2f}, {"ledge", 6.0f}}),
+        down(56.05f, 6.0f, 1.2f)},
        {},
        75.0f},
       {"moving stage",
@@ -134,7 +146,8 @@ std::vector<Fixture> fixtures() {
        {},
        85.0f},
       {"stage stairs",
-       {piece("stage stairs", {40.0f, 0.0f}, {{"length", 6.0f}, {"height", 1.8f}, {"stage", 6.0f}}), down(52.0f, 8.0f, 1.8f)},
+       {piece("stage stairs", {40.0f, 0.0f}, {{"length", 6.0f}, {"height", 1.8f}, {"stage", 6.0f}}),
+        down(52.0f, 8.0f, 1.8f)},
        {},
        75.0f},
       {"straight path",

@@ -1,7 +1,6 @@
 // The ads' overlay as the player sees it, drawn by the GPU under a private Xvfb.
 #include <gtest/gtest.h>
 
-
 #include "engine/services/ads.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_query.h"

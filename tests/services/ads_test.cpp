@@ -150,8 +150,8 @@ TEST_F(AdsTest, InterstitialsBannersAndTheExitAdShowAndGo) {
   ASSERT_TRUE(engine::ui::click(*scene, "CloseAd"));
   EXPECT_EQ(ads->showing(), AdShowing::none);
   EXPECT_TRUE(shown("AdBanner"));
-  const std::vector<std::string> expected{"show_banner", "show_big_banner right", "hide_big_banner",
-                                          "show_interstitial 5", "show_rewarded", "show_exit_ad"};
+  const std::vector<std::string> expected{"show_banner",         "show_big_banner right", "hide_big_banner",
+                                          "show_interstitial 5", "show_rewarded",         "show_exit_ad"};
   EXPECT_EQ(ads->requests(), expected);
   EXPECT_EQ(completions, 0);
 }
@@ -159,7 +159,10 @@ TEST_F(AdsTest, InterstitialsBannersAndTheExitAdShowAndGo) {
 TEST_F(AdsTest, InitialisationEventArrivesInTheNextFrame) {
   with(AdMode::simulate);
   int ready = 0;
-  ads->subscribe_initialized([&] { ads->load_rewarded(4); ++ready; });
+  ads->subscribe_initialized([&] {
+    ads->load_rewarded(4);
+    ++ready;
+  });
   ads->initialize(true);
   EXPECT_EQ(ready, 0);
   frames(1);
@@ -172,7 +175,9 @@ TEST(FeedbackMail, SubjectAndBodyAreEscapedWithSpacesAsPercent20) {
   const std::string mail = AdService::feedback_mailto("Switchback", "Linux");
   const std::string query = mail.substr(mail.find('?'));
   EXPECT_EQ(mail.rfind("mailto:", 0), 0u);
-  EXPECT_EQ(query, "?subject=Issues%20With%3A%20Switchback%20Platform%3A%20Linux&body=Please%20Type%20Your%20Feedback%20Below");
+  EXPECT_EQ(
+      query,
+      "?subject=Issues%20With%3A%20Switchback%20Platform%3A%20Linux&body=Please%20Type%20Your%20Feedback%20Below");
 }
 
 }  // namespace

@@ -58,7 +58,12 @@ TEST_F(AnalyticsTest, SocialStandInRecordsCallsAndCompletesInTheNextFrame) {
   engine::services::SocialSdk sdk;
   int completed = 0;
   EXPECT_FALSE(sdk.IsInitialized());
-  sdk.Init([&] { ++completed; sdk.ActivateApp(); }, "en_US");
+  sdk.Init(
+      [&] {
+        ++completed;
+        sdk.ActivateApp();
+      },
+      "en_US");
   EXPECT_FALSE(sdk.is_initialized());
   frames(1);
   EXPECT_TRUE(sdk.is_initialized());

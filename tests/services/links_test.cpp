@@ -20,13 +20,19 @@ TEST(LinkAddresses, OnlyHttpsAndMailtoWithoutSpacesPass) {
     const char* address;
     bool ok;
   } cases[] = {
-      {"https://switchback.example/store", true}, {"HTTPS://switchback.example", true},
+      {"https://switchback.example/store", true},
+      {"HTTPS://switchback.example", true},
       {"mailto:support@switchback.example?subject=a%20b", true},
-      {"http://switchback.example", false},       {"file:///etc/passwd", false},
-      {"javascript:alert(1)", false},             {"https://", false},
-      {"mailto:", false},                         {"https://a.example/x y", false},
-      {"https://a.example/\n--help", false},      {"", false},
-      {"-https://a.example", false},              {"xdg-open", false},
+      {"http://switchback.example", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"https://", false},
+      {"mailto:", false},
+      {"https://a.example/x y", false},
+      {"https://a.example/\n--help", false},
+      {"", false},
+      {"-https://a.example", false},
+      {"xdg-open", false},
   };
   for (auto c : cases) EXPECT_EQ(engine::services::is_openable_address(c.address), c.ok) << c.address;
   EXPECT_TRUE(engine::services::is_openable_address(engine::services::link_settings().store_page));

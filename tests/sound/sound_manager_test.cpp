@@ -189,9 +189,9 @@ TEST_F(SoundFixture, EveryGameSoundLoadsAndArabicMusicDiffers) {
   load_sound_scene("level", false);
   PlaySound& manager = *PlaySound::instance;
   manager.LoadDefaultClips();
-  for (const engine::ClipRef* clip : {&manager.CrowdSound, &manager.GameplaySound, &manager.spinningSound,
-                                      &manager.WheelReward, &manager.menuSound, &manager.scrollSound, &manager.Sound3,
-                                      &manager.Sound2, &manager.Sound1, &manager.horn, &manager.arabicSound})
+  for (const engine::ClipRef* clip :
+       {&manager.CrowdSound, &manager.GameplaySound, &manager.spinningSound, &manager.WheelReward, &manager.menuSound,
+        &manager.scrollSound, &manager.Sound3, &manager.Sound2, &manager.Sound1, &manager.horn, &manager.arabicSound})
     EXPECT_TRUE(*clip);
   EXPECT_NE(manager.arabicSound, manager.GameplaySound);
   EXPECT_NE(manager.arabicSound->name(), manager.GameplaySound->name());

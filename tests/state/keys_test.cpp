@@ -19,9 +19,8 @@ TEST(Keys, BuiltKeysAreThePrefixAndTheNumber) {
     std::string built, expected;
   };
   const Case cases[] = {
-      {keys::star_of_level(1), "star0"},      {keys::star_of_level(34), "star33"},
-      {keys::bike(0), "bike0"},               {keys::bike(12), "bike12"},
-      {keys::levels_of_mode(0), "levels0"},   {keys::levels_of_mode(3), "levels3"},
+      {keys::star_of_level(1), "star0"}, {keys::star_of_level(34), "star33"},  {keys::bike(0), "bike0"},
+      {keys::bike(12), "bike12"},        {keys::levels_of_mode(0), "levels0"}, {keys::levels_of_mode(3), "levels3"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.built, c.expected);
   EXPECT_NE(keys::levels_of_mode(0), keys::levels.name) << "per-mode keys are not the plain \"levels\"";
@@ -52,10 +51,14 @@ struct Progress {
 TEST(Keys, ModeProgressFollowsTheFinishedLevels) {
   const std::optional<int> none;
   const Progress table[] = {
-      {0, {0, none, none, none}, 0},   {9, {9, none, none, none}, 0},
-      {10, {9, 0, none, none}, 1},     {14, {9, 4, none, none}, 1},
-      {15, {9, 4, 0, none}, 2},        {19, {9, 4, 4, none}, 2},
-      {20, {9, 4, 4, 0}, 3},           {24, {9, 4, 4, 4}, 3},
+      {0, {0, none, none, none}, 0},
+      {9, {9, none, none, none}, 0},
+      {10, {9, 0, none, none}, 1},
+      {14, {9, 4, none, none}, 1},
+      {15, {9, 4, 0, none}, 2},
+      {19, {9, 4, 4, none}, 2},
+      {20, {9, 4, 4, 0}, 3},
+      {24, {9, 4, 4, 4}, 3},
       {25, {none, none, none, none}, none},
       {-1, {none, none, none, none}, none},
       {INT_MIN, {none, none, none, none}, none},

@@ -1,8 +1,8 @@
 // The settings store against real files: defaults, persistence, a killed writer, damaged files.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -177,11 +177,11 @@ TEST_F(StoreTest, DamagedFilesAreMovedAsideAndPlayStartsFromDefaults) {
     void (*damage)(const fs::path& db);
   };
   const Case cases[] = {
-      {"garbage", [](const fs::path& db) {
-         std::ofstream(db, std::ios::binary | std::ios::trunc) << std::string(5000, 'x');
-       }},
+      {"garbage",
+       [](const fs::path& db) { std::ofstream(db, std::ios::binary | std::ios::trunc) << std::string(5000, 'x'); }},
       {"truncated", [](const fs::path& db) { fs::resize_file(db, fs::file_size(db) / 2 + 100); }},
-      {"someone else's database", [](const fs::path& db) {
+      {"someone else's database",
+       [](const fs::path& db) {
          fs::remove(db);
          sqlite3* other = nullptr;
          sqlite3_open(db.c_str(), &other);
@@ -246,7 +246,8 @@ TEST(StoreLocation, FollowsTheEnvironment) {
     put("SWITCHBACK_DATA_DIR", c.data_dir);
     put("XDG_DATA_HOME", c.xdg);
     put("HOME", c.home);
-    EXPECT_EQ(Store::default_dir(), fs::path(c.expected)) << (c.data_dir ? c.data_dir : "-") << " " << (c.xdg ? c.xdg : "-");
+    EXPECT_EQ(Store::default_dir(), fs::path(c.expected))
+        << (c.data_dir ? c.data_dir : "-") << " " << (c.xdg ? c.xdg : "-");
   }
 }
 

@@ -13,7 +13,8 @@ struct TrackPiecesTest : ::testing::Test, core_test::CoreFixture {};
 TEST_F(TrackPiecesTest, RegisteredTypeIsBuiltUnderTheLayoutAndUnknownTypeIsLeftOut) {
   engine::Scene& scene = empty_scene();
   engine::GameObject& layout = scene.create("Layout");
-  game::register_track_piece("test-post", [](engine::Scene& s, engine::GameObject& parent, const game::PieceContext& at, const game::TrackPiece& p) {
+  game::register_track_piece("test-post", [](engine::Scene& s, engine::GameObject& parent, const game::PieceContext& at,
+                                             const game::TrackPiece& p) {
     s.create("post" + std::to_string(p.params.value("height", 0)) + " mode " + std::to_string(at.mode), &parent);
   });
   EXPECT_TRUE(game::has_track_piece("test-post"));
@@ -29,9 +30,8 @@ TEST_F(TrackPiecesTest, RegisteredTypeIsBuiltUnderTheLayoutAndUnknownTypeIsLeftO
   EXPECT_EQ(layout.child_count(), children);
 
   // A second registration of a type replaces the first.
-  game::register_track_piece("test-post", [](engine::Scene& s, engine::GameObject& parent, const game::PieceContext&, const game::TrackPiece&) {
-    s.create("replaced", &parent);
-  });
+  game::register_track_piece("test-post", [](engine::Scene& s, engine::GameObject& parent, const game::PieceContext&,
+                                             const game::TrackPiece&) { s.create("replaced", &parent); });
   EXPECT_TRUE(game::build_track_piece(scene, layout, {1, 2}, post));
   EXPECT_NE(layout.find("replaced"), nullptr);
 }

@@ -2,7 +2,6 @@
 // with the layout, the fill rules and the fonts.
 #include <gtest/gtest.h>
 
-
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/support/gl_window.h"
@@ -79,10 +78,11 @@ TEST_F(UiDraw, FillsMatchTheFillRule) {
         // Skip samples next to the fill's edge, where a pixel may go either way.
         const float du = 0.02f;
         const bool c = image.fill_covers(u, v);
-        if (c != image.fill_covers(u + du, v) || c != image.fill_covers(u - du, v) || c != image.fill_covers(u, v + du) ||
-            c != image.fill_covers(u, v - du))
+        if (c != image.fill_covers(u + du, v) || c != image.fill_covers(u - du, v) ||
+            c != image.fill_covers(u, v + du) || c != image.fill_covers(u, v - du))
           continue;
-        const glm::u8vec4 p = frame.pixel(80 + static_cast<int>(u * 160.0f), 10 + static_cast<int>((1.0f - v) * 160.0f));
+        const glm::u8vec4 p =
+            frame.pixel(80 + static_cast<int>(u * 160.0f), 10 + static_cast<int>((1.0f - v) * 160.0f));
         EXPECT_EQ(p.r > 128, c) << "fill " << static_cast<int>(fill.method) << " at (" << u << ", " << v << ")";
         ++checked;
       }

@@ -28,9 +28,8 @@ class DrawListTest : public ::testing::Test {
     auto& label = ui.scene->create("Label", &button->game_object());
     engine::ui::rect_transform(label).stretch();
     label.add_component<engine::ui::Text>().text = "PLAY";
-    ui.element("Icon", {0, 0.5f}, {40, 0}, {48, 48}, &button->game_object())
-        .get_component<engine::ui::Image>()
-        ->shape = engine::ui::Shape::play;
+    ui.element("Icon", {0, 0.5f}, {40, 0}, {48, 48}, &button->game_object()).get_component<engine::ui::Image>()->shape =
+        engine::ui::Shape::play;
   }
   engine::ui::DrawList list() { return engine::ui::build_draw_list(*ui.scene, {1280, 720}); }
   ui_test::UiFixture ui;

@@ -26,7 +26,7 @@ TEST(CanvasScale, ExpandFitsTheReferenceAreaAndMatchBlendsTheSides) {
     float match_half;
   };
   const Case cases[] = {
-      {{1280, 720}, 1.0f, 1.0f},   {{1920, 1080}, 1.5f, 1.5f}, {{640, 360}, 0.5f, 0.5f},
+      {{1280, 720}, 1.0f, 1.0f},     {{1920, 1080}, 1.5f, 1.5f},     {{640, 360}, 0.5f, 0.5f},
       {{2560, 720}, 1.0f, 1.41421f}, {{800, 600}, 0.625f, 0.72169f}, {{0, 720}, 1.0f, 1.0f},
   };
   for (const Case& c : cases) {
@@ -65,8 +65,7 @@ TEST_P(Layout, AnchorsAndPivotsFollowTheWindowEdges) {
   // Top-right, pivot at its own top-right corner, 20 units in from both edges.
   auto& top_right = ui.element("TopRight", {1, 1}, {-20, -20}, {100, 50});
   rect_transform(top_right).pivot = {1, 1};
-  expect_rect_near(rect_transform(top_right).screen_rect(),
-                   {{w.x - 120 * s, 20 * s}, {w.x - 20 * s, 70 * s}});
+  expect_rect_near(rect_transform(top_right).screen_rect(), {{w.x - 120 * s, 20 * s}, {w.x - 20 * s, 70 * s}});
 
   // Bottom-left, centred pivot.
   auto& bottom_left = ui.element("BottomLeft", {0, 0}, {60, 40}, {80, 40});

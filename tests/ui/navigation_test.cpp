@@ -40,9 +40,9 @@ TEST_F(NavigationTest, ArrowsTabEnterAndBackWorkTheScreen) {
     NavCommand command;
     const char* lands_on;
   } walk[] = {
-      {NavCommand::up, "back"},       {NavCommand::right, "play"},  {NavCommand::down, "garage"},
-      {NavCommand::down, "settings"}, {NavCommand::down, "settings"}, {NavCommand::right, "video"},
-      {NavCommand::up, "garage"},     {NavCommand::next, "settings"}, {NavCommand::next, "video"},
+      {NavCommand::up, "back"},       {NavCommand::right, "play"},     {NavCommand::down, "garage"},
+      {NavCommand::down, "settings"}, {NavCommand::down, "settings"},  {NavCommand::right, "video"},
+      {NavCommand::up, "garage"},     {NavCommand::next, "settings"},  {NavCommand::next, "video"},
       {NavCommand::next, "back"},     {NavCommand::previous, "video"},
   };
   for (const auto& step : walk) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ui/slider.h"
-#include "engine/ui/ui_query.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_query.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace {
@@ -70,8 +70,8 @@ TEST(PointerRouting, TheTopmostElementTakesThePress) {
   ui.button("Over", {0.5f, 0.5f}, {0, 0}, {100, 100});  // later sibling: drawn on top
   ui.tap({640, 360});
   ui.tap({520, 360});
-  EXPECT_EQ(ui.journal, (Journal{"Over:press", "Over:release", "Over:click", "Under:press", "Under:release",
-                                 "Under:click"}));
+  EXPECT_EQ(ui.journal,
+            (Journal{"Over:press", "Over:release", "Over:click", "Under:press", "Under:release", "Under:click"}));
 
   // A canvas with a higher sort order is on top even when it was made first... and a lower one
   // made later stays under it.
@@ -117,8 +117,8 @@ TEST(PointerRouting, EachFingerKeepsItsOwnControl) {
   ui.pointer(PointerPhase::down, {1152, 648}, 2);
   ui.pointer(PointerPhase::up, {1152, 648}, 2);
   ui.pointer(PointerPhase::up, {128, 648}, 1);
-  EXPECT_EQ(ui.journal, (Journal{"Left:press", "Right:press", "Right:release", "Right:click", "Left:release",
-                                 "Left:click"}));
+  EXPECT_EQ(ui.journal,
+            (Journal{"Left:press", "Right:press", "Right:release", "Right:click", "Left:release", "Left:click"}));
 }
 
 // Hiding or disabling a button while it is held ends the press without a click; a click that
@@ -176,7 +176,7 @@ TEST(SliderControl, PressAndDragSetTheValueAlongItsWidth) {
   EXPECT_FLOAT_EQ(slider.value(), 1.0f);
   ui.pointer(PointerPhase::move, {2100, 100});  // no change, no callback
   ui.pointer(PointerPhase::up, {2100, 100});
-  ui.pointer(PointerPhase::move, {440, 360});   // released: moves do nothing
+  ui.pointer(PointerPhase::move, {440, 360});  // released: moves do nothing
   EXPECT_EQ(changes, (std::vector<float>{0.25f, 1.0f}));
 
   slider.min_value = 0;

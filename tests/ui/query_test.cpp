@@ -87,7 +87,9 @@ TEST_F(UiQuery, TextOfReadsTheLocalizedLogicalString) {
   auto* title = panel_a->child(1)->get_component<engine::ui::Text>();
   title->localization_key = "title";
   EXPECT_EQ(engine::ui::text_of(*ui.scene, "Title"), "Title of PanelA") << "no table: its own string";
-  engine::ui::set_localizer([](std::string_view key) { return key == "title" ? std::string("\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85") : std::string(); });
+  engine::ui::set_localizer([](std::string_view key) {
+    return key == "title" ? std::string("\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85") : std::string();
+  });
   EXPECT_EQ(engine::ui::text_of(*ui.scene, "Title"), "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85") << "logical order, unshaped";
   engine::ui::set_localizer({});
 }

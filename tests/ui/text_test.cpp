@@ -20,8 +20,9 @@ using engine::ui::measure_text;
 using engine::ui::Rect;
 
 // "مرحبا بك في اللعبة": welcome to the game, four words.
-const std::string kArabic = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD9\x83 \xD9\x81\xD9\x8A "
-                            "\xD8\xA7\xD9\x84\xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9";
+const std::string kArabic =
+    "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD9\x83 \xD9\x81\xD9\x8A "
+    "\xD8\xA7\xD9\x84\xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9";
 
 TEST(Fonts, MeasureAndRenderWithoutAWindow) {
   ASSERT_FALSE(engine::ui::font_path(FontStyle::regular).empty());
@@ -45,7 +46,8 @@ TEST(Fonts, MeasureAndRenderWithoutAWindow) {
   // and measure the same after.
   const auto open_files = [] {
     std::error_code ec;
-    return std::distance(std::filesystem::directory_iterator("/proc/self/fd", ec), std::filesystem::directory_iterator());
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd", ec),
+                         std::filesystem::directory_iterator());
   };
   const auto files_before = open_files();
   for (int px = 6; px < 400; ++px) ASSERT_GT(measure_text("Hello", FontStyle::bold, px).x, 0) << px;
@@ -133,10 +135,11 @@ TEST_F(TextLayout, WordsTooWideForTheRectShrinkToFit) {
 // Arabic is broken in logical order and each line reordered on its own: the first words of the
 // sentence are on the first line, and every line is the shaped form of its own words.
 TEST_F(TextLayout, ArabicWrapsInLogicalOrderThenShapesEachLine) {
-  const std::string first = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD9\x83";        // welcome you
+  const std::string first = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD9\x83";           // welcome you
   const std::string second = "\xD9\x81\xD9\x8A \xD8\xA7\xD9\x84\xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9";  // to the game
   const auto width = [](const std::string& s) {
-    return static_cast<float>(measure_text(engine::ui::shape_arabic_line(std::string_view(s)), FontStyle::regular, 32).x);
+    return static_cast<float>(
+        measure_text(engine::ui::shape_arabic_line(std::string_view(s)), FontStyle::regular, 32).x);
   };
   auto& t = text(kArabic, {std::max(width(first), width(second)) + 2.0f, 200});
   EXPECT_TRUE(t.resolved_right_to_left()) << "Arabic is shaped whatever the flag";
@@ -156,7 +159,8 @@ TEST_F(TextLayout, RelaysOutWhenTheLanguageOrSizeChanges) {
   EXPECT_EQ(t.layout().at(0).display, "Play");
   engine::ui::set_localizer([](std::string_view) { return std::string("\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA8"); });
   engine::ui::set_localized_right_to_left(true);
-  EXPECT_EQ(t.layout().at(0).display, engine::ui::shape_arabic_line(std::string_view("\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA8")));
+  EXPECT_EQ(t.layout().at(0).display,
+            engine::ui::shape_arabic_line(std::string_view("\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA8")));
   engine::ui::set_localizer({});
   engine::ui::set_localized_right_to_left(false);
   EXPECT_EQ(t.layout().at(0).display, "Play");
@@ -168,8 +172,11 @@ TEST_F(TextLayout, RelaysOutWhenTheLanguageOrSizeChanges) {
 
 TEST(TextTextures, AreMadeOncePerStringAndFreedWhenIdle) {
   int made = 0, freed = 0;
-  engine::ui::TextCache cache([&](const engine::ui::TextKey&) { return engine::ui::TextTexture{static_cast<unsigned>(++made), {1, 1}}; },
-                              [&](engine::ui::TextTexture&) { ++freed; }, /*capacity=*/2, /*max_idle_frames=*/3);
+  engine::ui::TextCache cache(
+      [&](const engine::ui::TextKey&) {
+        return engine::ui::TextTexture{static_cast<unsigned>(++made), {1, 1}};
+      },
+      [&](engine::ui::TextTexture&) { ++freed; }, /*capacity=*/2, /*max_idle_frames=*/3);
   const engine::ui::TextKey a{"a", FontStyle::regular, 20}, b{"b", FontStyle::regular, 20}, c{"c", FontStyle::bold, 20};
   EXPECT_EQ(cache.get(a).id, 1u);
   EXPECT_EQ(cache.get(a).id, 1u);
@@ -223,9 +230,8 @@ TEST(ImageFill, CoversTheFilledShareOnly) {
     image.fill_origin = c.origin;
     image.fill_clockwise = c.clockwise;
     image.set_fill_amount(c.amount);
-    EXPECT_EQ(image.fill_covers(c.u, c.v), c.covered)
-        << static_cast<int>(c.method) << "/" << static_cast<int>(c.origin) << " amount " << c.amount << " at (" << c.u
-        << ", " << c.v << ")";
+    EXPECT_EQ(image.fill_covers(c.u, c.v), c.covered) << static_cast<int>(c.method) << "/" << static_cast<int>(c.origin)
+                                                      << " amount " << c.amount << " at (" << c.u << ", " << c.v << ")";
   }
   image.set_fill_amount(3.0f);
   EXPECT_FLOAT_EQ(image.fill_amount(), 1.0f);

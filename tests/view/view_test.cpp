@@ -4,8 +4,8 @@
 // the depth the chase camera's distance gives, ahead of the bike in the direction of travel.
 #include <string>
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/camera/camera.h"
 #include "game/camera/side_follow.h"
@@ -37,7 +37,8 @@ TEST(View, TheChaseViewShowsTheBikeTallAndTwoSecondsOfRoadClearOfTheControls) {
       if (size.x == 1280) {
         EXPECT_GE(f.bike_px, 110.0f);
       }
-      EXPECT_EQ(f.blocked_by, "") << "the road is clear for " << f.clear_m << " m of " << ahead[static_cast<std::size_t>(b)];
+      EXPECT_EQ(f.blocked_by, "") << "the road is clear for " << f.clear_m << " m of "
+                                  << ahead[static_cast<std::size_t>(b)];
       EXPECT_EQ(f.bike_under, "");
     }
 }

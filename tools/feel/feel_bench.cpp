@@ -35,22 +35,25 @@ std::string range_of(const std::vector<float>& v) {
 void print(const std::string& title, const feel::FeelReport& r) {
   std::printf("\n%s\n", title.c_str());
   std::printf("  %-4s %-28s %s\n", "", "target", "figures");
-  std::printf("  %s %-28s back: max %+.0f°, settles %+.1f°%s | fwd: min %+.0f°, settles %+.1f°%s\n", mark(r.lean.pass()),
-              "1 lean 1 s standing", r.lean.back_max_deg, r.lean.back_end_deg, r.lean.back_crash ? " CRASH" : "",
-              r.lean.fwd_min_deg, r.lean.fwd_end_deg, r.lean.fwd_crash ? " CRASH" : "");
+  std::printf("  %s %-28s back: max %+.0f°, settles %+.1f°%s | fwd: min %+.0f°, settles %+.1f°%s\n",
+              mark(r.lean.pass()), "1 lean 1 s standing", r.lean.back_max_deg, r.lean.back_end_deg,
+              r.lean.back_crash ? " CRASH" : "", r.lean.fwd_min_deg, r.lean.fwd_end_deg,
+              r.lean.fwd_crash ? " CRASH" : "");
   const feel::Jump& k = r.kicker.plain;
-  std::printf("  %s %-28s no lean: take-off %+.0f°, lands %+.0f° after %.2f s, %s | back flip %s, caught by taps %s s\n",
-              mark(r.kicker.pass()), "2 17° kicker of 2 m", k.takeoff_deg, k.landing_deg, k.air_s,
-              k.crash ? "crash" : (k.rides_on ? "rides on" : "does not ride on"), r.kicker.flips ? "yes" : "no",
-              range_of(r.kicker.catches).c_str());
+  std::printf(
+      "  %s %-28s no lean: take-off %+.0f°, lands %+.0f° after %.2f s, %s | back flip %s, caught by taps %s s\n",
+      mark(r.kicker.pass()), "2 17° kicker of 2 m", k.takeoff_deg, k.landing_deg, k.air_s,
+      k.crash ? "crash" : (k.rides_on ? "rides on" : "does not ride on"), r.kicker.flips ? "yes" : "no",
+      range_of(r.kicker.catches).c_str());
   std::printf("  %s %-28s fwd taps landing %s s | back %s s\n", mark(r.taps.pass()), "3 air taps 0.15-0.6 s",
               range_of(r.taps.fwd).c_str(), range_of(r.taps.back).c_str());
   std::printf("  %s %-28s wheelie %.1f s (peak %+.0f°) | hard forward lean: min %+.0f°%s\n", mark(r.wheelie.pass()),
               "4 wheelie 5 s, no endo", r.wheelie.held_s, r.wheelie.highest_deg, r.wheelie.nose_min_deg,
               r.wheelie.nose_crash ? " CRASH" : "");
   const feel::Jump& d = r.drop.plain;
-  std::printf("  %s %-28s lands %+.0f° after %.2f s, %s | on the head: %s\n", mark(r.drop.pass()), "5 3 m drop at speed",
-              d.landing_deg, d.air_s, d.crash ? "crash" : (d.rides_on ? "rides on" : "does not ride on"),
+  std::printf("  %s %-28s lands %+.0f° after %.2f s, %s | on the head: %s\n", mark(r.drop.pass()),
+              "5 3 m drop at speed", d.landing_deg, d.air_s,
+              d.crash ? "crash" : (d.rides_on ? "rides on" : "does not ride on"),
               r.drop.head_crash ? "crash" : "NO CRASH");
   std::printf("  %s %-28s top %.1f m/s, 90 %% in %.2f s\n", mark(r.accel.pass()), "6 90 % of top in 2-4 s", r.accel.top,
               r.accel.t90);
@@ -62,10 +65,8 @@ int main(int argc, char** argv) {
   engine::log::set_echo(false);
   std::vector<std::string> which;
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "-v")
-      feel::verbose = true;
-    else
-      which.push_back(argv[i]);
+    if (std::string(argv[i]) == "-v") feel::verbose = true;
+    else which.push_back(argv[i]);
   }
   if (which.empty())
     for (int i = 0; i < game::kBikeCount; ++i) which.push_back(std::to_string(i));
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
     const feel::FeelReport r = feel::measure_all(rig, *def);
     print((index ? "bike " + w + ": " : w + ": ") + def->name, r);
     tops.push_back(r.accel.top);
-    all = all && r.lean.pass() && r.kicker.pass() && r.taps.pass() && r.wheelie.pass() && r.drop.pass() && r.accel.pass();
+    all =
+        all && r.lean.pass() && r.kicker.pass() && r.taps.pass() && r.wheelie.pass() && r.drop.pass() && r.accel.pass();
   }
   bool ordered = true;
   for (std::size_t i = 1; i < tops.size(); ++i) ordered = ordered && tops[i] > tops[i - 1];

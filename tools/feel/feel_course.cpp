@@ -11,18 +11,14 @@
 
 namespace feel {
 
-float CourseLayout::kicker_lip_x() const {
-  return kicker_foot_x + kicker_height / std::tan(glm::radians(kicker_deg));
-}
+float CourseLayout::kicker_lip_x() const { return kicker_foot_x + kicker_height / std::tan(glm::radians(kicker_deg)); }
 
 std::vector<glm::vec2> course_ground(Course course) {
   const CourseLayout& at = kLayout;
   constexpr float kWall = 12.0f;
   std::vector<glm::vec2> line{{-30.0f, kWall}};
   switch (course) {
-    case Course::flat:
-      line.push_back({-30.0f, 0.0f});
-      break;
+    case Course::flat: line.push_back({-30.0f, 0.0f}); break;
     case Course::kicker:
       line.push_back({-30.0f, 0.0f});
       line.push_back({at.kicker_foot_x, 0.0f});

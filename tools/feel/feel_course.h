@@ -17,7 +17,7 @@ struct CourseLayout {
   float kicker_foot_x = 60.0f;  ///< the 17° face starts here
   float kicker_deg = 17.0f;
   float kicker_height = 2.0f;
-  float drop_edge_x = 60.0f;    ///< the end of the 3 m table
+  float drop_edge_x = 60.0f;  ///< the end of the 3 m table
   float drop_height = 3.0f;
   float end_x = 600.0f;
   float kicker_lip_x() const;

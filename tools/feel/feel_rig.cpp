@@ -52,19 +52,15 @@ void Rig::frames(int n) {
 }
 
 void Rig::key(const char* name, bool down) {
-  if (down && !input_->get_key(name))
-    input_->key_down(name);
-  else if (!down && input_->get_key(name))
-    input_->key_up(name);
+  if (down && !input_->get_key(name)) input_->key_down(name);
+  else if (!down && input_->get_key(name)) input_->key_up(name);
 }
 
 void Rig::release_all() {
   for (const char* k : {"up", "down", "left", "right"}) key(k, false);
 }
 
-engine::GameObject& Rig::bike_root() const {
-  return *runtime_.active_scene()->find_with_tag(names::kRootTag);
-}
+engine::GameObject& Rig::bike_root() const { return *runtime_.active_scene()->find_with_tag(names::kRootTag); }
 
 game::Motorcycle_Controller& Rig::bike() const { return *bike_root().get_component<game::Motorcycle_Controller>(); }
 

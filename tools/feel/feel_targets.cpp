@@ -37,7 +37,6 @@ Jump ride_jump(Rig& rig, const game::BikeDef& bike, Course course, const JumpPla
   while (rig.time() < 20.0 && rig.bike().rearWheel->position().x < edge + 0.35f) {
     plan.approach(rig);
     rig.frames(1);
-
   }
   out.takeoff_deg = rig.pitch_deg();
   float t = 0.0f, landed_at = -1.0f;
@@ -59,7 +58,11 @@ Jump ride_jump(Rig& rig, const game::BikeDef& bike, Course course, const JumpPla
   rig.release_all();
   if (verbose)
     std::fprintf(stderr, "    jump: take-off %+.0f, lands %+.0f after %.2f s, %s, end pitch %+.0f\n", out.takeoff_deg,
-                 out.landing_deg, out.air_s, out.crash ? "crash" : out.rides_on ? "rides on" : "no", rig.pitch_deg());
+                 out.landing_deg, out.air_s,
+                 out.crash      ? "crash"
+                 : out.rides_on ? "rides on"
+                                : "no",
+                 rig.pitch_deg());
   return out;
 }
 
@@ -96,10 +99,8 @@ float feathered_wheelie(Rig& rig, const game::BikeDef& bike, float target_deg, f
     rig.frames(1);
     highest = std::max(highest, rig.pitch_deg());
     const glm::vec3 front = rig.bike().frontWheel->position(), rear = rig.bike().rearWheel->position();
-    if (front.y - rear.y > 0.05f && rig.pitch_deg() > 4.0f)
-      held += kDt;
-    else if (held > 0.0f)
-      break;
+    if (front.y - rear.y > 0.05f && rig.pitch_deg() > 4.0f) held += kDt;
+    else if (held > 0.0f) break;
     if (rig.rider_hit() || highest > 90.0f) break;
   }
   rig.release_all();

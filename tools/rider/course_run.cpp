@@ -1,7 +1,7 @@
 #include "tools/rider/course_run.h"
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "engine/anim/physics_mover.h"
 #include "engine/core/clock.h"
@@ -170,7 +170,8 @@ RunResult CourseRunner::run(const Course& course, int bike, std::uint32_t seed, 
 
 Odds CourseRunner::odds(const Course& course, int bike, int seeds, const Limits& limits, std::uint32_t first_seed) {
   Odds o;
-  for (int i = 0; i < seeds; ++i) o.runs.push_back(run(course, bike, first_seed + static_cast<std::uint32_t>(i), limits));
+  for (int i = 0; i < seeds; ++i)
+    o.runs.push_back(run(course, bike, first_seed + static_cast<std::uint32_t>(i), limits));
   return o;
 }
 

@@ -23,13 +23,15 @@ struct RunResult {
   bool finished = false;
   double seconds = 0.0;  ///< riding time to the finish or to the end of the run
   float reached_x = 0.0f;
-  std::string end;       ///< "finish", "crash", "continue" (water), "failed", "timeout", "no bike"
+  std::string end;  ///< "finish", "crash", "continue" (water), "failed", "timeout", "no bike"
 };
 
 struct Odds {
   std::vector<RunResult> runs;
   int finishes() const;
-  double rate() const { return runs.empty() ? 0.0 : static_cast<double>(finishes()) / static_cast<double>(runs.size()); }
+  double rate() const {
+    return runs.empty() ? 0.0 : static_cast<double>(finishes()) / static_cast<double>(runs.size());
+  }
 };
 
 /// "test track" or "level N".
@@ -39,7 +41,7 @@ std::string course_name(int course);
 struct Course {
   int number = 1;
   const game::LevelLayout* layout = nullptr;
-  Course(int n) : number(n) {}  // NOLINT: a level number reads as a course
+  Course(int n) : number(n) {}                                         // NOLINT: a level number reads as a course
   Course(const game::LevelLayout& l) : number(l.level), layout(&l) {}  // NOLINT
 };
 

@@ -25,8 +25,9 @@ struct Volume {
   bool animator_below;
 };
 constexpr Volume kVolumes[] = {
-    {"stage up trigger", true, false}, {"moving stage", true, false}, {"big moving stage", true, false},
-    {"container up", true, false},     {"ship move", true, false},    {"stage stairs", false, false},
+    {"stage up trigger", true, false}, {"moving stage", true, false},
+    {"big moving stage", true, false}, {"container up", true, false},
+    {"ship move", true, false},        {"stage stairs", false, false},
     {"straight path", false, false},   {"straight trigger child", false, true},
 };
 
@@ -41,11 +42,12 @@ struct Box {
 
 // The solid outline of the shapes on a moving part's own body (the colliders of `part` and of
 // its children without a body of their own), in the space `to_o` maps `part`'s into.
-void outline(const engine::GameObject& part, const glm::mat4& to_o,
-             std::vector<glm::vec2>& out) {
+void outline(const engine::GameObject& part, const glm::mat4& to_o, std::vector<glm::vec2>& out) {
   for (const engine::Collider* c : part.get_components<engine::Collider>()) {
     if (c->is_trigger() || !c->enabled()) continue;
-    const auto add = [&](glm::vec2 p) { out.push_back(glm::vec2(to_o * glm::vec4(glm::vec2(c->center) + p, 0.0f, 1.0f))); };
+    const auto add = [&](glm::vec2 p) {
+      out.push_back(glm::vec2(to_o * glm::vec4(glm::vec2(c->center) + p, 0.0f, 1.0f)));
+    };
     if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c)) {
       const glm::vec2 h(box->size.x / 2, box->size.y / 2);
       for (glm::vec2 corner : {glm::vec2(-h.x, -h.y), glm::vec2(h.x, -h.y), glm::vec2(h.x, h.y), glm::vec2(-h.x, h.y)})
@@ -112,8 +114,7 @@ void add_movers(engine::GameObject& volume, const Volume& kind, const engine::Ga
   const engine::anim::Clip* clip = entry_clip(*player);
   if (!clip) return;
   float volume_x = volume.transform().position().x;
-  if (const auto* box = volume.get_component<engine::BoxCollider>())
-    volume_x += box->center.x - box->size.x / 2;
+  if (const auto* box = volume.get_component<engine::BoxCollider>()) volume_x += box->center.x - box->size.x / 2;
   std::vector<const engine::GameObject*> seen;
   for (const engine::anim::Track& t : clip->tracks) {
     engine::GameObject* o = t.path.empty() ? &player->game_object() : player->game_object().find(t.path);
@@ -128,10 +129,10 @@ void add_movers(engine::GameObject& volume, const Volume& kind, const engine::Ga
     const auto* turns = track(*clip, t.path, engine::anim::Channel::rotation);
     const glm::vec3 here = o->transform().local_position(), angles = o->transform().local_euler_angles();
     const Box now = bounds(shape, o->transform().local_to_world());
-    const Box first = bounds(shape, posed(*o, moves ? moves->keys.front().value : here,
-                                          turns ? turns->keys.front().value : angles));
-    const Box last = bounds(shape, posed(*o, moves ? moves->keys.back().value : here,
-                                         turns ? turns->keys.back().value : angles));
+    const Box first =
+        bounds(shape, posed(*o, moves ? moves->keys.front().value : here, turns ? turns->keys.front().value : angles));
+    const Box last =
+        bounds(shape, posed(*o, moves ? moves->keys.back().value : here, turns ? turns->keys.back().value : angles));
     Mover m;
     m.carrier = kind.carrier;
     m.near = now.near;
@@ -144,7 +145,8 @@ void add_movers(engine::GameObject& volume, const Volume& kind, const engine::Ga
     m.volume_x = volume_x;
     m.started = player->is_active_and_enabled() && player->current_clip() == clip->name;
     const float done = m.started ? std::min(1.0f, player->normalized_time()) : 0.0f;
-    if (moves && m.started && done < 1.0f) m.velocity = clip_velocity(*o, *moves, done * clip->duration, clip->duration);
+    if (moves && m.started && done < 1.0f)
+      m.velocity = clip_velocity(*o, *moves, done * clip->duration, clip->duration);
     m.holds_bike = bike && bike->is_descendant_of(*o);
     m.left_s = static_cast<double>((1.0f - done) * clip->duration);
     m.motion_s = clip->duration;

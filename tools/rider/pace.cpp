@@ -8,9 +8,9 @@ namespace rider {
 namespace {
 
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
-constexpr float kWaitBack = 2.5f;   ///< where to wait before a gap: this far short of its edge
-constexpr float kStill = 0.6f;      ///< slower than this relative to the deck is holding still
-constexpr float kArriveSpare = 0.05f;  ///< a lift must be over this long before the bike is at its end
+constexpr float kWaitBack = 2.5f;       ///< where to wait before a gap: this far short of its edge
+constexpr float kStill = 0.6f;          ///< slower than this relative to the deck is holding still
+constexpr float kArriveSpare = 0.05f;   ///< a lift must be over this long before the bike is at its end
 constexpr double kLastOfTheRise = 0.3;  ///< the share of a piece's motion into the line still to come
                                         ///< when the bike may be on it
 
@@ -27,7 +27,7 @@ struct Limit {
 Limit limit_for(const Mover& m, glm::vec2 at, float v, const StopJudgement& judge) {
   Limit out;
   if (m.carrier) {
-    if (m.at_end) return out;  // lined up (or gone without the bike): nothing to wait for
+    if (m.at_end) return out;             // lined up (or gone without the bike): nothing to wait for
     if (at.x > m.far + 1.0f) return out;  // passed
     const bool on = m.under_bike || (m.started && !m.at_start && at.x >= m.near - 1.0f && at.x <= m.far + 1.0f &&
                                      std::abs(at.y - m.top) < 4.0f);
@@ -83,10 +83,8 @@ Pace choose_pace(glm::vec2 position, glm::vec2 velocity, const std::vector<Mover
     const Limit l = limit_for(m, position, velocity.x, judge);
     const float v = velocity.x - l.frame;
     Pace p = Pace::flat_out;
-    if (l.hold || v > l.speed + 0.3f)
-      p = Pace::brake;
-    else if (v > l.speed - 0.7f)
-      p = Pace::coast;
+    if (l.hold || v > l.speed + 0.3f) p = Pace::brake;
+    else if (v > l.speed - 0.7f) p = Pace::coast;
     pace = std::max(pace, p);
   }
   return pace;

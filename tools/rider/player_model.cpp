@@ -53,10 +53,8 @@ bool look(engine::Scene& scene, double t, Sight& out, float ahead_m) {
   const engine::GameObject* below = nullptr;
   if (engine::Physics::raycast(scene, glm::vec3(out.position, 0.0f), {0.0f, -1.0f, 0.0f}, under, 2.5f, ~skip,
                                /*hit_triggers=*/false)) {
-    if (engine::Rigidbody* b = under.rigidbody.get())
-      below = &b->game_object();
-    else if (engine::Collider* c = under.collider.get())
-      below = &c->game_object();
+    if (engine::Rigidbody* b = under.rigidbody.get()) below = &b->game_object();
+    else if (engine::Collider* c = under.collider.get()) below = &c->game_object();
   }
   out.movers = see_movers(scene, out.position.x, below, root);
   // The course under and ahead of the bike: what stands there, not the bike itself.
@@ -66,8 +64,7 @@ bool look(engine::Scene& scene, double t, Sight& out, float ahead_m) {
     engine::RaycastHit hit;
     if (engine::Physics::raycast(scene, from, {0.0f, -1.0f, 0.0f}, hit, 40.0f, ~skip, /*hit_triggers=*/false))
       out.ground.push_back(glm::vec2(hit.point));
-    else
-      out.ground.push_back({from.x, out.position.y - 30.0f});  // a pit: nothing to land on
+    else out.ground.push_back({from.x, out.position.y - 30.0f});  // a pit: nothing to land on
   }
   return true;
 }
@@ -76,12 +73,14 @@ HumanRider::HumanRider(std::uint32_t seed, Limits limits)
     : limits_(limits), random_(seed), pace_random_(seed ^ 0x9E3779B9u) {}
 
 float HumanRider::judged(float value) {
-  std::uniform_real_distribution<float> off(-static_cast<float>(limits_.misjudge), static_cast<float>(limits_.misjudge));
+  std::uniform_real_distribution<float> off(-static_cast<float>(limits_.misjudge),
+                                            static_cast<float>(limits_.misjudge));
   return value * (1.0f + off(random_));
 }
 
 float HumanRider::judged_pace(float value) {
-  std::uniform_real_distribution<float> off(-static_cast<float>(limits_.misjudge), static_cast<float>(limits_.misjudge));
+  std::uniform_real_distribution<float> off(-static_cast<float>(limits_.misjudge),
+                                            static_cast<float>(limits_.misjudge));
   return value * (1.0f + off(pace_random_));
 }
 
@@ -111,10 +110,8 @@ HumanRider::Lean HumanRider::choose(const Sight& s) {
 }
 
 void HumanRider::set(engine::Input& input, const char* key, bool down) {
-  if (down && !input.get_key(key))
-    input.key_down(key);
-  else if (!down && input.get_key(key))
-    input.key_up(key);
+  if (down && !input.get_key(key)) input.key_down(key);
+  else if (!down && input.get_key(key)) input.key_up(key);
 }
 
 void HumanRider::ride(const Sight& now, engine::Input& input) {
@@ -126,11 +123,13 @@ void HumanRider::ride(const Sight& now, engine::Input& input) {
   }
   const Sight& seen = seen_.front();
   // Flat out, the way the courses are made to be ridden, but for the moving pieces in sight.
-  const Pace pace = seen.movers.empty() ? Pace::flat_out : choose_pace(seen.position, seen.velocity, seen.movers, judge_);
+  const Pace pace =
+      seen.movers.empty() ? Pace::flat_out : choose_pace(seen.position, seen.velocity, seen.movers, judge_);
   if (pace != pace_ && now.t - pace_changed_at_ >= pace_hold_s_) {
     pace_ = pace;
     pace_changed_at_ = now.t;
-    pace_hold_s_ = std::max(limits_.min_hold_s, static_cast<double>(judged_pace(static_cast<float>(limits_.min_hold_s))));
+    pace_hold_s_ =
+        std::max(limits_.min_hold_s, static_cast<double>(judged_pace(static_cast<float>(limits_.min_hold_s))));
     // How hard it can brake and how much room it leaves, misjudged afresh at every change.
     judge_ = StopJudgement{judged_pace(2.5f), judged_pace(2.4f)};
   }

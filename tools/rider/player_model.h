@@ -20,9 +20,9 @@
 namespace rider {
 
 struct Limits {
-  double reaction_s = 0.2;     ///< what it acts on is this old
-  double min_hold_s = 0.15;    ///< shortest press or release
-  double misjudge = 0.2;       ///< timings off by up to this share, either way
+  double reaction_s = 0.2;   ///< what it acts on is this old
+  double min_hold_s = 0.15;  ///< shortest press or release
+  double misjudge = 0.2;     ///< timings off by up to this share, either way
 };
 
 /// One look at the screen.
@@ -31,8 +31,8 @@ struct Sight {
   glm::vec2 position{0.0f}, velocity{0.0f};  ///< the frame's centre, m and m/s
   float pitch_deg = 0.0f, spin_deg = 0.0f;   ///< nose up positive
   bool airborne = false;
-  std::vector<glm::vec2> ground;             ///< the surface ahead, left to right
-  std::vector<Mover> movers;                 ///< the moving pieces about, nearest first
+  std::vector<glm::vec2> ground;  ///< the surface ahead, left to right
+  std::vector<Mover> movers;      ///< the moving pieces about, nearest first
 };
 
 /// Looks at the bike in `scene` (the object tagged "OurPlayer") and the course from just behind

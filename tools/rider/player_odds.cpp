@@ -61,7 +61,10 @@ void trace(engine::Scene& scene, double t) {
   for (const rider::Mover& m : s.movers)
     if (m.start_near < s.position.x + 40.0f && std::max(m.far, m.end_far) > s.position.x - 5.0f)
       std::printf("  [%c %.1f..%.1f at %.1f %s%s]", m.carrier ? 'C' : 'F', m.near, m.far, m.top,
-                  m.at_end ? "over" : m.started ? "moving" : "waiting", m.under_bike ? " under bike" : "");
+                  m.at_end    ? "over"
+                  : m.started ? "moving"
+                              : "waiting",
+                  m.under_bike ? " under bike" : "");
   std::printf("\n");
 }
 
@@ -75,23 +78,18 @@ int main(int argc, char** argv) {
   std::vector<Named> courses;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--bike" && i + 1 < argc)
-      bike = std::atoi(argv[++i]);
-    else if (a == "--seeds" && i + 1 < argc)
-      seeds = std::atoi(argv[++i]);
-    else if (a == "--runs")
-      every_run = true;
-    else if (a == "--trace")
-      tracing = true;
-    else if (a == "--bot")
-      limits = rider::Limits{0.0, 0.0, 0.0};
-    else if (std::optional<Named> c = course_from(a))
-      courses.push_back(std::move(*c));
-    else
-      return std::fprintf(stderr, "player_odds: no course \"%s\"\n", a.c_str()), 2;
+    if (a == "--bike" && i + 1 < argc) bike = std::atoi(argv[++i]);
+    else if (a == "--seeds" && i + 1 < argc) seeds = std::atoi(argv[++i]);
+    else if (a == "--runs") every_run = true;
+    else if (a == "--trace") tracing = true;
+    else if (a == "--bot") limits = rider::Limits{0.0, 0.0, 0.0};
+    else if (std::optional<Named> c = course_from(a)) courses.push_back(std::move(*c));
+    else return std::fprintf(stderr, "player_odds: no course \"%s\"\n", a.c_str()), 2;
   }
   if (courses.empty() || seeds < 1) {
-    std::fprintf(stderr, "usage: player_odds [--bike B] [--seeds N] [--runs] [--bot] [--trace] COURSE... (0: the test track; gallery; FILE.json)\n");
+    std::fprintf(stderr,
+                 "usage: player_odds [--bike B] [--seeds N] [--runs] [--bot] [--trace] COURSE... (0: the test track; "
+                 "gallery; FILE.json)\n");
     return 2;
   }
   rider::CourseRunner runner;
@@ -105,7 +103,8 @@ int main(int argc, char** argv) {
     for (int seed = 1; seed <= seeds; ++seed) {
       if (tracing) std::printf("%s, seed %d:\n", course.name.c_str(), seed);
       const rider::Course which = course.layout ? rider::Course(*course.layout) : rider::Course(course.number);
-      o.runs.push_back(runner.run(which, bike, static_cast<std::uint32_t>(seed), limits, tracing ? watch : rider::CourseRunner::Watch{}));
+      o.runs.push_back(runner.run(which, bike, static_cast<std::uint32_t>(seed), limits,
+                                  tracing ? watch : rider::CourseRunner::Watch{}));
     }
     std::map<std::string, std::vector<int>> ends;
     for (const rider::RunResult& r : o.runs)
@@ -120,7 +119,8 @@ int main(int argc, char** argv) {
                 static_cast<int>(o.runs.size()), 100.0 * o.rate(), why.c_str());
     if (every_run)
       for (std::size_t i = 0; i < o.runs.size(); ++i)
-        std::printf("   seed %-3zu %-8s %6.1f s  x %.0f\n", i + 1, o.runs[i].end.c_str(), o.runs[i].seconds, o.runs[i].reached_x);
+        std::printf("   seed %-3zu %-8s %6.1f s  x %.0f\n", i + 1, o.runs[i].end.c_str(), o.runs[i].seconds,
+                    o.runs[i].reached_x);
   }
   return 0;
 }

@@ -26,8 +26,8 @@ constexpr glm::ivec2 kStartShot{1280, 720};        // drawn at the game's refere
 constexpr glm::ivec2 kStartCell{kRowHeight * 16 / 9, kRowHeight};
 constexpr int kLabelWidth = 150;
 constexpr int kGap = 8;
-constexpr int kOverviewFrame = 3;   // the course has settled in its first frames
-constexpr int kStartFrame = 60;     // the bike stands at the start, the countdown running
+constexpr int kOverviewFrame = 3;  // the course has settled in its first frames
+constexpr int kStartFrame = 60;    // the bike stands at the start, the countdown running
 
 /// Runs `args` (args[0] the program) with its output in `log`; true when it exits 0.
 bool run(const std::vector<std::string>& args, const fs::path& log) {
@@ -98,8 +98,7 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if ((a == "--game" || a == "--out" || a == "--keep") && i + 1 < argc)
       (a == "--game" ? game : a == "--out" ? out : keep) = argv[++i];
-    else if (const int n = std::atoi(a.c_str()); n >= 1 && n <= game::kLevelCount)
-      levels.push_back(n);
+    else if (const int n = std::atoi(a.c_str()); n >= 1 && n <= game::kLevelCount) levels.push_back(n);
     else {
       std::fprintf(stderr, "usage: course_sheet [--game PATH] [--out FILE] [--keep DIR] [LEVEL...] (levels 1-%d)\n",
                    game::kLevelCount);
@@ -128,18 +127,16 @@ int main(int argc, char** argv) {
     label(sheet, level, y);
     const int x_overview = kLabelWidth + 2 * kGap, x_start = x_overview + kOverview.x + kGap;
     const std::string n = std::to_string(level);
-    if (shots.overview.empty())
-      missing(sheet, x_overview, y, kOverview, work / ("overview-" + n + ".log")), ++failures;
-    else
-      sheet::paste(sheet, sheet::resized(shots.overview, kOverview), x_overview, y);
-    if (shots.start.empty())
-      missing(sheet, x_start, y, kStartCell, work / ("start-" + n + ".log")), ++failures;
-    else
-      sheet::paste(sheet, sheet::resized(shots.start, kStartCell), x_start, y);
+    if (shots.overview.empty()) missing(sheet, x_overview, y, kOverview, work / ("overview-" + n + ".log")), ++failures;
+    else sheet::paste(sheet, sheet::resized(shots.overview, kOverview), x_overview, y);
+    if (shots.start.empty()) missing(sheet, x_start, y, kStartCell, work / ("start-" + n + ".log")), ++failures;
+    else sheet::paste(sheet, sheet::resized(shots.start, kStartCell), x_start, y);
   }
   if (!engine::save_png(out.string(), sheet)) return 1;
   if (keep.empty() && failures == 0) fs::remove_all(work, ec);
   std::printf("%s: %zu courses%s\n", out.c_str(), levels.size(),
-              failures ? (", " + std::to_string(failures) + " pictures not drawn (logs in " + work.string() + ")").c_str() : "");
+              failures
+                  ? (", " + std::to_string(failures) + " pictures not drawn (logs in " + work.string() + ")").c_str()
+                  : "");
   return failures ? 1 : 0;
 }

@@ -12,13 +12,15 @@ namespace {
 glm::u8vec3 channels(unsigned rgb) { return {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF}; }
 
 std::uint8_t* at(engine::Image& image, int x, int y) {
-  return image.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
+  return image.rgba.data() +
+         (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
 }
 
 }  // namespace
 
 engine::Image blank(int width, int height, unsigned rgb) {
-  engine::Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)};
+  engine::Image image{
+      width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)};
   fill(image, 0, 0, {width, height}, rgb);
   return image;
 }
@@ -70,7 +72,10 @@ void write(engine::Image& into, std::string_view utf8, int x, int y, int pixel_s
   for (int row = 0; row < text.height; ++row)
     for (int col = 0; col < text.width; ++col) {
       if (x + col < 0 || y + row < 0 || x + col >= into.width || y + row >= into.height) continue;
-      const unsigned a = text.rgba[(static_cast<std::size_t>(row) * static_cast<std::size_t>(text.width) + static_cast<std::size_t>(col)) * 4 + 3];
+      const unsigned a = text.rgba[(static_cast<std::size_t>(row) * static_cast<std::size_t>(text.width) +
+                                    static_cast<std::size_t>(col)) *
+                                       4 +
+                                   3];
       std::uint8_t* q = at(into, x + col, y + row);
       for (int k = 0; k < 3; ++k) q[k] = static_cast<std::uint8_t>((c[k] * a + q[k] * (255 - a)) / 255);
     }

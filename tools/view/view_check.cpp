@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
   std::vector<float> two_seconds;
   {
     feel::Rig rig;
-    for (int b = 0; b < game::kBikeCount; ++b) two_seconds.push_back(2.0f * feel::measure_accel(rig, game::load_bike(b)).top);
+    for (int b = 0; b < game::kBikeCount; ++b)
+      two_seconds.push_back(2.0f * feel::measure_accel(rig, game::load_bike(b)).top);
   }
   rider::CourseRunner runner;
   std::printf("%-9s %-10s %-4s %-8s | %-24s | %s\n", "view", "course", "bike", "window", "at the start: px, clear/2 s",
@@ -69,11 +70,14 @@ int main(int argc, char** argv) {
             view::set_window(s, size.x, size.y);
             w.add(view::measure_view(s, ahead), min_px);
           });
-          std::printf("%-9s %-10s %-4d %4dx%-4d| %4.0f px %3.0f/%2.0f m %-8s | %4.0f px %3d/%-3d %s%s\n", side ? "side" : "chase",
-                      rider::course_name(course).c_str(), b, size.x, size.y, w.start.bike_px, w.start.clear_m, ahead,
-                      w.start.blocked_by.empty() ? (w.start.bike_under.empty() ? "clear" : ("bike:" + w.start.bike_under).c_str())
-                                                 : w.start.blocked_by.c_str(),
-                      w.least_px, w.clear_samples, w.samples, w.blocked.empty() ? "" : ("road: " + w.blocked + " ").c_str(),
+          std::printf("%-9s %-10s %-4d %4dx%-4d| %4.0f px %3.0f/%2.0f m %-8s | %4.0f px %3d/%-3d %s%s\n",
+                      side ? "side" : "chase", rider::course_name(course).c_str(), b, size.x, size.y, w.start.bike_px,
+                      w.start.clear_m, ahead,
+                      w.start.blocked_by.empty()
+                          ? (w.start.bike_under.empty() ? "clear" : ("bike:" + w.start.bike_under).c_str())
+                          : w.start.blocked_by.c_str(),
+                      w.least_px, w.clear_samples, w.samples,
+                      w.blocked.empty() ? "" : ("road: " + w.blocked + " ").c_str(),
                       w.under.empty() ? "" : ("bike: " + w.under).c_str());
         }
   }

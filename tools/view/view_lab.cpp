@@ -66,7 +66,8 @@ ViewFigures measure_view(engine::Scene& scene, float ahead_m) {
   }
   const glm::vec2 size(cam->pixel_size());
   // The bike's box on screen: between its wheels, from the tyres up to the helmet.
-  const float left = on_window(*cam, bike->rearWheel->position()).x, right = on_window(*cam, bike->frontWheel->position()).x;
+  const float left = on_window(*cam, bike->rearWheel->position()).x,
+              right = on_window(*cam, bike->frontWheel->position()).x;
   const engine::ui::Rect box{{std::min(left, right), top}, {std::max(left, right), bottom}};
   if (box.min.x < 0.0f || box.min.y < 0.0f || box.max.x > size.x || box.max.y > size.y) out.bike_under = "edge";
   for (auto& [rect, name] : controls)

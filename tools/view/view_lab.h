@@ -9,10 +9,10 @@
 namespace view {
 
 struct ViewFigures {
-  float bike_px = 0.0f;     ///< from the lower tyre's bottom to the helmet's top
-  float clear_m = 0.0f;     ///< the riding line is on screen and clear this far ahead
-  std::string blocked_by;   ///< what ends it: a control's name, "edge", or empty when clear all the way
-  std::string bike_under;   ///< a control over the bike, "edge" when it is cut off, or empty
+  float bike_px = 0.0f;    ///< from the lower tyre's bottom to the helmet's top
+  float clear_m = 0.0f;    ///< the riding line is on screen and clear this far ahead
+  std::string blocked_by;  ///< what ends it: a control's name, "edge", or empty when clear all the way
+  std::string bike_under;  ///< a control over the bike, "edge" when it is cut off, or empty
   bool ok(float min_bike_px) const { return bike_px >= min_bike_px && blocked_by.empty() && bike_under.empty(); }
 };
 

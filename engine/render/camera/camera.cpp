@@ -44,9 +44,8 @@ glm::mat4 Camera::projection_matrix() const {
 namespace {
 /// Half the view's width and height at `distance` along forward.
 glm::vec2 half_extent(const Camera& c, float distance) {
-  const float h = c.projection == Projection::orthographic
-                      ? c.orthographic_size
-                      : distance * std::tan(glm::radians(c.field_of_view) * 0.5f);
+  const float h = c.projection == Projection::orthographic ? c.orthographic_size
+                                                           : distance * std::tan(glm::radians(c.field_of_view) * 0.5f);
   return {h * c.aspect(), h};
 }
 }  // namespace

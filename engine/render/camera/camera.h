@@ -20,12 +20,12 @@ enum class ClearFlags { color, sky, depth_only, nothing };
 class Camera : public Component {
  public:
   Projection projection = Projection::perspective;
-  float field_of_view = 60.0f;    ///< vertical, degrees (perspective)
+  float field_of_view = 60.0f;  ///< vertical, degrees (perspective)
   /// Lens shift: where the optical axis lands, from the viewport's centre in half-viewports
   /// (x right, y up). (-0.5, 0) shows what the camera looks at a quarter of the way in from the
   /// left edge, leaving the rest of the picture to the right of it. The view direction is unchanged.
   glm::vec2 lens_shift{0.0f};
-  float orthographic_size = 5.0f; ///< half the view height in metres (orthographic)
+  float orthographic_size = 5.0f;  ///< half the view height in metres (orthographic)
   float near_clip = 0.3f;
   float far_clip = 1000.0f;
   /// Cameras draw in increasing depth; the higher one draws on top.

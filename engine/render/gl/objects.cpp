@@ -38,10 +38,8 @@ void UnitQuad::create() {
 
 void UnitQuad::draw(int instances) const {
   glBindVertexArray(vao_.id());
-  if (instances > 1)
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, instances);
-  else
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  if (instances > 1) glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, instances);
+  else glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 }  // namespace engine::gl

@@ -14,7 +14,8 @@ std::string info_log(GLuint id, bool program) {
   GLint length = 0;
   program ? glGetProgramiv(id, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(id, GL_INFO_LOG_LENGTH, &length);
   std::string text(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-  program ? glGetProgramInfoLog(id, length, nullptr, text.data()) : glGetShaderInfoLog(id, length, nullptr, text.data());
+  program ? glGetProgramInfoLog(id, length, nullptr, text.data())
+          : glGetShaderInfoLog(id, length, nullptr, text.data());
   while (!text.empty() && (text.back() == '\0' || text.back() == '\n')) text.pop_back();
   return text;
 }

@@ -34,8 +34,6 @@ void MeshBuilder::flat_quad(const glm::vec3& a, const glm::vec3& b, const glm::v
   quad(ia, ib, ic, id);
 }
 
-std::shared_ptr<Mesh> MeshBuilder::build() {
-  return std::make_shared<Mesh>(std::move(vertices_), std::move(indices_));
-}
+std::shared_ptr<Mesh> MeshBuilder::build() { return std::make_shared<Mesh>(std::move(vertices_), std::move(indices_)); }
 
 }  // namespace engine

@@ -165,8 +165,8 @@ std::shared_ptr<Mesh> make_extruded_chain(std::span<const glm::vec2> points, con
       mb.flat_quad(at(a, 0, -hz), at(b, 0, -hz), at(b, lip, -hz), at(a, lip, -hz), {0, 0, -1}, lip_tint);
       from = lip;
     }
-    mb.flat_quad(at(a, from, -hz), at(b, from, -hz), at(b, def.thickness, -hz), at(a, def.thickness, -hz),
-                 {0, 0, -1}, plain);
+    mb.flat_quad(at(a, from, -hz), at(b, from, -hz), at(b, def.thickness, -hz), at(a, def.thickness, -hz), {0, 0, -1},
+                 plain);
     mb.flat_quad(at(a, 0, hz), at(b, 0, hz), at(b, def.thickness, hz), at(a, def.thickness, hz), {0, 0, 1}, plain);
     mb.flat_quad(at(a, def.thickness, -hz), at(b, def.thickness, -hz), at(b, def.thickness, hz),
                  at(a, def.thickness, hz), {0, -1, 0}, bottom_tint);

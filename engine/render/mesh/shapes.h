@@ -15,11 +15,10 @@ enum class Axis { x, y, z };
 /// A box of full size `size` (metres): 24 vertices, 12 triangles.
 std::shared_ptr<Mesh> make_box(const glm::vec3& size = glm::vec3(1.0f));
 /// A closed cylinder of `radius` and full `length` along `axis` (wheels: Axis::z).
-std::shared_ptr<Mesh> make_cylinder(float radius = 0.5f, float length = 1.0f, Axis axis = Axis::y,
-                                    int segments = 24);
+std::shared_ptr<Mesh> make_cylinder(float radius = 0.5f, float length = 1.0f, Axis axis = Axis::y, int segments = 24);
 /// A capsule of `radius` and full `length` (tip to tip, at least 2 * radius) along `axis`.
-std::shared_ptr<Mesh> make_capsule(float radius = 0.5f, float length = 2.0f, Axis axis = Axis::y,
-                                   int segments = 16, int rings = 4);
+std::shared_ptr<Mesh> make_capsule(float radius = 0.5f, float length = 2.0f, Axis axis = Axis::y, int segments = 16,
+                                   int rings = 4);
 /// A flat quad in the x-y plane of full `size`, facing -z (towards the default camera).
 std::shared_ptr<Mesh> make_quad(const glm::vec2& size = glm::vec2(1.0f));
 
@@ -29,10 +28,10 @@ std::shared_ptr<Mesh> make_quad(const glm::vec2& size = glm::vec2(1.0f));
 std::shared_ptr<Mesh> make_extruded_polygon(std::span<const glm::vec2> outline, float depth);
 
 struct ChainExtrudeDef {
-  float depth = 4.0f;       ///< along z, centred on z = 0
-  float thickness = 1.5f;   ///< how far the solid reaches below the riding line
-  float lip = 0.12f;        ///< height of the darker strip along the top of the front face; 0: none
-  float top_tint = 1.15f;   ///< the riding surface reads lighter than the front
+  float depth = 4.0f;      ///< along z, centred on z = 0
+  float thickness = 1.5f;  ///< how far the solid reaches below the riding line
+  float lip = 0.12f;       ///< height of the darker strip along the top of the front face; 0: none
+  float top_tint = 1.15f;  ///< the riding surface reads lighter than the front
   float lip_tint = 0.6f;
 };
 

@@ -8,9 +8,7 @@
 namespace engine {
 
 namespace {
-float cross2(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
+float cross2(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
 bool inside_triangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
   // Counter-clockwise a, b, c; points on an edge count as inside so touching ears are refused.

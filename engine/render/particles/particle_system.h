@@ -14,27 +14,27 @@ namespace engine {
 enum class ParticlePreset { dirt, nitro_flame, flip_sparkles, coin_smoke, fireworks, confetti };
 
 struct ParticleSettings {
-  float duration = 1.0f;        ///< seconds of one emission cycle
-  bool looping = false;         ///< restarts the cycle until stop()
+  float duration = 1.0f;  ///< seconds of one emission cycle
+  bool looping = false;   ///< restarts the cycle until stop()
   bool play_on_awake = false;
-  float rate = 0.0f;            ///< particles per second while playing
-  int burst = 0;                ///< particles emitted at the start of every cycle
-  int max_particles = 500;      ///< emission beyond this is dropped
-  glm::vec2 lifetime{1.0f, 1.0f};  ///< seconds, random in [min, max]
-  glm::vec2 speed{1.0f, 1.0f};     ///< metres per second, random in [min, max]
-  glm::vec2 size{0.2f, 0.2f};      ///< metres, random in [min, max]
-  float end_size = 1.0f;           ///< size at death as a factor of the start size
+  float rate = 0.0f;                      ///< particles per second while playing
+  int burst = 0;                          ///< particles emitted at the start of every cycle
+  int max_particles = 500;                ///< emission beyond this is dropped
+  glm::vec2 lifetime{1.0f, 1.0f};         ///< seconds, random in [min, max]
+  glm::vec2 speed{1.0f, 1.0f};            ///< metres per second, random in [min, max]
+  glm::vec2 size{0.2f, 0.2f};             ///< metres, random in [min, max]
+  float end_size = 1.0f;                  ///< size at death as a factor of the start size
   glm::vec3 direction{0.0f, 1.0f, 0.0f};  ///< in the emitter's local space
-  float spread = 30.0f;          ///< half-angle of the emission cone in degrees (180: sphere)
-  float radius = 0.0f;           ///< particles start within this distance of the emitter
-  glm::vec3 gravity{0.0f};       ///< acceleration in world space, m/s^2
-  float drag = 0.0f;             ///< velocity lost per second, as a fraction
-  float spin = 0.0f;             ///< max rotation speed, degrees per second
+  float spread = 30.0f;                   ///< half-angle of the emission cone in degrees (180: sphere)
+  float radius = 0.0f;                    ///< particles start within this distance of the emitter
+  glm::vec3 gravity{0.0f};                ///< acceleration in world space, m/s^2
+  float drag = 0.0f;                      ///< velocity lost per second, as a fraction
+  float spin = 0.0f;                      ///< max rotation speed, degrees per second
   /// Start colours: each particle picks one of these at random (at least one).
   std::vector<glm::vec4> colors{glm::vec4(1.0f)};
   glm::vec4 end_color{1.0f, 1.0f, 1.0f, 0.0f};  ///< multiplies the start colour at death
-  bool additive = false;         ///< glows (flames, sparkles) instead of covering
-  bool square = false;           ///< hard-edged squares (confetti) instead of soft discs
+  bool additive = false;                        ///< glows (flames, sparkles) instead of covering
+  bool square = false;                          ///< hard-edged squares (confetti) instead of soft discs
 
   /// The look and motion of one of the game's effects.
   static ParticleSettings preset(ParticlePreset preset);
@@ -44,11 +44,11 @@ struct Particle {
   glm::vec3 position;
   glm::vec3 velocity;
   glm::vec4 start_color;
-  float size;       ///< start size, metres
-  float age;        ///< seconds
-  float lifetime;   ///< seconds
-  float rotation;   ///< degrees
-  float spin;       ///< degrees per second
+  float size;      ///< start size, metres
+  float age;       ///< seconds
+  float lifetime;  ///< seconds
+  float rotation;  ///< degrees
+  float spin;      ///< degrees per second
   /// 0 at birth to 1 at death.
   float progress() const { return lifetime > 0.0f ? age / lifetime : 1.0f; }
 };

@@ -64,7 +64,8 @@ ParticleSettings ParticleSettings::preset(ParticlePreset preset) {
       s.spread = 180.0f;
       s.gravity = {0.0f, -4.0f, 0.0f};
       s.drag = 0.8f;
-      s.colors = {{1.0f, 0.3f, 0.3f, 1.0f}, {0.3f, 1.0f, 0.5f, 1.0f}, {0.4f, 0.6f, 1.0f, 1.0f}, {1.0f, 0.9f, 0.3f, 1.0f}};
+      s.colors = {
+          {1.0f, 0.3f, 0.3f, 1.0f}, {0.3f, 1.0f, 0.5f, 1.0f}, {0.4f, 0.6f, 1.0f, 1.0f}, {1.0f, 0.9f, 0.3f, 1.0f}};
       s.additive = true;
       break;
     case ParticlePreset::confetti:  // paper squares that tumble down
@@ -77,8 +78,11 @@ ParticleSettings ParticleSettings::preset(ParticlePreset preset) {
       s.gravity = {0.0f, -5.0f, 0.0f};
       s.drag = 1.5f;
       s.spin = 360.0f;
-      s.colors = {{0.9f, 0.25f, 0.3f, 1.0f}, {0.24f, 0.77f, 0.42f, 1.0f}, {0.23f, 0.55f, 0.87f, 1.0f},
-                  {1.0f, 0.78f, 0.24f, 1.0f}, {0.8f, 0.4f, 0.9f, 1.0f}};
+      s.colors = {{0.9f, 0.25f, 0.3f, 1.0f},
+                  {0.24f, 0.77f, 0.42f, 1.0f},
+                  {0.23f, 0.55f, 0.87f, 1.0f},
+                  {1.0f, 0.78f, 0.24f, 1.0f},
+                  {0.8f, 0.4f, 0.9f, 1.0f}};
       s.end_color = {1.0f, 1.0f, 1.0f, 0.6f};
       s.square = true;
       break;

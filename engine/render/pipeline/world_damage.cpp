@@ -9,8 +9,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/pipeline/box_projection.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/render/pipeline/box_projection.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/sky/backdrop.h"
 
@@ -83,8 +83,7 @@ Damage WorldDamage::update(const Scene& scene, glm::ivec2 size) {
   for (const Camera* c : enabled_cameras(scene)) {
     const glm::vec4 r = glm::clamp(c->viewport_rect, glm::vec4(0.0f), glm::vec4(1.0f));
     view_projections_.push_back(c->view_projection());
-    viewports_.emplace_back(glm::round(r.x * s.x), glm::round(r.y * s.y), glm::round(r.z * s.x),
-                            glm::round(r.w * s.y));
+    viewports_.emplace_back(glm::round(r.x * s.x), glm::round(r.y * s.y), glm::round(r.z * s.x), glm::round(r.w * s.y));
   }
 
   const RenderRegistry* registry = scene.find_system<RenderRegistry>();

@@ -14,16 +14,16 @@ enum class SkyTheme { warehouse, miami, mega_city, rocky_mountain };
 
 /// The colours and scenery of one theme.
 struct SkyStyle {
-  glm::vec3 top;        ///< colour at the top of the screen
-  glm::vec3 horizon;    ///< colour at the horizon line
-  glm::vec3 bottom;     ///< below the horizon
+  glm::vec3 top;                 ///< colour at the top of the screen
+  glm::vec3 horizon;             ///< colour at the horizon line
+  glm::vec3 bottom;              ///< below the horizon
   float horizon_height = 0.35f;  ///< height of the horizon as a fraction of the viewport
-  glm::vec3 far_color;    ///< far silhouettes (skyline, peaks, shelving)
-  glm::vec3 near_color;   ///< nearer silhouettes (palms, pines, girders)
-  glm::vec3 accent;       ///< lit windows, snow caps, lamp pools, sun
-  glm::vec3 fog;          ///< haze the world fades into with distance
-  float fog_density = 0.0f;  ///< per metre
-  glm::vec3 key_light;       ///< suggested Light colour for the theme
+  glm::vec3 far_color;           ///< far silhouettes (skyline, peaks, shelving)
+  glm::vec3 near_color;          ///< nearer silhouettes (palms, pines, girders)
+  glm::vec3 accent;              ///< lit windows, snow caps, lamp pools, sun
+  glm::vec3 fog;                 ///< haze the world fades into with distance
+  float fog_density = 0.0f;      ///< per metre
+  glm::vec3 key_light;           ///< suggested Light colour for the theme
 };
 
 const SkyStyle& sky_style(SkyTheme theme);

@@ -189,9 +189,9 @@ bool UiGl::init() {
     std::size_t offset;
   };
   const Attribute attributes[] = {
-      {1, 4, offsetof(Instance, xform_a)},  {2, 2, offsetof(Instance, xform_b)},
-      {3, 4, offsetof(Instance, color)},    {4, 4, offsetof(Instance, color_bottom)},
-      {5, 4, offsetof(Instance, geometry)}, {6, 4, offsetof(Instance, params)},
+      {1, 4, offsetof(Instance, xform_a)},       {2, 2, offsetof(Instance, xform_b)},
+      {3, 4, offsetof(Instance, color)},         {4, 4, offsetof(Instance, color_bottom)},
+      {5, 4, offsetof(Instance, geometry)},      {6, 4, offsetof(Instance, params)},
       {7, 4, offsetof(Instance, outline_color)},
   };
   for (const Attribute& a : attributes) {
@@ -298,7 +298,8 @@ unsigned UiGl::upload_rgba(const std::uint8_t* rgba, int width, int height, bool
     // The smaller levels are averaged here rather than by glGenerateMipmap: a software GL draws
     // each level through a blit program it first has to compile, some 10 ms a texture on the
     // menu's first frame, where a 2x2 average of a 256-texel shape is a fraction of that.
-    std::vector<std::uint8_t> level(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    std::vector<std::uint8_t> level(rgba,
+                                    rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     std::vector<std::uint8_t> next;
     int w = width, h = height;
     for (int i = 1; w > 1 || h > 1; ++i) {
@@ -310,11 +311,14 @@ unsigned UiGl::upload_rgba(const std::uint8_t* rgba, int width, int height, bool
             const auto at = [&](int px, int py) {
               px = std::min(px, w - 1);
               py = std::min(py, h - 1);
-              return static_cast<int>(level[(static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)) * 4 + static_cast<std::size_t>(c)]);
+              return static_cast<int>(
+                  level[(static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)) *
+                            4 +
+                        static_cast<std::size_t>(c)]);
             };
             const int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
-            next[(static_cast<std::size_t>(y) * static_cast<std::size_t>(nw) + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)] =
-                static_cast<std::uint8_t>((sum + 2) / 4);
+            next[(static_cast<std::size_t>(y) * static_cast<std::size_t>(nw) + static_cast<std::size_t>(x)) * 4 +
+                 static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((sum + 2) / 4);
           }
       glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
       level.swap(next);

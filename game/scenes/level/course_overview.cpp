@@ -12,9 +12,9 @@ namespace game {
 namespace {
 
 constexpr const char* kOverviewName = "course overview";
-constexpr float kPitch = 9.0f;       // degrees down, so the top of the ribbon shows
-constexpr float kDistance = 34.0f;   // in front of the track, as the riding cameras stand
-constexpr float kMargin = 6.0f;      // metres of room around the course
+constexpr float kPitch = 9.0f;          // degrees down, so the top of the ribbon shows
+constexpr float kDistance = 34.0f;      // in front of the track, as the riding cameras stand
+constexpr float kMargin = 6.0f;         // metres of room around the course
 constexpr float kStripLength = 280.0f;  // metres of course a strip shows at most
 constexpr int kMostStrips = 6;
 
@@ -60,7 +60,7 @@ std::vector<engine::Camera*> add_course_overview(engine::Scene& scene, const Lev
     camera.projection = engine::Projection::orthographic;
     camera.orthographic_size = std::max(height, width / strip_aspect) / 2.0f;
     camera.near_clip = 0.3f;
-    camera.far_clip = 200.0f;  // the course and its props; the far scenery is left to the backdrop
+    camera.far_clip = 200.0f;                       // the course and its props; the far scenery is left to the backdrop
     camera.depth = 100.0f + static_cast<float>(i);  // over every riding, cut-scene and finish camera
     const float share = 1.0f / static_cast<float>(strips);
     camera.viewport_rect = {0.0f, 1.0f - share * static_cast<float>(i + 1), 1.0f, share};

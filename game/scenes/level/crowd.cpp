@@ -38,11 +38,11 @@ engine::MeshPtr arms_mesh(unsigned skin, unsigned sleeve) {
 }
 
 void person(PropMesh& m, glm::vec3 foot, unsigned shirt, unsigned skin, unsigned hair) {
-  m.box({foot + glm::vec3(0.0f, 0.35f, 0.0f), {0.34f, 0.7f, 0.24f}}, 0x2E3440);           // legs, seated
-  m.box({foot + glm::vec3(0.0f, 1.0f, 0.0f), {0.5f, 0.7f, 0.3f}}, shirt);                  // body
-  m.cylinder({foot + glm::vec3(0.0f, 1.57f, 0.0f), {0.34f, 0.36f, 0.32f}}, skin, 7);       // head
-  m.cylinder({foot + glm::vec3(0.0f, 1.78f, 0.02f), {0.36f, 0.1f, 0.34f}}, hair, 7);       // hair
-  m.box({foot + glm::vec3(0.0f, 1.36f, -0.005f), {0.16f, 0.08f, 0.3f}}, skin);             // neck
+  m.box({foot + glm::vec3(0.0f, 0.35f, 0.0f), {0.34f, 0.7f, 0.24f}}, 0x2E3440);       // legs, seated
+  m.box({foot + glm::vec3(0.0f, 1.0f, 0.0f), {0.5f, 0.7f, 0.3f}}, shirt);             // body
+  m.cylinder({foot + glm::vec3(0.0f, 1.57f, 0.0f), {0.34f, 0.36f, 0.32f}}, skin, 7);  // head
+  m.cylinder({foot + glm::vec3(0.0f, 1.78f, 0.02f), {0.36f, 0.1f, 0.34f}}, hair, 7);  // hair
+  m.box({foot + glm::vec3(0.0f, 1.36f, -0.005f), {0.16f, 0.08f, 0.3f}}, skin);        // neck
 }
 
 }  // namespace

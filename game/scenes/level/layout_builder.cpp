@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh/shapes.h"
 #include "engine/render/mesh_renderer.h"
@@ -128,8 +128,8 @@ std::vector<glm::vec2> star_outline(float outer, float inner) {
 
 void build_star(engine::Scene& scene, GameObject& root, glm::vec2 at, int index) {
   static const engine::MeshPtr kStarMesh = engine::make_extruded_polygon(star_outline(0.55f, 0.24f), 0.22f);
-  GameObject& star = part(scene, root, "star" + std::to_string(index + 1), kStarMesh, material(0xFFC83D, 0.45f),
-                          {at.x, at.y, 0.0f});
+  GameObject& star =
+      part(scene, root, "star" + std::to_string(index + 1), kStarMesh, material(0xFFC83D, 0.45f), {at.x, at.y, 0.0f});
   star.set_tag("star" + std::to_string(index + 1));
   auto& c = star.add_component<engine::CircleCollider>();
   c.radius = 0.7f;

@@ -17,18 +17,18 @@
 #include "engine/services/locale_manager.h"
 #include "engine/ui/notice.h"
 #include "game/audio/master_mute.h"
+#include "game/audio/mix_levels.h"
 #include "game/audio/my_audio_settings.h"
 #include "game/audio/play_sound.h"
-#include "game/audio/mix_levels.h"
-#include "game/help/controls_overlay.h"
 #include "game/audio/sound_files.h"
 #include "game/bike/bike_def.h"
 #include "game/bike/bike_prefab.h"
-#include "game/bike/motorcycle_controller.h"
 #include "game/bike/bike_tags.h"
+#include "game/bike/motorcycle_controller.h"
 #include "game/bike/play_on_show.h"
 #include "game/camera/follow_cameras.h"
 #include "game/camera/smooth_follow.h"
+#include "game/help/controls_overlay.h"
 #include "game/level/body_trigger.h"
 #include "game/level/game_play_design.h"
 #include "game/level/level_layout.h"
@@ -40,9 +40,9 @@
 #include "game/scenes/level/scenery.h"
 #include "game/scenes/level/track_fittings.h"
 #include "game/scenes/level/transporter.h"
-#include "game/track/pieces/register.h"
 #include "game/state/keys.h"
 #include "game/state/store.h"
+#include "game/track/pieces/register.h"
 #include "game/ui/kit.h"
 #include "game/ui/looks.h"
 
@@ -91,8 +91,9 @@ void build_effects(engine::Scene& scene, GamePlayDesign& c, const LevelLayout& l
   auto& pickup = scene.create("starPickup", &sounds).add_component<engine::AudioSource>();
   pickup.set_clip(engine::AudioClip::load_sound(sounds::kStarPickup));
   // ... and a mine's blast on the second.
-  scene.create("mineBlast", &sounds).add_component<engine::AudioSource>().set_clip(
-      engine::AudioClip::load_sound(sounds::kMineBlast));
+  scene.create("mineBlast", &sounds)
+      .add_component<engine::AudioSource>()
+      .set_clip(engine::AudioClip::load_sound(sounds::kMineBlast));
   scene.create("CoinSmoke").add_component<engine::ParticleSystem>(engine::ParticlePreset::coin_smoke);
 
   GameObject& fireworks = scene.create("Firewoks");

@@ -66,9 +66,15 @@ void warehouse_prop(PropMesh& m, Depth depth, vec3 f, int n) {
   static constexpr unsigned kContainers[] = {0x2F6FA8, 0xB03A2E, 0x3C8D5A};
   if (depth == Depth::far) return;  // the backdrop's racks stand there
   switch (n % 4) {
-    case 0: crate(m, f, 1.6f, vary(n, 20.0f)); crate(m, f + vec3(1.8f, 0, 0.4f), 1.2f, vary(n + 1, 30.0f));
-            crate(m, f + vec3(0.6f, 1.6f, 0), 1.1f, vary(n + 2, 30.0f)); break;
-    case 1: pallet_stack(m, f, 3); barrels(m, f + vec3(2.2f, 0, 0.3f), n); break;
+    case 0:
+      crate(m, f, 1.6f, vary(n, 20.0f));
+      crate(m, f + vec3(1.8f, 0, 0.4f), 1.2f, vary(n + 1, 30.0f));
+      crate(m, f + vec3(0.6f, 1.6f, 0), 1.1f, vary(n + 2, 30.0f));
+      break;
+    case 1:
+      pallet_stack(m, f, 3);
+      barrels(m, f + vec3(2.2f, 0, 0.3f), n);
+      break;
     case 2: container(m, f + vec3(0, 0, 1.5f), kContainers[(n / 4) % 3]); break;
     default: depth == Depth::mid ? shelving(m, f, 9.0f, n) : barrels(m, f, n); break;
   }
@@ -128,9 +134,18 @@ void miami_prop(PropMesh& m, Depth depth, vec3 f, int n) {
     return;
   }
   switch (n % 4) {
-    case 0: palm(m, f, 7.0f + vary(n, 2.0f), 18.0f); umbrella(m, f + vec3(3.0f, 0, -0.8f), n); break;
-    case 1: hut(m, f, n); palm(m, f + vec3(4.0f, 0, 1.0f), 6.5f, -15.0f); break;
-    case 2: umbrella(m, f, n); umbrella(m, f + vec3(3.2f, 0, 0.8f), n + 1); break;
+    case 0:
+      palm(m, f, 7.0f + vary(n, 2.0f), 18.0f);
+      umbrella(m, f + vec3(3.0f, 0, -0.8f), n);
+      break;
+    case 1:
+      hut(m, f, n);
+      palm(m, f + vec3(4.0f, 0, 1.0f), 6.5f, -15.0f);
+      break;
+    case 2:
+      umbrella(m, f, n);
+      umbrella(m, f + vec3(3.2f, 0, 0.8f), n + 1);
+      break;
     default: depth == Depth::mid ? lifeguard(m, f) : hut(m, f, n + 1); break;
   }
 }
@@ -152,7 +167,8 @@ void tower(PropMesh& m, PropMesh& glow, vec3 f, float w, float h, int n) {
       }
       const int first = c;
       while (c < cols && (r * 31 + c * 17 + n * 7) % 5 >= 2 && c - first < 3) ++c;
-      const float x0 = -w / 2 + static_cast<float>(first) * pitch + 0.3f, x1 = -w / 2 + static_cast<float>(c) * pitch - 0.3f;
+      const float x0 = -w / 2 + static_cast<float>(first) * pitch + 0.3f,
+                  x1 = -w / 2 + static_cast<float>(c) * pitch - 0.3f;
       glow.panel({f + vec3((x0 + x1) / 2, 1.6f * r, -w * 0.4f - 0.03f), {x1 - x0, 0.8f, 1.0f}},
                  (r + first + n) % 7 == 0 ? 0x9FE7FF : 0xFFD98A);
     }
@@ -163,7 +179,7 @@ void crane(PropMesh& m, PropMesh& glow, vec3 f, float h) {
   for (float x : {-0.5f, 0.5f})
     for (float z : {-0.5f, 0.5f}) m.box({f + vec3(x, h / 2, z), {0.15f, h, 0.15f}}, 0xE0A526);
   for (float y = 1.5f; y < h; y += 1.5f) m.box({f + vec3(0, y, -0.5f), {1.3f, 0.1f, 0.1f}, {0, 0, 40}}, 0xE0A526);
-  m.box({f + vec3(4.0f, h + 0.4f, 0), {16.0f, 0.7f, 0.8f}}, 0xE0A526);  // jib
+  m.box({f + vec3(4.0f, h + 0.4f, 0), {16.0f, 0.7f, 0.8f}}, 0xE0A526);   // jib
   m.box({f + vec3(-3.0f, h + 0.2f, 0), {2.0f, 1.4f, 1.2f}}, 0x5A6070);   // counterweight
   m.box({f + vec3(0.8f, h + 1.2f, 0), {1.6f, 1.6f, 1.2f}}, 0x3A4257);    // cab
   m.box({f + vec3(9.0f, h - 3.0f, 0), {0.05f, 6.0f, 0.05f}}, 0x1A1A1A);  // cable and its load
@@ -195,7 +211,10 @@ void city_prop(PropMesh& m, PropMesh& glow, Depth depth, vec3 f, int n) {
   switch (n % 3) {
     case 0: billboard(m, glow, f, n); break;
     case 1: depth == Depth::mid ? tower(m, glow, f, 6.0f, 14.0f + vary(n, 6.0f), n) : girders(m, f); break;
-    default: girders(m, f); if (depth == Depth::mid) crane(m, glow, f + vec3(2.0f, 0, 3.0f), 18.0f); break;
+    default:
+      girders(m, f);
+      if (depth == Depth::mid) crane(m, glow, f + vec3(2.0f, 0, 3.0f), 18.0f);
+      break;
   }
 }
 
@@ -205,7 +224,8 @@ void pine(PropMesh& m, vec3 f, float h) {
   m.cylinder({f + vec3(0, h * 0.15f, 0), {0.3f, h * 0.3f, 0.3f}}, 0x5A3B24, 6);
   for (int i = 0; i < 3; ++i) {
     const float k = static_cast<float>(i);
-    m.cone({f + vec3(0, h * (0.25f + 0.22f * k) + h * 0.15f, 0), {h * (0.5f - 0.12f * k), h * 0.36f, h * (0.5f - 0.12f * k)}},
+    m.cone({f + vec3(0, h * (0.25f + 0.22f * k) + h * 0.15f, 0),
+            {h * (0.5f - 0.12f * k), h * 0.36f, h * (0.5f - 0.12f * k)}},
            i % 2 ? 0x3B7046 : 0x2F5E3A, 6);
   }
 }
@@ -213,7 +233,8 @@ void pine(PropMesh& m, vec3 f, float h) {
 void boulders(PropMesh& m, vec3 f, int n) {
   for (int i = 0; i < 3; ++i) {
     const float s = 1.6f - 0.4f * static_cast<float>(i);
-    m.box({f + vec3(1.3f * static_cast<float>(i), s * 0.4f, 0.5f * static_cast<float>(i % 2)), {s * 1.3f, s, s},
+    m.box({f + vec3(1.3f * static_cast<float>(i), s * 0.4f, 0.5f * static_cast<float>(i % 2)),
+           {s * 1.3f, s, s},
            {vary(n + i, 30.0f), vary(n + i + 5, 40.0f), vary(n + i + 2, 24.0f)}},
           i % 2 ? 0xA4553A : 0x8C7B6B);
   }
@@ -237,7 +258,8 @@ void cliff(PropMesh& m, vec3 f, float h, int n) {
 void timber(PropMesh& m, vec3 f) {
   for (int i = 0; i < 4; ++i)
     m.cylinder({f + vec3(0, 0.25f + 0.45f * static_cast<float>(i < 3 ? 0 : 1), 0.5f * static_cast<float>(i % 3)),
-                {0.45f, 4.0f, 0.45f}, {0, 0, 90}},
+                {0.45f, 4.0f, 0.45f},
+                {0, 0, 90}},
                0x8A5A33, 7);
   for (float x : {-2.3f, 2.3f}) m.box({f + vec3(x, 0.6f, 0.5f), {0.2f, 1.2f, 0.2f}}, 0x6B4426);
 }
@@ -250,10 +272,19 @@ void rocky_prop(PropMesh& m, Depth depth, vec3 f, int n) {
     return;
   }
   switch (n % 4) {
-    case 0: pine(m, f, 6.0f + vary(n, 2.0f)); pine(m, f + vec3(2.2f, 0, 1.5f), 4.5f); break;
-    case 1: boulders(m, f, n); pine(m, f + vec3(4.0f, 0, 1.0f), 5.5f); break;
+    case 0:
+      pine(m, f, 6.0f + vary(n, 2.0f));
+      pine(m, f + vec3(2.2f, 0, 1.5f), 4.5f);
+      break;
+    case 1:
+      boulders(m, f, n);
+      pine(m, f + vec3(4.0f, 0, 1.0f), 5.5f);
+      break;
     case 2: depth == Depth::mid ? cliff(m, f, 6.0f, n) : timber(m, f); break;
-    default: pine(m, f, 7.0f); boulders(m, f + vec3(2.5f, 0, -0.5f), n + 1); break;
+    default:
+      pine(m, f, 7.0f);
+      boulders(m, f + vec3(2.5f, 0, -0.5f), n + 1);
+      break;
   }
 }
 
@@ -266,7 +297,8 @@ void add_skyline(PropMesh& lit, int mode, glm::vec3 foot, int n) {
   lit.cone({foot + vec3(0, h / 2, 0), {2.0f * r, h, 1.6f * r}, {0, turn, 0}}, n % 2 ? 0x4A5A74 : 0x56667F, 7);
   // The snow cap follows the same faces, a hair outside them.
   const float cap = 0.3f;
-  lit.cone({foot + vec3(0, h * (1.0f - cap / 2) - 0.05f, 0), {2.0f * r * cap * 1.03f, h * cap * 1.01f, 1.6f * r * cap * 1.03f},
+  lit.cone({foot + vec3(0, h * (1.0f - cap / 2) - 0.05f, 0),
+            {2.0f * r * cap * 1.03f, h * cap * 1.01f, 1.6f * r * cap * 1.03f},
             {0, turn, 0}},
            0xF4F7FB, 7);
 }
@@ -298,9 +330,7 @@ void add_overhead(PropMesh& lit, PropMesh& glow, int mode, glm::vec3 foot, float
       lit.box({{foot.x - 0.8f, foot.y + 7.0f, foot.z}, {1.8f, 0.14f, 0.14f}}, 0x56647A);
       glow.box({{foot.x - 1.5f, foot.y + 6.85f, foot.z}, {0.6f, 0.12f, 0.3f}}, n % 2 ? 0x29E0F5 : 0xE83FD1);
       break;
-    default:
-      pine(lit, foot, 8.0f + vary(n, 3.0f));
-      break;
+    default: pine(lit, foot, 8.0f + vary(n, 3.0f)); break;
   }
 }
 

@@ -71,7 +71,10 @@ engine::ui::Text& stat_row(const Kit& ui, GameObject& card, std::string caption,
                            std::string value_name, float y, engine::ui::Text** count = nullptr,
                            std::string count_name = {}) {
   GameObject& row = ui.node(card, value_name + " row", {{0.5f, 1.0f}, {0.0f, y}, {520.0f, 40.0f}});
-  ui.image(row, "stripe", {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 40.0f}}, .shape = Shape::rounded_rect, .color = {kWhite, 0.05f}})
+  ui.image(row, "stripe",
+           {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 40.0f}},
+            .shape = Shape::rounded_rect,
+            .color = {kWhite, 0.05f}})
       .corner_radius = 10.0f;
   ui.label(row, "caption",
            {.place = {{0.0f, 0.5f}, {18.0f, 0.0f}, {260.0f, 40.0f}, {0.0f, 0.5f}},
@@ -83,7 +86,10 @@ engine::ui::Text& stat_row(const Kit& ui, GameObject& card, std::string caption,
             .align = TextAlign::middle_left});
   if (count)
     *count = &ui.label(row, std::move(count_name),
-                       {.place = {{0.5f, 0.5f}, {70.0f, 0.0f}, {90.0f, 40.0f}}, .text = "0", .font_size = 24, .align = TextAlign::middle_right});
+                       {.place = {{0.5f, 0.5f}, {70.0f, 0.0f}, {90.0f, 40.0f}},
+                        .text = "0",
+                        .font_size = 24,
+                        .align = TextAlign::middle_right});
   return ui.label(row, std::move(value_name),
                   {.place = {{1.0f, 0.5f}, {-18.0f, 0.0f}, {140.0f, 40.0f}, {1.0f, 0.5f}},
                    .text = "0",
@@ -94,17 +100,31 @@ engine::ui::Text& stat_row(const Kit& ui, GameObject& card, std::string caption,
 
 void build_pause(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Controller ref) {
   GameObject& root = screen(ui, canvas, "LevelPausePanel");
-  GameObject& card = ui.panel(root, "card",
-                              {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 370.0f}}, .title = "PAUSED", .title_key = "level.pause_title"});
+  GameObject& card = ui.panel(
+      root, "card",
+      {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 370.0f}}, .title = "PAUSED", .title_key = "level.pause_title"});
   intro(card);
   on_click(ui.button(card, "LevelResume",
-                     {.place = {{0.5f, 0.5f}, {0.0f, 30.0f}, {460.0f, 96.0f}}, .icon = Shape::play, .word = "RESUME", .key = "level.resume", .focus = KeyFocus::first}),
+                     {.place = {{0.5f, 0.5f}, {0.0f, 30.0f}, {460.0f, 96.0f}},
+                      .icon = Shape::play,
+                      .word = "RESUME",
+                      .key = "level.resume",
+                      .focus = KeyFocus::first}),
            ref, &GamePlayDesign::LevelResume);
   dispatch(ui.button(card, "restart",
-                     {.place = {{0.5f, 0.5f}, {-117.0f, -88.0f}, {226.0f, 96.0f}}, .color = kBlue, .icon = Shape::restart, .word = "RESTART", .key = "level.restart"}),
+                     {.place = {{0.5f, 0.5f}, {-117.0f, -88.0f}, {226.0f, 96.0f}},
+                      .color = kBlue,
+                      .icon = Shape::restart,
+                      .word = "RESTART",
+                      .key = "level.restart"}),
            ref);
   dispatch(ui.button(card, "home",
-                     {.place = {{0.5f, 0.5f}, {117.0f, -88.0f}, {226.0f, 96.0f}}, .color = kBlue, .icon = Shape::home, .word = "HOME", .key = "level.home", .focus = KeyFocus::back}),
+                     {.place = {{0.5f, 0.5f}, {117.0f, -88.0f}, {226.0f, 96.0f}},
+                      .color = kBlue,
+                      .icon = Shape::home,
+                      .word = "HOME",
+                      .key = "level.home",
+                      .focus = KeyFocus::back}),
            ref);
   c.LevelPausePanel = root;
 }
@@ -113,8 +133,9 @@ void build_save_me(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Control
   GameObject& root = ui.fill(canvas, "SaveMePanel");
   root.set_active(false);
   // No shade: the crash stays in view under the offer.
-  GameObject& card = ui.panel(root, "card",
-                              {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 500.0f}}, .title = "SAVE ME!", .title_key = "level.save_me"});
+  GameObject& card = ui.panel(
+      root, "card",
+      {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 500.0f}}, .title = "SAVE ME!", .title_key = "level.save_me"});
   auto& in = intro(card);
   // The offer swaps its "getting ready" note for the continue button once it is in.
   in.find_clip("in")->add_event(0.2f, [ref] {
@@ -126,7 +147,8 @@ void build_save_me(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Control
   auto& ring = ui.image(card, "waitSpiner", {.place = ring_at, .shape = Shape::ring, .color = kGold});
   ring.fill_method = engine::ui::FillMethod::radial;
   ring.fill_origin = engine::ui::FillOrigin::top;
-  auto& seconds = ui.label(card, "timerText", {.place = {{0.5f, 0.5f}, {0.0f, 40.0f}, {160.0f, 100.0f}}, .font_size = 72});
+  auto& seconds =
+      ui.label(card, "timerText", {.place = {{0.5f, 0.5f}, {0.0f, 40.0f}, {160.0f, 100.0f}}, .font_size = 72});
   auto& tap = ui.label(card, "tapToCouninte",
                        {.place = {{0.5f, 0.5f}, {0.0f, 40.0f}, {440.0f, 60.0f}},
                         .text = "TAP TO CONTINUE",
@@ -136,7 +158,9 @@ void build_save_me(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Control
   tap.game_object().set_active(false);
 
   const Place offer_at{{0.5f, 0.0f}, {0.0f, 130.0f}, {400.0f, 96.0f}};
-  auto& go = ui.button(card, "continue", {.place = offer_at, .icon = Shape::video, .word = "CONTINUE", .key = "level.continue", .focus = KeyFocus::first});
+  auto& go = ui.button(
+      card, "continue",
+      {.place = offer_at, .icon = Shape::video, .word = "CONTINUE", .key = "level.continue", .focus = KeyFocus::first});
   video_button(go, ref);
   go.game_object().set_active(false);
   GameObject& readying = ui.node(card, "videoReadying", offer_at);
@@ -148,7 +172,12 @@ void build_save_me(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Control
             .color = kMuted});
 
   auto& skip = ui.button(card, "DisablePanel",
-                         {.place = {{0.5f, 0.0f}, {0.0f, 44.0f}, {260.0f, 64.0f}}, .color = kRed, .icon = Shape::cross, .word = "NO THANKS", .key = "level.no_thanks", .focus = KeyFocus::back});
+                         {.place = {{0.5f, 0.0f}, {0.0f, 44.0f}, {260.0f, 64.0f}},
+                          .color = kRed,
+                          .icon = Shape::cross,
+                          .word = "NO THANKS",
+                          .key = "level.no_thanks",
+                          .focus = KeyFocus::back});
 
   auto& countdown = root.add_component<RetryToCountinue>();
   // Long enough that the whole 4.1 s of the emptying ring is seen after a moment of full ring.
@@ -170,7 +199,9 @@ void build_fail(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Controller
   // notice, 7 video notice.
   GameObject& root = screen(ui, canvas, "LevelFailPanel");
   GameObject& card = ui.panel(root, "card",
-                              {.place = {{0.5f, 0.5f}, {0.0f, -10.0f}, {600.0f, 420.0f}}, .title = "LEVEL FAILED", .title_key = "level.fail_title"});
+                              {.place = {{0.5f, 0.5f}, {0.0f, -10.0f}, {600.0f, 420.0f}},
+                               .title = "LEVEL FAILED",
+                               .title_key = "level.fail_title"});
   intro(card);
   ui.label(card, "subtitle",
            {.place = {{0.5f, 1.0f}, {0.0f, -96.0f}, {540.0f, 40.0f}},
@@ -181,7 +212,11 @@ void build_fail(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Controller
             .bold = false});
 
   auto& revive = ui.button(root, "ReviveFromLives",
-                           {.place = {{0.5f, 0.5f}, {-130.0f, 30.0f}, {250.0f, 96.0f}}, .color = kRed, .icon = Shape::heart, .word = "REVIVE", .key = "level.revive_short"});
+                           {.place = {{0.5f, 0.5f}, {-130.0f, 30.0f}, {250.0f, 96.0f}},
+                            .color = kRed,
+                            .icon = Shape::heart,
+                            .word = "REVIVE",
+                            .key = "level.revive_short"});
   dispatch(revive, ref);
   ui.label(revive.game_object(), "lives",
            {.place = {{1.0f, 1.0f}, {-26.0f, -18.0f}, {60.0f, 30.0f}},
@@ -189,24 +224,44 @@ void build_fail(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Controller
             .font_size = 22,
             .color = kGold});
   fail_video_button(ui.button(root, "continue",
-                              {.place = {{0.5f, 0.5f}, {130.0f, 30.0f}, {250.0f, 96.0f}}, .icon = Shape::video, .word = "CONTINUE", .key = "level.continue"}),
+                              {.place = {{0.5f, 0.5f}, {130.0f, 30.0f}, {250.0f, 96.0f}},
+                               .icon = Shape::video,
+                               .word = "CONTINUE",
+                               .key = "level.continue"}),
                     ref);
   dispatch(ui.button(root, "restart",
-                     {.place = {{0.5f, 0.5f}, {-130.0f, -95.0f}, {250.0f, 96.0f}}, .color = kBlue, .icon = Shape::restart, .word = "RESTART", .key = "level.restart", .focus = KeyFocus::first}),
+                     {.place = {{0.5f, 0.5f}, {-130.0f, -95.0f}, {250.0f, 96.0f}},
+                      .color = kBlue,
+                      .icon = Shape::restart,
+                      .word = "RESTART",
+                      .key = "level.restart",
+                      .focus = KeyFocus::first}),
            ref);
   dispatch(ui.button(root, "home",
-                     {.place = {{0.5f, 0.5f}, {130.0f, -95.0f}, {250.0f, 96.0f}}, .color = kBlue, .icon = Shape::home, .word = "HOME", .key = "level.home", .focus = KeyFocus::back}),
+                     {.place = {{0.5f, 0.5f}, {130.0f, -95.0f}, {250.0f, 96.0f}},
+                      .color = kBlue,
+                      .icon = Shape::home,
+                      .word = "HOME",
+                      .key = "level.home",
+                      .focus = KeyFocus::back}),
            ref);
 
   GameObject& no_lives = ui.plate(root, "NotEnoughText",
-                                  {.place = {{0.5f, 0.5f}, {0.0f, -185.0f}, {520.0f, 56.0f}}, .color = {kRed, 0.9f}, .radius = 28.0f, .blocks_taps = false});
+                                  {.place = {{0.5f, 0.5f}, {0.0f, -185.0f}, {520.0f, 56.0f}},
+                                   .color = {kRed, 0.9f},
+                                   .radius = 28.0f,
+                                   .blocks_taps = false});
   ui.label(no_lives, "caption",
-           {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 50.0f}}, .text = "NOT ENOUGH LIVES", .key = "level.not_enough_lives", .font_size = 28});
+           {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 50.0f}},
+            .text = "NOT ENOUGH LIVES",
+            .key = "level.not_enough_lives",
+            .font_size = 28});
   no_lives.add_component<DisableDialogAfterDelay>().delay = 2.5f;
   no_lives.set_active(false);
 
-  GameObject& notice = ui.panel(root, "videoNotice",
-                                {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 300.0f}}, .title = "NO VIDEO", .title_key = "level.no_video"});
+  GameObject& notice = ui.panel(
+      root, "videoNotice",
+      {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 300.0f}}, .title = "NO VIDEO", .title_key = "level.no_video"});
   auto& why = ui.label(notice, "caption",
                        {.place = {{0.5f, 0.5f}, {0.0f, 10.0f}, {420.0f, 90.0f}},
                         .text = "No video is available right now. Please try again later.",
@@ -216,7 +271,12 @@ void build_fail(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Controller
                         .bold = false});
   why.wrap = true;
   dispatch(ui.button(notice, "close",
-                     {.place = {{0.5f, 0.0f}, {0.0f, 64.0f}, {200.0f, 88.0f}}, .color = kBlue, .icon = Shape::check, .word = "OK", .key = "common.ok", .focus = KeyFocus::back}),
+                     {.place = {{0.5f, 0.0f}, {0.0f, 64.0f}, {200.0f, 88.0f}},
+                      .color = kBlue,
+                      .icon = Shape::check,
+                      .word = "OK",
+                      .key = "common.ok",
+                      .focus = KeyFocus::back}),
            ref);
   notice.set_active(false);
 
@@ -244,7 +304,10 @@ void build_complete(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Contro
             .bold = false,
             .align = TextAlign::middle_right});
   c.levelNo = &ui.label(badge, "levelNo",
-                        {.place = {{0.5f, 0.5f}, {50.0f, 0.0f}, {80.0f, 36.0f}}, .text = "1", .font_size = 28, .align = TextAlign::middle_left});
+                        {.place = {{0.5f, 0.5f}, {50.0f, 0.0f}, {80.0f, 36.0f}},
+                         .text = "1",
+                         .font_size = 28,
+                         .align = TextAlign::middle_left});
 
   // The star reveal: outlines, with the earned stars coming up over them one by one.
   GameObject& stars = ui.node(card, "lvlCompleteStars", {{0.5f, 1.0f}, {0.0f, -160.0f}, {300.0f, 90.0f}});
@@ -278,7 +341,8 @@ void build_complete(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Contro
             .key = "level.total",
             .font_size = 30,
             .align = TextAlign::middle_left});
-  ui.image(total, "coin", {.place = {{1.0f, 0.5f}, {-190.0f, 0.0f}, {44.0f, 44.0f}}, .shape = Shape::coin, .color = kGold});
+  ui.image(total, "coin",
+           {.place = {{1.0f, 0.5f}, {-190.0f, 0.0f}, {44.0f, 44.0f}}, .shape = Shape::coin, .color = kGold});
   c.totalScore = &ui.label(total, "totalScore",
                            {.place = {{1.0f, 0.5f}, {-18.0f, 0.0f}, {160.0f, 60.0f}, {1.0f, 0.5f}},
                             .text = "0",
@@ -296,17 +360,32 @@ void build_complete(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Contro
   shown.game_object().add_component<CountUpText>().source = c.totalScore;
 
   dispatch(ui.button(card, "restart",
-                     {.place = {{0.5f, 0.0f}, {-160.0f, 66.0f}, {210.0f, 92.0f}}, .color = kBlue, .icon = Shape::restart, .word = "RETRY", .key = "level.restart"}),
+                     {.place = {{0.5f, 0.0f}, {-160.0f, 66.0f}, {210.0f, 92.0f}},
+                      .color = kBlue,
+                      .icon = Shape::restart,
+                      .word = "RETRY",
+                      .key = "level.restart"}),
            ref);
   dispatch(ui.button(card, "home",
-                     {.place = {{0.5f, 0.0f}, {60.0f, 66.0f}, {210.0f, 92.0f}}, .color = kBlue, .icon = Shape::home, .word = "HOME", .key = "level.home", .focus = KeyFocus::back}),
+                     {.place = {{0.5f, 0.0f}, {60.0f, 66.0f}, {210.0f, 92.0f}},
+                      .color = kBlue,
+                      .icon = Shape::home,
+                      .word = "HOME",
+                      .key = "level.home",
+                      .focus = KeyFocus::back}),
            ref);
-  on_click(ui.round_button(card, "RateUS", {.place = {{0.5f, 0.0f}, {220.0f, 66.0f}, {92.0f, 92.0f}}, .color = kGold, .icon = Shape::star}),
-           ref, &GamePlayDesign::RateUS);
+  on_click(
+      ui.round_button(card, "RateUS",
+                      {.place = {{0.5f, 0.0f}, {220.0f, 66.0f}, {92.0f, 92.0f}}, .color = kGold, .icon = Shape::star}),
+      ref, &GamePlayDesign::RateUS);
 
   // Beside the card: the big choices.
   auto& next = ui.button(root, "next",
-                         {.place = {{0.5f, 0.5f}, {-465.0f, 70.0f}, {290.0f, 110.0f}}, .icon = Shape::arrow_right, .word = "NEXT", .key = "level.next", .focus = KeyFocus::first});
+                         {.place = {{0.5f, 0.5f}, {-465.0f, 70.0f}, {290.0f, 110.0f}},
+                          .icon = Shape::arrow_right,
+                          .word = "NEXT",
+                          .key = "level.next",
+                          .focus = KeyFocus::first});
   dispatch(next, ref);
   auto& twice = ui.button(root, "double",
                           {.place = {{0.5f, 0.5f}, {-465.0f, -70.0f}, {290.0f, 110.0f}},
@@ -332,19 +411,23 @@ void build_panels(engine::Scene& scene, engine::GameObject& canvas, GamePlayDesi
   build_complete(ui, canvas, controller, ref);
 
   // The countdown in the middle of the screen.
-  auto& countdown = ui.label(canvas, "TimerText",
-                             {.place = {{0.5f, 0.5f}, {0.0f, 175.0f}, {600.0f, 190.0f}}, .text = "READY", .font_size = 150, .color = kGold});
+  auto& countdown = ui.label(
+      canvas, "TimerText",
+      {.place = {{0.5f, 0.5f}, {0.0f, 175.0f}, {600.0f, 190.0f}}, .text = "READY", .font_size = 150, .color = kGold});
   countdown.set_shadow(0.5f, 6.0f, 10.0f);
   controller.TimerText = countdown;
   // The video-wait line has a place of its own, clear of every panel, the HUD and the big banner:
   // the left-hand column, just under the complete panel's double-coins button.
-  controller.loading_text = &ui.label(canvas, "loading_text", {.place = {{0.5f, 0.5f}, {-465.0f, -155.0f}, {300.0f, 40.0f}}, .font_size = 30});
+  controller.loading_text = &ui.label(canvas, "loading_text",
+                                      {.place = {{0.5f, 0.5f}, {-465.0f, -155.0f}, {300.0f, 40.0f}}, .font_size = 30});
   controller.loading_text->wrap = false;
   controller.loading_text->shrink_to_fit = true;
   // The rider body's own win and crash captions; it keeps them hidden.
   for (const char* name : {"win text", "crash text"})
     ui.label(canvas, name,
-             {.place = {{0.5f, 0.5f}, {0.0f, 160.0f}, {700.0f, 120.0f}}, .text = name[0] == 'w' ? "FINISH!" : "CRASH!", .font_size = 90})
+             {.place = {{0.5f, 0.5f}, {0.0f, 160.0f}, {700.0f, 120.0f}},
+              .text = name[0] == 'w' ? "FINISH!" : "CRASH!",
+              .font_size = 90})
         .game_object()
         .set_active(false);
 }

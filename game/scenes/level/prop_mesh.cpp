@@ -80,10 +80,8 @@ void PropMesh::cone(const Place& at, unsigned rgb, int segments, float top) {
     const glm::vec3 n{std::cos(a), slope, std::sin(a)};
     const glm::vec3 wn = glm::normalize(nm * n);
     auto put = [&](const glm::vec3& p) { return builder_.vertex(glm::vec3(m * glm::vec4(p, 1.0f)), wn, t); };
-    if (top > 0.0f)
-      builder_.quad(put(bottom[i]), put(bottom[j]), put(upper[j]), put(upper[i]));
-    else
-      builder_.triangle(put(bottom[i]), put(bottom[j]), put({0.0f, 0.5f, 0.0f}));
+    if (top > 0.0f) builder_.quad(put(bottom[i]), put(bottom[j]), put(upper[j]), put(upper[i]));
+    else builder_.triangle(put(bottom[i]), put(bottom[j]), put({0.0f, 0.5f, 0.0f}));
   }
   face(m, bottom.data(), segments, {0.0f, -1.0f, 0.0f}, t);
   if (top > 0.0f) face(m, upper.data(), segments, {0.0f, 1.0f, 0.0f}, t);

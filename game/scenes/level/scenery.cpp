@@ -45,7 +45,8 @@ Slope slope_at(const LevelLayout& l, float x) {
     if (x < a.x || x > b.x) continue;
     if (b.x - a.x < 0.3f) return {};
     const float t = (x - a.x) / (b.x - a.x);
-    return {a.y + t * (b.y - a.y), glm::degrees(std::atan2(b.y - a.y, b.x - a.x)), std::abs(b.y - a.y) < 2.0f * (b.x - a.x)};
+    return {a.y + t * (b.y - a.y), glm::degrees(std::atan2(b.y - a.y, b.x - a.x)),
+            std::abs(b.y - a.y) < 2.0f * (b.x - a.x)};
   }
   return {};
 }
@@ -60,7 +61,8 @@ void ride_marks(Stretches& s, const LevelLayout& l, int mode) {
       if (b.x - a.x < 0.3f || std::abs(b.y - a.y) >= 2.0f * (b.x - a.x)) continue;
       const glm::vec2 mid = (a + b) / 2.0f;
       const float below = mode == 0 ? 0.34f : 0.3f, height = mode == 0 ? 0.28f : 0.3f;
-      s.lit(mid.x).panel({{mid.x, mid.y - below, -kHalfDepth - 0.012f}, {glm::length(b - a), height, 1.0f},
+      s.lit(mid.x).panel({{mid.x, mid.y - below, -kHalfDepth - 0.012f},
+                          {glm::length(b - a), height, 1.0f},
                           {0, 0, glm::degrees(std::atan2(b.y - a.y, b.x - a.x))}},
                          mode == 0 ? 0x1A1A1A : 0xD8DCE4);
     }
@@ -119,7 +121,8 @@ void yard_marks(Stretches& s, float from, float to, float y, int mode) {
       default:
         for (int k = 0; k < 3; ++k)
           m.box({{x + 2.0f * static_cast<float>(k), y + 0.1f, 7.0f + static_cast<float>((i + k * 5) % 9) * 1.6f},
-                 {0.5f, 0.25f, 0.4f}, {0, static_cast<float>((i + k) * 41 % 90), 0}},
+                 {0.5f, 0.25f, 0.4f},
+                 {0, static_cast<float>((i + k) * 41 % 90), 0}},
                 0x7E6E60);
         break;
     }
@@ -142,7 +145,7 @@ void hall(Stretches& s, const LevelLayout& l, float y) {
     m.box({{x + len / 2, roof + 0.5f, 32.0f}, {len, 1.0f, 62.0f}}, 0x2E2B29);
     m.box({{x + len / 2, (y + roof) / 2, 61.0f}, {len, roof - y, 1.0f}}, 0x5E544A);
     m.box({{x + len / 2, y + 2.5f, 60.4f}, {len, 0.6f, 0.2f}}, 0xE8B923);  // a painted band along the wall
-    for (float dx : {12.0f, 42.0f})  // loading bays
+    for (float dx : {12.0f, 42.0f})                                        // loading bays
       if (dx < len) m.box({{x + dx, y + 2.6f, 60.35f}, {7.0f, 5.2f, 0.2f}}, 0x3E3832);
     for (int k = 0; k < 8; ++k) {
       const float tx = x + 7.5f * static_cast<float>(k) + 3.0f;
@@ -159,13 +162,15 @@ void props(Stretches& s, const LevelLayout& l, float y) {
     float z, step;
   };
   static constexpr Row kRows[] = {{Depth::near, 8.5f, 26.0f}, {Depth::mid, 18.0f, 44.0f}, {Depth::far, 38.0f, 50.0f}};
-  const glm::vec2 clear = l.level == kStartCrowdLevel ? start_crowd_span(l) : glm::vec2(l.start.x - 6.0f, l.start.x + 10.0f);
+  const glm::vec2 clear =
+      l.level == kStartCrowdLevel ? start_crowd_span(l) : glm::vec2(l.start.x - 6.0f, l.start.x + 10.0f);
   int n = 0;
   for (const Row& row : kRows) {
     // Counted, never stepped: a float stepped toward a far bound can stop moving.
     const int count = static_cast<int>((to - from) / row.step);
     for (int i = 0; i < count; ++i, ++n) {
-      const float x = from + row.step * (static_cast<float>(i) + 0.3f * static_cast<float>(static_cast<int>(row.depth)));
+      const float x =
+          from + row.step * (static_cast<float>(i) + 0.3f * static_cast<float>(static_cast<int>(row.depth)));
       const float z = row.z + static_cast<float>(i % 3) * 1.5f;
       // Nothing stands close behind the bike at the start, where it must read clearest (on the
       // crowd's level, the crowd stands there).
@@ -222,7 +227,8 @@ void floor_surface(Stretches& s, float from, float to, float top, float z0, floa
           break;
         default:
           if (i % 2 == 0)
-            m.box({{mx, top + 0.08f, z0 + 0.3f + static_cast<float>((i * 7) % 10) * width / 11.0f}, {0.4f, 0.2f, 0.35f},
+            m.box({{mx, top + 0.08f, z0 + 0.3f + static_cast<float>((i * 7) % 10) * width / 11.0f},
+                   {0.4f, 0.2f, 0.35f},
                    {0, static_cast<float>(i * 31 % 90), 0}},
                   i % 4 ? 0x8C7B6B : 0x6E4A3A);
           if (i % 4 == 0) m.cylinder({{mx, top + 0.15f, z0 + 0.15f}, {0.3f, 1.05f, 0.3f}, {0, 0, 90}}, 0x8A5A33, 6);

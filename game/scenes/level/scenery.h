@@ -34,8 +34,7 @@ class Stretches {
 void build_scenery(engine::Scene& scene, engine::GameObject& root, const LevelLayout& layout);
 
 /// Floor piece `index` (0..4) under `layout`'s course, in the look of the layout's mode, inactive.
-engine::GameObject& build_floor(engine::Scene& scene, engine::GameObject& parent, const LevelLayout& layout,
-                                int index);
+engine::GameObject& build_floor(engine::Scene& scene, engine::GameObject& parent, const LevelLayout& layout, int index);
 
 /// The lowest point of the riding line.
 float lowest_point(const LevelLayout& layout);

@@ -20,18 +20,18 @@ void wheel(PropMesh& m, glm::vec3 at, float radius, float width, unsigned tyre, 
 
 engine::MeshPtr transporter_mesh() {
   PropMesh m;
-  m.box({{0.0f, 0.75f, 0.0f}, {6.2f, 0.3f, 2.2f}}, 0x3A3F4B);            // chassis
-  m.box({{-0.4f, 1.05f, 0.0f}, {5.0f, 0.22f, 2.3f}}, 0x3A8DDE);          // the flat deck
-  for (float x : {-2.6f, -1.3f, 0.0f, 1.3f})                            // its boards
+  m.box({{0.0f, 0.75f, 0.0f}, {6.2f, 0.3f, 2.2f}}, 0x3A3F4B);    // chassis
+  m.box({{-0.4f, 1.05f, 0.0f}, {5.0f, 0.22f, 2.3f}}, 0x3A8DDE);  // the flat deck
+  for (float x : {-2.6f, -1.3f, 0.0f, 1.3f})                     // its boards
     m.box({{x, 1.17f, -0.6f}, {1.1f, 0.03f, 0.8f}}, 0x2F77BF);
-  m.box({{-0.4f, 1.22f, -1.12f}, {5.0f, 0.12f, 0.08f}}, 0xFFC83D);       // the deck's edge
-  m.box({{3.2f, 1.75f, 0.0f}, {1.9f, 1.8f, 2.3f}}, 0xE5484D);            // cab
-  m.box({{3.2f, 2.72f, 0.0f}, {1.7f, 0.14f, 2.1f}}, 0xC23B40);           // its roof
-  m.box({{3.3f, 2.05f, -1.16f}, {1.2f, 0.7f, 0.03f}}, 0x9FD3F0);         // side window
-  m.box({{4.16f, 2.05f, 0.0f}, {0.03f, 0.7f, 1.9f}}, 0x9FD3F0);          // windscreen
-  m.box({{4.2f, 1.1f, 0.0f}, {0.12f, 0.35f, 2.2f}}, 0xB8BEC8);           // bumper
+  m.box({{-0.4f, 1.22f, -1.12f}, {5.0f, 0.12f, 0.08f}}, 0xFFC83D);                          // the deck's edge
+  m.box({{3.2f, 1.75f, 0.0f}, {1.9f, 1.8f, 2.3f}}, 0xE5484D);                               // cab
+  m.box({{3.2f, 2.72f, 0.0f}, {1.7f, 0.14f, 2.1f}}, 0xC23B40);                              // its roof
+  m.box({{3.3f, 2.05f, -1.16f}, {1.2f, 0.7f, 0.03f}}, 0x9FD3F0);                            // side window
+  m.box({{4.16f, 2.05f, 0.0f}, {0.03f, 0.7f, 1.9f}}, 0x9FD3F0);                             // windscreen
+  m.box({{4.2f, 1.1f, 0.0f}, {0.12f, 0.35f, 2.2f}}, 0xB8BEC8);                              // bumper
   for (float z : {-0.8f, 0.8f}) m.box({{4.22f, 1.4f, z}, {0.06f, 0.22f, 0.3f}}, 0xFFF2B0);  // lamps
-  m.box({{-3.35f, 0.75f, 0.0f}, {1.6f, 0.08f, 1.0f}, {0.0f, 0.0f, -24.0f}}, 0x8A93A8);       // loading ramp
+  m.box({{-3.35f, 0.75f, 0.0f}, {1.6f, 0.08f, 1.0f}, {0.0f, 0.0f, -24.0f}}, 0x8A93A8);      // loading ramp
   for (float x : {-2.0f, -0.8f, 3.2f}) wheel(m, {x, 0.48f, 0.0f}, 0.48f, 2.3f, 0x1A1A1A, 0xB8BEC8);
   return m.build();
 }

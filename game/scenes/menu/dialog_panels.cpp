@@ -10,8 +10,8 @@
 #include "game/flow/load_level_splash_script.h"
 #include "game/menu/camera_view_choice.h"
 #include "game/menu/desktop_settings.h"
-#include "game/scenes/menu/pop_in.h"
 #include "game/scenes/menu/menu_panels.h"
+#include "game/scenes/menu/pop_in.h"
 #include "game/ui/switch_look.h"
 
 namespace game::menu_scene {
@@ -26,7 +26,8 @@ using namespace ui_kit;
 GameObject& dialog_box(MenuBuild& b, GameObject& screen, glm::vec2 size, const std::string& title,
                        const std::string& key) {
   b.ui.dimmer(screen, "dim");
-  GameObject& box = b.ui.panel(screen, "box", {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, size}, .title = title, .title_key = key});
+  GameObject& box =
+      b.ui.panel(screen, "box", {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, size}, .title = title, .title_key = key});
   box.add_component<PopIn>();
   return box;
 }
@@ -61,9 +62,9 @@ ui::Button& choice_button(MenuBuild& b, GameObject& box, const std::string& name
                                     .font_size = 22});
   // The chosen way stays bright with its check; the other is the one to press.
   choice.disabled_alpha = 1.0f;
-  GameObject& badge =
-      b.ui.image(choice.game_object(), "ControlImage", {.place = {{1.0f, 1.0f}, {-4.0f, -4.0f}, {34.0f, 34.0f}}, .shape = Shape::circle})
-          .game_object();
+  GameObject& badge = b.ui.image(choice.game_object(), "ControlImage",
+                                 {.place = {{1.0f, 1.0f}, {-4.0f, -4.0f}, {34.0f, 34.0f}}, .shape = Shape::circle})
+                          .game_object();
   b.ui.image(badge, "check", {.place = {{0.5f, 0.5f}, {}, {24.0f, 24.0f}}, .shape = Shape::check, .color = kGreen});
   check = &badge;
   return choice;
@@ -78,12 +79,13 @@ ui::Button& steering_choice(MenuBuild& b, GameObject& box, float x, const std::s
 /// The level camera: the chase view or the side view, each button bound to SetCameraView.
 void camera_view_choice(MenuBuild& b, GameObject& box, float y) {
   auto& chooser = box.add_component<CameraViewChoice>();
-  const std::pair<const char*, const char*> words[] = {{"CHASE VIEW", "settings.chase_view"}, {"SIDE VIEW", "settings.side_view"}};
+  const std::pair<const char*, const char*> words[] = {{"CHASE VIEW", "settings.chase_view"},
+                                                       {"SIDE VIEW", "settings.side_view"}};
   const Shape shapes[] = {Shape::arrow_right, Shape::arrow_up};
   for (int i = 0; i < 2; ++i) {
     const float x = kRightControl + (i == 0 ? -kChoiceGap : kChoiceGap);
-    ui::Button& choice = choice_button(b, box, "SetCameraView " + std::to_string(i), {x, y}, words[i].first, words[i].second,
-                                       shapes[i], chooser.checks[static_cast<std::size_t>(i)]);
+    ui::Button& choice = choice_button(b, box, "SetCameraView " + std::to_string(i), {x, y}, words[i].first,
+                                       words[i].second, shapes[i], chooser.checks[static_cast<std::size_t>(i)]);
     chooser.buttons[static_cast<std::size_t>(i)] = &choice;
     engine::Ref<CameraViewChoice> to(&chooser);
     choice.add_on_click([to, i] {
@@ -118,10 +120,14 @@ void build_settings(MenuBuild& b) {
 
   // Left: what is heard and the window.
   row_label(b, box, "soundLabel", kLeftLabel, kRows[0], "Sound", "settings.sound");
-  ui::Button& music = b.dispatch(b.ui.button(box, "music", {.place = {{0.5f, 0.5f}, {kLeftControl, kRows[0]}, {130.0f, 72.0f}}}));
+  ui::Button& music =
+      b.dispatch(b.ui.button(box, "music", {.place = {{0.5f, 0.5f}, {kLeftControl, kRows[0]}, {130.0f, 72.0f}}}));
   const Place sprite_at{{0.5f, 0.5f}, {}, {48.0f, 48.0f}};
-  GameObject& on = b.ui.image(music.game_object(), "MusicOnOffSprite0", {.place = sprite_at, .shape = Shape::speaker}).game_object();
-  GameObject& off = b.ui.image(music.game_object(), "MusicOnOffSprite1", {.place = sprite_at, .shape = Shape::speaker_off}).game_object();
+  GameObject& on =
+      b.ui.image(music.game_object(), "MusicOnOffSprite0", {.place = sprite_at, .shape = Shape::speaker}).game_object();
+  GameObject& off =
+      b.ui.image(music.game_object(), "MusicOnOffSprite1", {.place = sprite_at, .shape = Shape::speaker_off})
+          .game_object();
   off.set_active(false);
   b.menu.MusicOnOffSprite = {&on, &off};
   // The face says the state too: green while sound plays, grey while it is off.
@@ -186,14 +192,21 @@ void build_settings(MenuBuild& b) {
 
 /// The round close control in a dialog's top-right corner.
 ui::Button& close_corner(MenuBuild& b, GameObject& box, const char* name) {
-  return b.ui.button(box, name, {.place = {{1.0f, 1.0f}, {-40.0f, -40.0f}, {56.0f, 56.0f}}, .color = kRed, .icon = Shape::cross, .focus = KeyFocus::back});
+  return b.ui.button(box, name,
+                     {.place = {{1.0f, 1.0f}, {-40.0f, -40.0f}, {56.0f, 56.0f}},
+                      .color = kRed,
+                      .icon = Shape::cross,
+                      .focus = KeyFocus::back});
 }
 
 void build_language(MenuBuild& b) {
   GameObject& screen = *b.menu.languageSelectionPanel;
   GameObject& box = dialog_box(b, screen, {620.0f, 400.0f}, "LANGUAGE", "language.title");
   b.call(b.ui.button(box, "SetLanguange 1",
-                     {.place = {{0.5f, 0.5f}, {0.0f, 30.0f}, {420.0f, 88.0f}}, .color = kBlue, .word = "English", .key = "language.english"}),
+                     {.place = {{0.5f, 0.5f}, {0.0f, 30.0f}, {420.0f, 88.0f}},
+                      .color = kBlue,
+                      .word = "English",
+                      .key = "language.english"}),
          [](MainMenu& m) { m.SetLanguange(1); });
   ui::Button& arabic = b.ui.button(box, "SetLanguange 2",
                                    {.place = {{0.5f, 0.5f}, {0.0f, -80.0f}, {420.0f, 88.0f}},
@@ -237,8 +250,14 @@ void build_loading(MenuBuild& b) {
   back.shape = Shape::rect;
   back.color = ui::rgb(0x0E1118);
   back.gradient = 0.5f;
-  b.ui.label(screen, "text", {.place = {{0.5f, 0.5f}, {0.0f, -90.0f}, {600.0f, 70.0f}}, .text = "LOADING...", .key = "menu.loading", .font_size = 44});
-  auto& arc = b.ui.image(screen, "spinner", {.place = {{0.5f, 0.5f}, {0.0f, 40.0f}, {110.0f, 110.0f}}, .shape = Shape::ring, .color = kGold});
+  b.ui.label(screen, "text",
+             {.place = {{0.5f, 0.5f}, {0.0f, -90.0f}, {600.0f, 70.0f}},
+              .text = "LOADING...",
+              .key = "menu.loading",
+              .font_size = 44});
+  auto& arc =
+      b.ui.image(screen, "spinner",
+                 {.place = {{0.5f, 0.5f}, {0.0f, 40.0f}, {110.0f, 110.0f}}, .shape = Shape::ring, .color = kGold});
   arc.fill_method = ui::FillMethod::radial;
   arc.set_fill_amount(0.7f);
   spinner(arc.game_object(), 1.2f);
@@ -250,12 +269,15 @@ void build_loading(MenuBuild& b) {
 void build_congratulation(MenuBuild& b) {
   GameObject& dialog = *b.menu.congoratDialog;
   // It only informs: touches go through to the screen below.
-  b.ui.face(dialog, {.place = {{0.5f, 0.5f}, {0.0f, 150.0f}, {680.0f, 170.0f}},
-                     .color = {kPanel, 0.94f},
-                     .relief = {.gradient = 0.3f, .outline = 4.0f, .outline_color = kGold, .shadow = {0.5f, 8.0f, 18.0f}},
-                     .blocks_taps = false});
-  b.ui.image(dialog, "star", {.place = {{0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f}}, .shape = Shape::star, .color = kGold});
-  ui::Text& text = b.ui.label(dialog, "congoratText", {.place = {{0.5f, 0.5f}, {50.0f, 0.0f}, {540.0f, 150.0f}}, .font_size = 30});
+  b.ui.face(dialog,
+            {.place = {{0.5f, 0.5f}, {0.0f, 150.0f}, {680.0f, 170.0f}},
+             .color = {kPanel, 0.94f},
+             .relief = {.gradient = 0.3f, .outline = 4.0f, .outline_color = kGold, .shadow = {0.5f, 8.0f, 18.0f}},
+             .blocks_taps = false});
+  b.ui.image(dialog, "star",
+             {.place = {{0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f}}, .shape = Shape::star, .color = kGold});
+  ui::Text& text =
+      b.ui.label(dialog, "congoratText", {.place = {{0.5f, 0.5f}, {50.0f, 0.0f}, {540.0f, 150.0f}}, .font_size = 30});
   text.wrap = true;
   b.menu.congoratText = &text;
   dialog.add_component<DisableDialogAfterDelay>().delay = 3.0f;

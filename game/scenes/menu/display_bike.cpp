@@ -44,10 +44,11 @@ GameObject& strut(engine::Scene& scene, const std::string& name, GameObject& par
 
 void wheel(engine::Scene& scene, const std::string& name, GameObject& bike, glm::vec2 at, float radius,
            const BikeLook& look) {
-  GameObject& hub = part(scene, name, bike, engine::make_cylinder(radius, 0.13f, engine::Axis::z, 32), look.tyre,
-                         {at.x, at.y, 0.0f});
+  GameObject& hub =
+      part(scene, name, bike, engine::make_cylinder(radius, 0.13f, engine::Axis::z, 32), look.tyre, {at.x, at.y, 0.0f});
   part(scene, "rim", hub, engine::make_cylinder(radius * 0.72f, 0.14f, engine::Axis::z, 32), look.rim, {});
-  part(scene, "disc", hub, engine::make_cylinder(radius * 0.6f, 0.15f, engine::Axis::z, 32), shade(look.tyre, 0.6f), {});
+  part(scene, "disc", hub, engine::make_cylinder(radius * 0.6f, 0.15f, engine::Axis::z, 32), shade(look.tyre, 0.6f),
+       {});
   for (int i = 0; i < 4; ++i)
     part(scene, "spoke", hub, engine::make_box({radius * 1.2f, 0.025f, 0.16f}), look.rim, {}, 45.0f * i);
   part(scene, "axle", hub, engine::make_cylinder(0.05f, 0.2f, engine::Axis::z), look.trim, {});
@@ -71,13 +72,20 @@ GameObject& build_display_bike(engine::Scene& scene, int index, GameObject* pare
   wheel(scene, "front wheel", bike, {front.x, -0.72f + r_front}, r_front, look);
 
   // Body shell: rear fender, seat line, tank and the radiator shroud, side-on.
-  const std::array<glm::vec2, 9> shell{{{-0.95f, 0.02f}, {-0.55f, 0.12f}, {0.02f, 0.14f}, {0.28f, 0.26f},
-                                        {0.52f, 0.22f}, {0.42f, -0.12f}, {0.08f, -0.2f}, {-0.28f, -0.1f},
+  const std::array<glm::vec2, 9> shell{{{-0.95f, 0.02f},
+                                        {-0.55f, 0.12f},
+                                        {0.02f, 0.14f},
+                                        {0.28f, 0.26f},
+                                        {0.52f, 0.22f},
+                                        {0.42f, -0.12f},
+                                        {0.08f, -0.2f},
+                                        {-0.28f, -0.1f},
                                         {-0.62f, -0.04f}}};
   auto body = engine::make_extruded_polygon(shell, 0.2f);
   part(scene, "body", bike, body, look.frame, {});
   part(scene, "seat", bike, engine::make_box({0.62f, 0.07f, 0.22f}), look.trim, {-0.28f, 0.16f, 0.0f}, 3.0f);
-  part(scene, "engine block", bike, engine::make_box({0.36f, 0.26f, 0.24f}), shade(look.trim, 1.4f), {0.06f, -0.2f, 0.0f});
+  part(scene, "engine block", bike, engine::make_box({0.36f, 0.26f, 0.24f}), shade(look.trim, 1.4f),
+       {0.06f, -0.2f, 0.0f});
   part(scene, "cylinder", bike, engine::make_cylinder(0.08f, 0.26f, engine::Axis::z), shade(look.rim, 0.75f),
        {0.22f, -0.12f, 0.0f});
   // Front fork, bars and fender; swingarm and exhaust at the back.
@@ -91,8 +99,8 @@ GameObject& build_display_bike(engine::Scene& scene, int index, GameObject* pare
   strut(scene, "exhaust", bike, {0.15f, -0.26f}, {-0.7f, 0.0f}, 0.08f, shade(look.rim, 0.85f), -0.14f);
   part(scene, "number plate", bike, engine::make_box({0.05f, 0.2f, 0.22f}), glm::vec4(0.96f, 0.96f, 0.96f, 1.0f),
        {0.56f, 0.08f, 0.0f}, -18.0f);
-  part(scene, "headlight", bike, engine::make_cylinder(0.05f, 0.03f, engine::Axis::x), glm::vec4(1.0f, 0.95f, 0.7f, 1.0f),
-       {0.6f, 0.1f, 0.0f}, 0.0f, 0.9f);
+  part(scene, "headlight", bike, engine::make_cylinder(0.05f, 0.03f, engine::Axis::x),
+       glm::vec4(1.0f, 0.95f, 0.7f, 1.0f), {0.6f, 0.1f, 0.0f}, 0.0f, 0.9f);
   return bike;
 }
 

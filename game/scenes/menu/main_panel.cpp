@@ -5,8 +5,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/dialogs/anim_stop.h"
 #include "game/menu/coins_animation.h"
-#include "game/scenes/menu/pop_in.h"
 #include "game/scenes/menu/menu_panels.h"
+#include "game/scenes/menu/pop_in.h"
 
 namespace game::menu_scene {
 namespace {
@@ -34,13 +34,20 @@ void top_bar(MenuBuild& b, GameObject& panel) {
   GameObject& bar = b.ui.fill(panel, "TopBar");
   coin_display(b, bar);
   // Below the coins, both clear of the quit control in the corner: the banner takes the top centre.
-  GameObject& lives = b.ui.panel(bar, "livesPill",
-                                 {.place = {{1.0f, 1.0f}, {-236.0f, -122.0f}, {230.0f, 64.0f}}, .color = {0x11141C, 0.85f}, .radius = 32.0f});
-  b.ui.image(lives, "heart", {.place = {{0.0f, 0.5f}, {34.0f, 0.0f}, {44.0f, 44.0f}}, .shape = Shape::heart, .color = kRed});
+  GameObject& lives = b.ui.panel(
+      bar, "livesPill",
+      {.place = {{1.0f, 1.0f}, {-236.0f, -122.0f}, {230.0f, 64.0f}}, .color = {0x11141C, 0.85f}, .radius = 32.0f});
+  b.ui.image(lives, "heart",
+             {.place = {{0.0f, 0.5f}, {34.0f, 0.0f}, {44.0f, 44.0f}}, .shape = Shape::heart, .color = kRed});
   b.menu.LivesText =
-      &b.ui.label(lives, "LivesText", {.place = {{0.5f, 0.5f}, {22.0f, 0.0f}, {150.0f, 64.0f}}, .text = "0 Lives", .font_size = 28});
+      &b.ui.label(lives, "LivesText",
+                  {.place = {{0.5f, 0.5f}, {22.0f, 0.0f}, {150.0f, 64.0f}}, .text = "0 Lives", .font_size = 28});
   // Leaving the game goes through the quit panel, like the back key.
-  b.dispatch(b.ui.button(bar, "back", {.place = {{1.0f, 1.0f}, {-48.0f, -48.0f}, {64.0f, 64.0f}}, .color = kRed, .icon = Shape::cross, .focus = KeyFocus::back}));
+  b.dispatch(b.ui.button(bar, "back",
+                         {.place = {{1.0f, 1.0f}, {-48.0f, -48.0f}, {64.0f, 64.0f}},
+                          .color = kRed,
+                          .icon = Shape::cross,
+                          .focus = KeyFocus::back}));
 }
 
 void title(MenuBuild& b, GameObject& panel) {
@@ -53,7 +60,8 @@ void title(MenuBuild& b, GameObject& panel) {
               .font_size = 80,
               .align = ui::TextAlign::middle_left});
   // A gold rule under the name.
-  b.ui.plate(block, "rule", {.place = {{0.0f, 1.0f}, {150.0f, -112.0f}, {300.0f, 8.0f}}, .color = kGold, .radius = 4.0f});
+  b.ui.plate(block, "rule",
+             {.place = {{0.0f, 1.0f}, {150.0f, -112.0f}, {300.0f, 8.0f}}, .color = kGold, .radius = 4.0f});
 
   // A glint sweeps across the name once per visit, then switches itself off.
   GameObject& glint = b.ui.plate(block, "glint",
@@ -82,14 +90,18 @@ void link_column(MenuBuild& b, GameObject& panel) {
   // service on a desktop); the ones shown close up from the top.
   int row = 0;
   const auto link = [&b, &column, &row](const char* name, Color color, Shape icon, bool shown) -> ui::Button& {
-    ui::Button& button = b.ui.button(column, name, {.place = {{0.5f, 1.0f}, {0.0f, -36.0f - 82.0f * row}, {72.0f, 72.0f}}, .color = color, .icon = icon});
+    ui::Button& button = b.ui.button(
+        column, name,
+        {.place = {{0.5f, 1.0f}, {0.0f, -36.0f - 82.0f * row}, {72.0f, 72.0f}}, .color = color, .icon = icon});
     if (shown) ++row;
     else button.game_object().set_active(false);
     return button;
   };
   const auto& addresses = engine::services::link_settings();
-  b.call(link("moreBtnClicked", kBlue, Shape::cart, !addresses.more_games.empty()), [](MainMenu& m) { m.moreBtnClicked(); });
-  b.call(link("openDummyAd", 0xA55EEA, Shape::flame, !addresses.cross_promo.empty()), [](MainMenu& m) { m.openDummyAd(); });
+  b.call(link("moreBtnClicked", kBlue, Shape::cart, !addresses.more_games.empty()),
+         [](MainMenu& m) { m.moreBtnClicked(); });
+  b.call(link("openDummyAd", 0xA55EEA, Shape::flame, !addresses.cross_promo.empty()),
+         [](MainMenu& m) { m.openDummyAd(); });
   b.call(link("shareBtnClicked", kBlue, Shape::arrow_up, false), [](MainMenu& m) { m.shareBtnClicked(); });
   ui::Button& spin = link("spinWheel", kGold, Shape::coin, true);
   switch_on_click(spin, {b.menu.dailyBonus.get()}, {});
@@ -100,7 +112,8 @@ void reward_notice(MenuBuild& b, GameObject& panel) {
   b.ui.dimmer(notice, "dim", 0.55f);
   GameObject& box = b.ui.panel(notice, "box", {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 300.0f}}});
   box.add_component<PopIn>();
-  b.ui.image(box, "video", {.place = {{0.5f, 1.0f}, {0.0f, -60.0f}, {72.0f, 72.0f}}, .shape = Shape::video, .color = kGold});
+  b.ui.image(box, "video",
+             {.place = {{0.5f, 1.0f}, {0.0f, -60.0f}, {72.0f, 72.0f}}, .shape = Shape::video, .color = kGold});
   b.ui.label(box, "message",
              {.place = {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 90.0f}},
               .text = "No reward this time. Please try again later.",
@@ -108,7 +121,12 @@ void reward_notice(MenuBuild& b, GameObject& panel) {
               .font_size = 28,
               .bold = false});
   b.dispatch(b.ui.button(box, "close",
-                         {.place = {{0.5f, 0.0f}, {0.0f, 64.0f}, {220.0f, 88.0f}}, .color = kBlue, .icon = Shape::check, .word = "OK", .key = "common.ok", .focus = KeyFocus::back}));
+                         {.place = {{0.5f, 0.0f}, {0.0f, 64.0f}, {220.0f, 88.0f}},
+                          .color = kBlue,
+                          .icon = Shape::check,
+                          .word = "OK",
+                          .key = "common.ok",
+                          .focus = KeyFocus::back}));
   notice.set_active(false);
 }
 
@@ -149,18 +167,26 @@ void build_main_panel(MenuBuild& b) {
                           .key = "menu.settings",
                           .font_size = 24}));
   b.dispatch(b.ui.button(panel, "reward",
-                         {.place = {{0.0f, 0.5f}, {387.0f, -174.0f}, {206.0f, 88.0f}}, .color = 0xF29D38, .icon = Shape::video, .word = "+100"}));
-  b.dispatch(b.ui.button(panel, "rateUs", {.place = {{1.0f, 0.5f}, {-48.0f, 154.0f}, {72.0f, 72.0f}}, .color = kGold, .icon = Shape::star}));
+                         {.place = {{0.0f, 0.5f}, {387.0f, -174.0f}, {206.0f, 88.0f}},
+                          .color = 0xF29D38,
+                          .icon = Shape::video,
+                          .word = "+100"}));
+  b.dispatch(
+      b.ui.button(panel, "rateUs",
+                  {.place = {{1.0f, 0.5f}, {-48.0f, 154.0f}, {72.0f, 72.0f}}, .color = kGold, .icon = Shape::star}));
 
   GameObject& hints =
-      b.ui.panel(panel, "hintBar", {.place = {{0.5f, 0.0f}, {-40.0f, 46.0f}, {980.0f, 60.0f}}, .color = {kPanel, 0.8f}, .radius = 30.0f});
-  b.ui.image(hints, "bulb", {.place = {{0.0f, 0.5f}, {32.0f, 0.0f}, {36.0f, 36.0f}}, .shape = Shape::flame, .color = kGold});
-  b.menu.hintsText =
-      &b.ui.label(hints, "hintsText", {.place = {{0.5f, 0.5f}, {24.0f, 0.0f}, {900.0f, 56.0f}}, .font_size = 22, .bold = false});
+      b.ui.panel(panel, "hintBar",
+                 {.place = {{0.5f, 0.0f}, {-40.0f, 46.0f}, {980.0f, 60.0f}}, .color = {kPanel, 0.8f}, .radius = 30.0f});
+  b.ui.image(hints, "bulb",
+             {.place = {{0.0f, 0.5f}, {32.0f, 0.0f}, {36.0f, 36.0f}}, .shape = Shape::flame, .color = kGold});
+  b.menu.hintsText = &b.ui.label(
+      hints, "hintsText", {.place = {{0.5f, 0.5f}, {24.0f, 0.0f}, {900.0f, 56.0f}}, .font_size = 22, .bold = false});
   b.menu.temp = menu_hints();
 
-  ui::Button& language =
-      b.ui.button(panel, "language", {.place = {{1.0f, 0.5f}, {-48.0f, 72.0f}, {72.0f, 72.0f}}, .color = kBlue, .word = "Aa", .font_size = 30});
+  ui::Button& language = b.ui.button(
+      panel, "language",
+      {.place = {{1.0f, 0.5f}, {-48.0f, 72.0f}, {72.0f, 72.0f}}, .color = kBlue, .word = "Aa", .font_size = 30});
   switch_on_click(language, {b.menu.languageSelectionPanel.get()}, {});
   link_column(b, panel);
   reward_notice(b, panel);

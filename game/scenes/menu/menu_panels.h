@@ -20,7 +20,7 @@ struct MenuBuild {
   MainMenu& menu;
   engine::GameObject& canvas;
   MenuWorld world;
-  ui_kit::Kit ui;  ///< in the menu's look
+  ui_kit::Kit ui;                            ///< in the menu's look
   engine::GameObject* rateDialog = nullptr;  ///< the rate dialog's screen (no script holds it)
 
   /// The button sends its name to the menu's dispatcher.

@@ -1,13 +1,13 @@
 #include "game/scenes/menu/menu_scene.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/help/controls_overlay.h"
 #include "engine/services/locale_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/master_mute.h"
 #include "game/audio/my_audio_settings.h"
 #include "game/audio/play_sound.h"
+#include "game/help/controls_overlay.h"
 #include "game/menu/gui_manager.h"
 #include "game/menu/menus.h"
 #include "game/scenes/menu/menu_panels.h"
@@ -95,7 +95,8 @@ void build_menu_scene(Scene& scene) {
   menu_scene::build_settings_panel(build);
   menu_scene::build_dialogs(build);
   // Child 11 of the main panel, after the reward notice: the way to the controls overlay.
-  help::question_button(ui, *menu.NewGamePanel, {{1.0f, 0.5f}, {-48.0f, 236.0f}, {72.0f, 72.0f}}, help::build_controls_overlay(ui));
+  help::question_button(ui, *menu.NewGamePanel, {{1.0f, 0.5f}, {-48.0f, 236.0f}, {72.0f, 72.0f}},
+                        help::build_controls_overlay(ui));
   menu_scene::build_consent(build);
 }
 

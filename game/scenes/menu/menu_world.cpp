@@ -50,12 +50,13 @@ GameObject& turntable(Scene& scene, GameObject& parent, glm::vec3 position, floa
 
 /// A lamp post with a glowing head that pulses slowly.
 void lamp(Scene& scene, GameObject& parent, glm::vec3 foot, unsigned glow, float phase) {
-  GameObject& post = solid(scene, "lamp", parent, engine::make_cylinder(0.06f, 3.2f), 0x2A2F3A, foot + glm::vec3(0, 1.6f, 0));
+  GameObject& post =
+      solid(scene, "lamp", parent, engine::make_cylinder(0.06f, 3.2f), 0x2A2F3A, foot + glm::vec3(0, 1.6f, 0));
   GameObject& head = solid(scene, "lamp light", post, engine::make_capsule(0.16f, 0.7f, engine::Axis::x), glow,
                            {0.0f, 1.65f, 0.0f}, 1.0f);
   auto& animator = head.add_component<engine::anim::Animator>();
-  animator.add_clip(
-      engine::anim::scale_clip("pulse", {{0.0f, 1.0f}, {1.2f * (1.0f + phase * 0.2f), 1.15f}, {2.4f, 1.0f}}, /*loop=*/true));
+  animator.add_clip(engine::anim::scale_clip(
+      "pulse", {{0.0f, 1.0f}, {1.2f * (1.0f + phase * 0.2f), 1.15f}, {2.4f, 1.0f}}, /*loop=*/true));
 }
 
 void crate_stack(Scene& scene, GameObject& parent, glm::vec3 at) {
@@ -117,7 +118,8 @@ GameObject& build_garage(Scene& scene, std::vector<GameObject*>& bikes) {
   for (int i = -2; i <= 2; ++i)
     solid(scene, "wall stripe", garage, engine::make_box({1.2f, 0.25f, 0.05f}), i % 2 ? 0xF2C230 : 0x1B1D22,
           {i * 1.2f, 0.2f, 6.82f});
-  solid(scene, "platform", garage, engine::make_cylinder(2.1f, 0.5f, engine::Axis::y, 48), 0x4B5262, {0.0f, -1.05f, 0.0f});
+  solid(scene, "platform", garage, engine::make_cylinder(2.1f, 0.5f, engine::Axis::y, 48), 0x4B5262,
+        {0.0f, -1.05f, 0.0f});
   solid(scene, "platform ring", garage, engine::make_cylinder(2.18f, 0.1f, engine::Axis::y, 48), 0xFFC83D,
         {0.0f, -0.86f, 0.0f}, 0.8f);
   solid(scene, "ceiling lamp", garage, engine::make_box({3.0f, 0.12f, 0.6f}), 0xFFF4D6, {0.0f, 3.2f, 1.5f}, 1.0f);
@@ -145,8 +147,8 @@ MenuWorld build_menu_world(Scene& scene) {
 
   world.garageBikes = &build_garage(scene, world.Bikes);
   world.garageBikes->set_active(false);
-  world.BikeCam = &camera(scene, "BikeCam", kGarageOrigin + glm::vec3(0.0f, 0.5f, -6.0f), 6.0f, 0.0f,
-                          engine::ClearFlags::sky);
+  world.BikeCam =
+      &camera(scene, "BikeCam", kGarageOrigin + glm::vec3(0.0f, 0.5f, -6.0f), 6.0f, 0.0f, engine::ClearFlags::sky);
   auto& follow = world.BikeCam->add_component<SmoothCamera2D>();
   follow.x = 0.5f;
   follow.y = 0.45f;

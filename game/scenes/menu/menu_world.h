@@ -17,7 +17,7 @@ struct MenuWorld {
   engine::GameObject* BikeCam = nullptr;
   engine::GameObject* MCamera = nullptr;
   engine::GameObject* confettiParticle = nullptr;  ///< the template, hidden
-  std::vector<engine::GameObject*> Bikes;           ///< by bike index, on the garage platform
+  std::vector<engine::GameObject*> Bikes;          ///< by bike index, on the garage platform
 };
 
 /// Builds the world objects; the garage and its camera start hidden, the showroom shown.

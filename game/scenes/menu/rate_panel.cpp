@@ -25,17 +25,24 @@ void build_rate_dialog(MenuBuild& b) {
   engine::Ref<RateSystem> dialog(&rate);
   kit.dimmer(screen, "dim");
 
-  GameObject& box = kit.panel(screen, "RateUsBox", {.place = {{0.5f, 0.5f}, {}, {720.0f, 420.0f}}, .title = "ENJOYING SWITCHBACK?", .title_key = "rate.title"});
+  GameObject& box = kit.panel(
+      screen, "RateUsBox",
+      {.place = {{0.5f, 0.5f}, {}, {720.0f, 420.0f}}, .title = "ENJOYING SWITCHBACK?", .title_key = "rate.title"});
   box.add_component<PopIn>();
   rate.RateUsBox = &box;
-  kit.label(box, "question", {.place = {{0.5f, 0.5f}, {0.0f, 80.0f}, {640.0f, 50.0f}}, .text = "How many stars would you give us?",
-                              .key = "rate.question", .font_size = 26, .bold = false});
+  kit.label(box, "question",
+            {.place = {{0.5f, 0.5f}, {0.0f, 80.0f}, {640.0f, 50.0f}},
+             .text = "How many stars would you give us?",
+             .key = "rate.question",
+             .font_size = 26,
+             .bold = false});
   GameObject& stars = kit.node(box, "Stars", {{0.5f, 0.5f}, {0.0f, -10.0f}, {600.0f, 110.0f}});
   rate.Stars = &stars;
   for (int i = 1; i <= 5; ++i) {
-    ui::Button& star = kit.button(stars, "starCliked " + std::to_string(i),
-                                  {.place = {{0.5f, 0.5f}, {-240.0f + 120.0f * static_cast<float>(i - 1), 0.0f}, {100.0f, 100.0f}},
-                                   .focus = i == 5 ? KeyFocus::first : KeyFocus::normal});
+    ui::Button& star =
+        kit.button(stars, "starCliked " + std::to_string(i),
+                   {.place = {{0.5f, 0.5f}, {-240.0f + 120.0f * static_cast<float>(i - 1), 0.0f}, {100.0f, 100.0f}},
+                    .focus = i == 5 ? KeyFocus::first : KeyFocus::normal});
     // The star itself is the face: the button's own plate stays out of sight.
     auto* face = star.game_object().get_component<ui::Image>();
     face->shape = Shape::star_outline;
@@ -47,24 +54,45 @@ void build_rate_dialog(MenuBuild& b) {
       if (dialog) dialog->starCliked(i);
     });
   }
-  ui::Button& submit = kit.button(box, "RateUsSubmit", {.place = {{0.5f, 0.0f}, {110.0f, 66.0f}, {240.0f, 88.0f}}, .icon = Shape::check,
-                                                        .word = "SUBMIT", .key = "rate.submit_word", .font_size = 28});
+  ui::Button& submit = kit.button(box, "RateUsSubmit",
+                                  {.place = {{0.5f, 0.0f}, {110.0f, 66.0f}, {240.0f, 88.0f}},
+                                   .icon = Shape::check,
+                                   .word = "SUBMIT",
+                                   .key = "rate.submit_word",
+                                   .font_size = 28});
   submit.add_on_click([dialog] {
     if (dialog) dialog->RateUsSubmit();
   });
   submit.game_object().set_active(false);
   rate.SubmitButton = &submit.game_object();
-  ui::Button& later = kit.button(box, "rateLater", {.place = {{0.5f, 0.0f}, {-150.0f, 66.0f}, {200.0f, 88.0f}}, .color = kGrey,
-                                                    .word = "Later", .key = "rate.later", .font_size = 26, .focus = KeyFocus::back});
+  ui::Button& later = kit.button(box, "rateLater",
+                                 {.place = {{0.5f, 0.0f}, {-150.0f, 66.0f}, {200.0f, 88.0f}},
+                                  .color = kGrey,
+                                  .word = "Later",
+                                  .key = "rate.later",
+                                  .font_size = 26,
+                                  .focus = KeyFocus::back});
   switch_on_click(later, {b.menu.settingPanel.get()}, {&screen});
 
-  GameObject& thanks = kit.panel(screen, "ThanksBox", {.place = {{0.5f, 0.5f}, {}, {620.0f, 320.0f}}, .title = "THANK YOU!", .title_key = "rate.thanks_title"});
+  GameObject& thanks = kit.panel(
+      screen, "ThanksBox",
+      {.place = {{0.5f, 0.5f}, {}, {620.0f, 320.0f}}, .title = "THANK YOU!", .title_key = "rate.thanks_title"});
   thanks.add_component<PopIn>();
-  kit.image(thanks, "heart", {.place = {{0.5f, 0.5f}, {0.0f, 20.0f}, {90.0f, 90.0f}}, .shape = Shape::heart, .color = kRed});
-  kit.label(thanks, "message", {.place = {{0.5f, 0.5f}, {0.0f, -50.0f}, {560.0f, 50.0f}}, .text = "Thank you for your rating!",
-                                .key = "rate.thanks", .font_size = 26, .bold = false});
-  ui::Button& done = kit.button(thanks, "closeRate", {.place = {{0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 80.0f}}, .color = kBlue,
-                                                      .icon = Shape::check, .word = "OK", .key = "common.ok", .focus = KeyFocus::back});
+  kit.image(thanks, "heart",
+            {.place = {{0.5f, 0.5f}, {0.0f, 20.0f}, {90.0f, 90.0f}}, .shape = Shape::heart, .color = kRed});
+  kit.label(thanks, "message",
+            {.place = {{0.5f, 0.5f}, {0.0f, -50.0f}, {560.0f, 50.0f}},
+             .text = "Thank you for your rating!",
+             .key = "rate.thanks",
+             .font_size = 26,
+             .bold = false});
+  ui::Button& done = kit.button(thanks, "closeRate",
+                                {.place = {{0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 80.0f}},
+                                 .color = kBlue,
+                                 .icon = Shape::check,
+                                 .word = "OK",
+                                 .key = "common.ok",
+                                 .focus = KeyFocus::back});
   switch_on_click(done, {b.menu.settingPanel.get()}, {&screen});
   thanks.set_active(false);
   rate.ThanksBox = &thanks;

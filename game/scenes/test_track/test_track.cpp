@@ -54,7 +54,8 @@ void ground(engine::Scene& scene, const std::vector<vec2>& line) {
   edge.set_friction(1.0f);
   // The ribbon is drawn without the two walls, which only keep the bike on the course.
   const std::vector<vec2> top(line.begin() + 1, line.end() - 1);
-  o.add_component<engine::MeshRenderer>(engine::make_extruded_chain(top), engine::Material::make(engine::rgb_hex(0x9A9DA3)));
+  o.add_component<engine::MeshRenderer>(engine::make_extruded_chain(top),
+                                        engine::Material::make(engine::rgb_hex(0x9A9DA3)));
 }
 
 void camera_and_light(engine::Scene& scene) {
@@ -81,7 +82,8 @@ void checkpoint(engine::Scene& scene, float x, float height, engine::GameObject&
   volume.set_trigger(true);
   auto& post = scene.create("post", &o);
   post.transform().set_local_position({0.0f, 1.75f - height, 2.2f});
-  post.add_component<engine::MeshRenderer>(engine::make_box({0.2f, 3.5f, 0.2f}), engine::Material::make(engine::rgb_hex(0x3A3D45)));
+  post.add_component<engine::MeshRenderer>(engine::make_box({0.2f, 3.5f, 0.2f}),
+                                           engine::Material::make(engine::rgb_hex(0x3A3D45)));
   auto& lamp = scene.create("lamp", &o);
   lamp.transform().set_local_position({0.0f, 3.7f - height, 2.2f});
   auto& lamp_look = lamp.add_component<engine::MeshRenderer>(engine::make_box({0.5f, 0.5f, 0.5f}),

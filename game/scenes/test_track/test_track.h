@@ -12,13 +12,13 @@ namespace game {
 
 /// Where the track's features start along x (metres), for scripted rides.
 struct TestTrackLayout {
-  float start_x = 0.0f;       ///< the bike's spawn
-  float checkpoint_x = 40.0f; ///< the checkpoint volume
-  float ramp_x = 90.0f;       ///< foot of the 10° ramp, 2 m up
-  float kicker_x = 150.0f;    ///< foot of the kicker, 3 m high lip onto a table
-  float step_x = 240.0f;      ///< a 0.3 m step up
-  float bumps_x = 260.0f;     ///< five rounded bumps
-  float end_x = 560.0f;       ///< the flat runs on to here
+  float start_x = 0.0f;        ///< the bike's spawn
+  float checkpoint_x = 40.0f;  ///< the checkpoint volume
+  float ramp_x = 90.0f;        ///< foot of the 10° ramp, 2 m up
+  float kicker_x = 150.0f;     ///< foot of the kicker, 3 m high lip onto a table
+  float step_x = 240.0f;       ///< a 0.3 m step up
+  float bumps_x = 260.0f;      ///< five rounded bumps
+  float end_x = 560.0f;        ///< the flat runs on to here
 };
 
 inline constexpr TestTrackLayout kTestTrack{};

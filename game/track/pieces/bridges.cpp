@@ -111,8 +111,8 @@ void build_broken_bridge(const Site& site) {
   const float landing = site.number("landing");
   engine::GameObject& root = piece_root(site, "broken bridge");
   // The span hangs from its near end; once a wheel is on it, it gives way and tips down.
-  engine::GameObject& span = moving_plank(site, root, "span", length, {0.0f, 0.0f}, 0.0f, site.colors().loose,
-                                           Plank::gives_way, true);
+  engine::GameObject& span =
+      moving_plank(site, root, "span", length, {0.0f, 0.0f}, 0.0f, site.colors().loose, Plank::gives_way, true);
   span.set_tag("broken bridge");
   post(site, root, {0.0f, -4.0f}, 5.2f);
   auto c = clip("collapse", 0.9f);
@@ -134,8 +134,8 @@ void build_loose_planks(const Site& site) {
   const float span = site.number("plank");
   engine::GameObject& root = piece_root(site, "loose planks");
   for (int i = 0; i < planks; ++i) {
-    engine::GameObject& plank =
-        child(site.scene, root, "plank " + std::to_string(i + 1), {(static_cast<float>(i) + 0.5f) * span, -kPlank / 2, 0.0f});
+    engine::GameObject& plank = child(site.scene, root, "plank " + std::to_string(i + 1),
+                                      {(static_cast<float>(i) + 0.5f) * span, -kPlank / 2, 0.0f});
     plank.set_tag("Ground");
     solid_box(plank, {span - 0.05f, kPlank});
     // Held where it lies until a wheel has been on it a moment.
@@ -175,8 +175,8 @@ void build_circle_plank(const Site& site) {
   engine::GameObject& bridge = piece_root(site, "circle plank");
   bridge.set_tag("circle plank");
   trigger_box(bridge, {0.8f, 4.0f}, {-lead, 2.6f});
-  engine::GameObject& plank = moving_plank(site, bridge, "plank", length, {0.0f, 0.0f}, 90.0f, site.colors().wood,
-                                           Plank::holds);
+  engine::GameObject& plank =
+      moving_plank(site, bridge, "plank", length, {0.0f, 0.0f}, 90.0f, site.colors().wood, Plank::holds);
   stripe_look(site.scene, plank, length, {length / 2, -kPlank / 2, -kTrackDepth / 2 - 0.03f}, site.colors());
   post(site, bridge, {0.0f, -3.0f}, 3.4f);
   auto c = clip("swing", 0.8f);

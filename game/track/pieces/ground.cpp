@@ -55,8 +55,8 @@ void build_ramp(const Site& site) {
   const bool down = site.number("down") > 0.5f;
   engine::GameObject& o = piece_root(site, down ? "ramp down" : "ramp");
   o.set_tag(kGround);
-  const std::vector<glm::vec2> wedge =
-      down ? std::vector<glm::vec2>{{0, 0}, {0, height}, {length, 0}} : std::vector<glm::vec2>{{0, 0}, {length, height}, {length, 0}};
+  const std::vector<glm::vec2> wedge = down ? std::vector<glm::vec2>{{0, 0}, {0, height}, {length, 0}}
+                                            : std::vector<glm::vec2>{{0, 0}, {length, height}, {length, 0}};
   draw(o, engine::make_extruded_polygon(wedge, kTrackDepth), paint(site.colors().deck));
   auto& c = o.add_component<engine::PolygonCollider>();
   c.points = wedge;

@@ -21,7 +21,8 @@ void warning_sign(const Site& site, engine::GameObject& parent, float x, unsigne
   engine::GameObject& sign = child(site.scene, parent, "warning sign", {x, 0.0f, kBehind});
   box_look(site.scene, sign, "post", {0.12f, 2.4f, 0.12f}, site.colors().frame, {0.0f, 1.2f, 0.0f});
   const std::vector<glm::vec2> triangle{{-0.75f, 0.0f}, {0.75f, 0.0f}, {0.0f, 1.3f}};
-  look(site.scene, sign, "board", engine::make_extruded_polygon(triangle, 0.08f), paint(face, 0.35f), {0.0f, 2.2f, -0.1f});
+  look(site.scene, sign, "board", engine::make_extruded_polygon(triangle, 0.08f), paint(face, 0.35f),
+       {0.0f, 2.2f, -0.1f});
   box_look(site.scene, sign, "mark", {0.14f, 0.5f, 0.04f}, 0x1A1A1A, {0.0f, 2.75f, -0.16f});
   box_look(site.scene, sign, "dot", {0.14f, 0.14f, 0.04f}, 0x1A1A1A, {0.0f, 2.4f, -0.16f});
 }
@@ -66,7 +67,8 @@ void build_slow_zone(const Site& site) {
   c.set_friction(0.9f);
   static constexpr unsigned kMud[] = {0x3B2F25, 0xC9A86A, 0x2A2F3A, 0x6B3A22};
   const unsigned colour = kMud[static_cast<std::size_t>(std::clamp(site.mode, 0, 3))];
-  look(site.scene, mud, "mud", engine::make_extruded_polygon(patch, kTrackDepth + 0.1f), paint(colour), glm::vec3(0.0f));
+  look(site.scene, mud, "mud", engine::make_extruded_polygon(patch, kTrackDepth + 0.1f), paint(colour),
+       glm::vec3(0.0f));
   for (float x = 1.0f; x < length - 1.0f; x += 1.7f)
     box_look(site.scene, mud, "puddle", {0.8f, 0.02f, 1.2f}, colour + 0x101010, {x, 0.09f, std::sin(x) * 1.2f});
   warning_sign(site, root, 0.0f, 0xF28C28);
@@ -78,8 +80,8 @@ void build_slow_zone(const Site& site) {
   auto& f = firm.add_component<engine::PolygonCollider>();
   f.points = strip;
   f.set_friction(0.9f);
-  look(site.scene, firm, "firm", engine::make_extruded_polygon(strip, kTrackDepth + 0.1f), paint(site.colors().stripe, 0.1f),
-       glm::vec3(0.0f));
+  look(site.scene, firm, "firm", engine::make_extruded_polygon(strip, kTrackDepth + 0.1f),
+       paint(site.colors().stripe, 0.1f), glm::vec3(0.0f));
 }
 
 void build_landmine(const Site& site) {
@@ -93,7 +95,8 @@ void build_landmine(const Site& site) {
   // 0: the blast, hidden until it goes off.
   engine::GameObject& blast = child(site.scene, mine, "explosion", {0.0f, 0.3f, 0.0f});
   engine::ParticleSettings fire = engine::ParticleSettings::preset(engine::ParticlePreset::fireworks);
-  fire.colors = {engine::rgb_hex(0xFFC83D), engine::rgb_hex(0xF28C28), engine::rgb_hex(0xE5484D), engine::rgb_hex(0x3A3A3A)};
+  fire.colors = {engine::rgb_hex(0xFFC83D), engine::rgb_hex(0xF28C28), engine::rgb_hex(0xE5484D),
+                 engine::rgb_hex(0x3A3A3A)};
   fire.looping = false;
   blast.add_component<engine::ParticleSystem>(fire);
   blast.add_component<PlayOnShow>();

@@ -15,12 +15,13 @@ namespace {
 using engine::anim::Channel;
 
 // Blades on a hub turning about `axis`, marked as the fan's blades and spun by their animator.
-engine::GameObject& blades(const Site& site, engine::GameObject& parent, glm::vec3 at, engine::Axis axis, float radius) {
+engine::GameObject& blades(const Site& site, engine::GameObject& parent, glm::vec3 at, engine::Axis axis,
+                           float radius) {
   engine::GameObject& hub = look(site.scene, parent, "blades", engine::make_cylinder(radius * 0.2f, 0.3f, axis, 12),
                                  paint(site.colors().frame), at);
   hub.add_component<rotateFan>();
-  const glm::vec3 blade_size = axis == engine::Axis::y ? glm::vec3(radius * 1.9f, 0.05f, 0.3f)
-                                                       : glm::vec3(0.05f, radius * 1.9f, 0.3f);
+  const glm::vec3 blade_size =
+      axis == engine::Axis::y ? glm::vec3(radius * 1.9f, 0.05f, 0.3f) : glm::vec3(0.05f, radius * 1.9f, 0.3f);
   for (float a : {0.0f, 60.0f, 120.0f}) {
     engine::GameObject& b = box_look(site.scene, hub, "blade", blade_size, site.colors().accent, glm::vec3(0.0f));
     b.transform().set_local_euler_angles(axis == engine::Axis::y ? glm::vec3(0.0f, a, 0.0f) : glm::vec3(a, 0.0f, 0.0f));
@@ -63,7 +64,8 @@ void container_body(const Site& site, engine::GameObject& o, float length, float
   for (int i = 0; i <= ribs; ++i)
     box_look(site.scene, o, "rib", {0.08f, height * 0.92f, 0.06f}, site.colors().frame,
              {-length / 2 + length * static_cast<float>(i) / static_cast<float>(ribs), 0.0f, kTrackDepth / 2 + 0.23f});
-  box_look(site.scene, o, "roof rail", {length, 0.08f, 0.1f}, site.colors().frame, {0.0f, height / 2, kTrackDepth / 2 + 0.2f});
+  box_look(site.scene, o, "roof rail", {length, 0.08f, 0.1f}, site.colors().frame,
+           {0.0f, height / 2, kTrackDepth / 2 + 0.2f});
 }
 
 }  // namespace
@@ -140,7 +142,8 @@ void build_fan(const Site& site) {
   const float reach = site.number("reach");
   engine::GameObject& root = piece_root(site, "fan");
   // The housing is sunk flush into the floor; its grille shows where to ride.
-  box_look(site.scene, root, "housing", {width + 0.4f, 0.3f, kTrackDepth}, site.colors().frame, {width / 2, -0.14f, 0.0f});
+  box_look(site.scene, root, "housing", {width + 0.4f, 0.3f, kTrackDepth}, site.colors().frame,
+           {width / 2, -0.14f, 0.0f});
   for (int i = 0; i < 6; ++i)
     box_look(site.scene, root, "grille", {0.06f, 0.02f, kTrackDepth}, site.colors().stripe,
              {width * (static_cast<float>(i) + 0.5f) / 6.0f, 0.01f, 0.0f});

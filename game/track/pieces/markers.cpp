@@ -25,8 +25,8 @@ void build_checkpoint(const Site& site) {
   // Two posts and a banner over the track; the banner turns green when the checkpoint is taken.
   for (float z : {-kTrackDepth / 2 - 0.3f, kTrackDepth / 2 + 0.3f})
     box_look(site.scene, gate, "post", {0.2f, 4.6f, 0.2f}, site.colors().frame, {0.0f, 2.3f, z});
-  engine::GameObject& banner = box_look(site.scene, gate, "banner", {0.15f, 0.7f, kTrackDepth + 0.6f}, 0xB0B4BC,
-                                        {0.0f, 4.3f, 0.0f}, 0.0f, 0.3f);
+  engine::GameObject& banner =
+      box_look(site.scene, gate, "banner", {0.15f, 0.7f, kTrackDepth + 0.6f}, 0xB0B4BC, {0.0f, 4.3f, 0.0f}, 0.0f, 0.3f);
   auto& checkpoint = gate.add_component<Checkpoint>();
   checkpoint.objectToChangeColor = banner.get_component<engine::MeshRenderer>();
   checkpoint.audioSource = chime;
@@ -69,8 +69,8 @@ void build_spinner(const Site& site) {
   for (int i = 0; i < arms; ++i) {
     const float a = 360.0f * static_cast<float>(i) / static_cast<float>(arms);
     engine::GameObject& arm = child(site.scene, wheel, "arm", glm::vec3(0.0f), a);
-    box_look(site.scene, arm, "vane", {radius, site.mode % 2 ? 0.5f : 0.3f, 0.1f}, i % 2 ? site.colors().stripe : site.colors().frame,
-             {radius / 2, 0.0f, 0.0f});
+    box_look(site.scene, arm, "vane", {radius, site.mode % 2 ? 0.5f : 0.3f, 0.1f},
+             i % 2 ? site.colors().stripe : site.colors().frame, {radius / 2, 0.0f, 0.0f});
   }
 }
 

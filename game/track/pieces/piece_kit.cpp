@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/render/mesh/shapes.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/core/log.h"
 #include "game/track/piece_kinds.h"
 
 namespace game::track {
@@ -61,8 +61,8 @@ engine::GameObject& piece_root(const Site& site, const std::string& name) {
   return child(site.scene, site.layout, name, glm::vec3(site.piece.position, 0.0f));
 }
 
-engine::GameObject& child(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                          glm::vec3 position, float angle_deg) {
+engine::GameObject& child(engine::Scene& scene, engine::GameObject& parent, const std::string& name, glm::vec3 position,
+                          float angle_deg) {
   engine::GameObject& o = scene.create(name, &parent);
   o.transform().set_local_position(position);
   if (angle_deg != 0.0f) o.transform().set_local_euler_angles({0.0f, 0.0f, angle_deg});
@@ -86,8 +86,8 @@ engine::GameObject& look(engine::Scene& scene, engine::GameObject& parent, const
   return o;
 }
 
-engine::GameObject& box_look(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                             glm::vec3 size, unsigned color, glm::vec3 position, float angle_deg, float emission) {
+engine::GameObject& box_look(engine::Scene& scene, engine::GameObject& parent, const std::string& name, glm::vec3 size,
+                             unsigned color, glm::vec3 position, float angle_deg, float emission) {
   return look(scene, parent, name, engine::make_box(size), paint(color, emission), position, angle_deg);
 }
 

@@ -22,14 +22,14 @@ inline constexpr float kBehind = 3.2f;
 
 /// The colours of one mode's pieces (0xRRGGBB).
 struct Palette {
-  unsigned deck;       ///< solid riding surfaces
-  unsigned frame;      ///< steel, posts and housings
-  unsigned wood;       ///< planks that hold
-  unsigned loose;      ///< planks that break: lighter, with dark cracks
+  unsigned deck;   ///< solid riding surfaces
+  unsigned frame;  ///< steel, posts and housings
+  unsigned wood;   ///< planks that hold
+  unsigned loose;  ///< planks that break: lighter, with dark cracks
   unsigned crack;
-  unsigned stripe;     ///< warning stripes, with `band` between them
+  unsigned stripe;  ///< warning stripes, with `band` between them
   unsigned band;
-  unsigned accent;     ///< the mode's own accent (neon, paint)
+  unsigned accent;  ///< the mode's own accent (neon, paint)
 };
 const Palette& palette(int mode);
 
@@ -67,9 +67,8 @@ engine::GameObject& look(engine::Scene& scene, engine::GameObject& parent, const
                          engine::MeshPtr mesh, engine::MaterialPtr material, glm::vec3 position,
                          float angle_deg = 0.0f);
 /// A box that only looks.
-engine::GameObject& box_look(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                             glm::vec3 size, unsigned color, glm::vec3 position, float angle_deg = 0.0f,
-                             float emission = 0.0f);
+engine::GameObject& box_look(engine::Scene& scene, engine::GameObject& parent, const std::string& name, glm::vec3 size,
+                             unsigned color, glm::vec3 position, float angle_deg = 0.0f, float emission = 0.0f);
 
 engine::BoxCollider& solid_box(engine::GameObject& o, glm::vec2 size, glm::vec2 center = glm::vec2(0.0f),
                                float friction = 0.9f);

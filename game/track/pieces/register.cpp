@@ -3,8 +3,8 @@
 #include <array>
 #include <iterator>
 
-#include "game/track/track_pieces.h"
 #include "game/track/pieces/pieces.h"
+#include "game/track/track_pieces.h"
 
 namespace game::track {
 

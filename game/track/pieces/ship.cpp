@@ -48,11 +48,13 @@ void build_ship(const Site& site) {
   look(site.scene, vessel, "hull", engine::make_extruded_polygon(hull, kTrackDepth + 0.6f), paint(site.colors().accent),
        {0.0f, -0.02f, 0.0f});
   box_look(site.scene, vessel, "deck boards", {deck, 0.06f, kTrackDepth}, site.colors().wood, {deck / 2, -0.03f, 0.0f});
-  box_look(site.scene, vessel, "waterline", {deck + 0.6f, 0.25f, kTrackDepth + 0.64f}, 0xF2F2F2, {deck / 2, -1.1f, 0.0f});
+  box_look(site.scene, vessel, "waterline", {deck + 0.6f, 0.25f, kTrackDepth + 0.64f}, 0xF2F2F2,
+           {deck / 2, -1.1f, 0.0f});
   box_look(site.scene, vessel, "cabin", {3.0f, 2.2f, 1.4f}, 0xF2F2F2, {2.0f, 1.1f, kTrackDepth / 2 + 0.5f});
-  box_look(site.scene, vessel, "mast", {0.15f, 5.5f, 0.15f}, site.colors().frame, {4.5f, 2.75f, kTrackDepth / 2 + 0.5f});
-  box_look(site.scene, vessel, "flag", {1.2f, 0.7f, 0.05f}, site.colors().stripe, {5.1f, 5.0f, kTrackDepth / 2 + 0.5f}, 0.0f,
-           0.2f);
+  box_look(site.scene, vessel, "mast", {0.15f, 5.5f, 0.15f}, site.colors().frame,
+           {4.5f, 2.75f, kTrackDepth / 2 + 0.5f});
+  box_look(site.scene, vessel, "flag", {1.2f, 0.7f, 0.05f}, site.colors().stripe, {5.1f, 5.0f, kTrackDepth / 2 + 0.5f},
+           0.0f, 0.2f);
   // Boarding over the stern.
   engine::GameObject& board = child(site.scene, vessel, "boarding", {1.2f, 0.6f, 0.0f});
   board.set_tag("ship move");
@@ -100,8 +102,8 @@ void build_ship(const Site& site) {
   engine::GameObject& barrier = child(site.scene, landing, "barrier", {5.5f, 0.0f, kTrackDepth / 2 + 0.4f});
   box_look(site.scene, barrier, "post", {0.3f, 1.3f, 0.3f}, site.colors().frame, {0.0f, 0.65f, 0.0f});
   engine::GameObject& arm = child(site.scene, barrier, "arm", {0.0f, 1.2f, -0.2f});
-  box_look(site.scene, arm, "boom", {0.12f, 0.12f, kTrackDepth + 0.4f}, site.colors().stripe, {0.0f, 0.0f, -kTrackDepth / 2},
-           0.0f, 0.3f);
+  box_look(site.scene, arm, "boom", {0.12f, 0.12f, kTrackDepth + 0.4f}, site.colors().stripe,
+           {0.0f, 0.0f, -kTrackDepth / 2}, 0.0f, 0.3f);
   auto lift = clip("open", 0.6f);
   lift.add_key("arm", Channel::rotation, 0.0f, {0, 0, 0});
   lift.add_key("arm", Channel::rotation, 0.6f, {-80, 0, 0});

@@ -22,7 +22,8 @@ engine::GameObject& platform(const Site& site, engine::GameObject& parent, const
   kinematic_body(deck);
   solid_box(carried_ground(site.scene, deck), {length, kDeck}, {length / 2, -kDeck / 2});
   box_look(site.scene, deck, "deck", {length, kDeck, kTrackDepth}, site.colors().deck, {length / 2, -kDeck / 2, 0.0f});
-  box_look(site.scene, deck, "skirt", {length, 0.6f, 0.1f}, site.colors().frame, {length / 2, -kDeck - 0.3f, kTrackDepth / 2});
+  box_look(site.scene, deck, "skirt", {length, 0.6f, 0.1f}, site.colors().frame,
+           {length / 2, -kDeck - 0.3f, kTrackDepth / 2});
   stripe_look(site.scene, deck, length, {length / 2, -0.12f, -kTrackDepth / 2 - 0.03f}, site.colors());
   return deck;
 }
@@ -45,8 +46,8 @@ void ledge(const Site& site, engine::GameObject& parent, float length, glm::vec2
            {0.5f, -(at.y + 3.0f) / 2, kTrackDepth / 2 + 0.5f});
 }
 
-engine::anim::Clip move_clip(const std::string& name, const std::string& path, glm::vec2 from, glm::vec2 to,
-                             float hold, float travel) {
+engine::anim::Clip move_clip(const std::string& name, const std::string& path, glm::vec2 from, glm::vec2 to, float hold,
+                             float travel) {
   auto c = clip(name, hold + travel);
   c.add_key(path, Channel::position, 0.0f, glm::vec3(from, 0.0f));
   c.add_key(path, Channel::position, hold, glm::vec3(from, 0.0f));
@@ -64,7 +65,8 @@ void build_stage_lift(const Site& site) {
   rider_volume(site, root, "stage up trigger", {length * 0.25f, 0.4f});
   waiting_animator(root, move_clip("up", "platform", {0, 0}, {0, rise}, 0.05f, site.number("time")));
   for (float x : {0.3f, length - 0.3f})
-    box_look(site.scene, root, "mast", {0.3f, rise + 5.0f, 0.3f}, site.colors().frame, {x, (rise + 5.0f) / 2 - 1.0f, kBehind});
+    box_look(site.scene, root, "mast", {0.3f, rise + 5.0f, 0.3f}, site.colors().frame,
+             {x, (rise + 5.0f) / 2 - 1.0f, kBehind});
   ledge(site, root, site.number("ledge"), {length + 0.05f, rise});
 }
 
@@ -107,7 +109,8 @@ void build_big_moving_stage(const Site& site) {
   // The rider's volume is a child of the stage rig whose animator it starts.
   engine::GameObject& rig = piece_root(site, "big moving stage");
   engine::GameObject& deck = platform(site, rig, "platform", length, {0.0f, 0.0f});
-  box_look(site.scene, deck, "truss", {length, 1.2f, 0.2f}, site.colors().frame, {length / 2, -1.2f, kTrackDepth / 2 - 0.1f});
+  box_look(site.scene, deck, "truss", {length, 1.2f, 0.2f}, site.colors().frame,
+           {length / 2, -1.2f, kTrackDepth / 2 - 0.1f});
   rider_volume(site, rig, "big moving stage", {length * 0.15f, 0.4f});
   waiting_animator(rig, move_clip("carry", "platform", {0, 0}, travel, 0.3f, 2.5f));
 }
