@@ -110,6 +110,16 @@ struct ButtonDef {
   KeyFocus focus = KeyFocus::normal;
 };
 
+/// The blue check "OK" that closes a card or notice: the screen's back control.
+inline ButtonDef ok_button(const Place& place) {
+  return {.place = place,
+          .color = kBlue,
+          .icon = engine::ui::Shape::check,
+          .word = "OK",
+          .key = "common.ok",
+          .focus = KeyFocus::back};
+}
+
 /// A horizontal slider: a dark track, a fill in the def's colour up to the value and a round
 /// handle. Left and right (keys, d-pad) step it by a tenth.
 struct SliderDef {

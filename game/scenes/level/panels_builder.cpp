@@ -270,14 +270,7 @@ void build_fail(const Kit& ui, GameObject& canvas, GamePlayDesign& c, Controller
                         .color = kMuted,
                         .bold = false});
   why.wrap = true;
-  dispatch(ui.button(notice, "close",
-                     {.place = {{0.5f, 0.0f}, {0.0f, 64.0f}, {200.0f, 88.0f}},
-                      .color = kBlue,
-                      .icon = Shape::check,
-                      .word = "OK",
-                      .key = "common.ok",
-                      .focus = KeyFocus::back}),
-           ref);
+  dispatch(ui.button(notice, "close", ok_button({{0.5f, 0.0f}, {0.0f, 64.0f}, {200.0f, 88.0f}})), ref);
   notice.set_active(false);
 
   c.LevelFailPanel = root;

@@ -120,13 +120,7 @@ void reward_notice(MenuBuild& b, GameObject& panel) {
               .key = "menu.reward_unavailable",
               .font_size = 28,
               .bold = false});
-  b.dispatch(b.ui.button(box, "close",
-                         {.place = {{0.5f, 0.0f}, {0.0f, 64.0f}, {220.0f, 88.0f}},
-                          .color = kBlue,
-                          .icon = Shape::check,
-                          .word = "OK",
-                          .key = "common.ok",
-                          .focus = KeyFocus::back}));
+  b.dispatch(b.ui.button(box, "close", ok_button({{0.5f, 0.0f}, {0.0f, 64.0f}, {220.0f, 88.0f}})));
   notice.set_active(false);
 }
 

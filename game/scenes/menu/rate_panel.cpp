@@ -86,13 +86,7 @@ void build_rate_dialog(MenuBuild& b) {
              .key = "rate.thanks",
              .font_size = 26,
              .bold = false});
-  ui::Button& done = kit.button(thanks, "closeRate",
-                                {.place = {{0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 80.0f}},
-                                 .color = kBlue,
-                                 .icon = Shape::check,
-                                 .word = "OK",
-                                 .key = "common.ok",
-                                 .focus = KeyFocus::back});
+  ui::Button& done = kit.button(thanks, "closeRate", ok_button({{0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 80.0f}}));
   switch_on_click(done, {b.menu.settingPanel.get()}, {&screen});
   thanks.set_active(false);
   rate.ThanksBox = &thanks;

@@ -211,13 +211,8 @@ void info_card(MenuBuild& b, SCDailyLoginSpin& spin, GameObject& screen, GameObj
        .key = "wheel.rules",
        .font_size = 24,
        .bold = false});
-  ui::Button& close = kit.button(face, "CloseDoubleBonusDialog",
-                                 {.place = {{0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 80.0f}},
-                                  .color = kBlue,
-                                  .icon = Shape::check,
-                                  .word = "OK",
-                                  .key = "common.ok",
-                                  .focus = KeyFocus::back});
+  ui::Button& close =
+      kit.button(face, "CloseDoubleBonusDialog", ok_button({{0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 80.0f}}));
   close.add_on_click([wheel] {
     if (wheel) wheel->CloseDoubleBonusDialog();
   });
