@@ -100,6 +100,7 @@ void Scene::component_added(Component& c) {
 // ---- hook lists ------------------------------------------------------------------------------
 
 namespace {
+// The hook each list holds, by HookList.
 constexpr unsigned kListHooks[] = {Component::kUpdate, Component::kFixedUpdate, Component::kLateUpdate};
 
 bool before(const Component* a, std::uint64_t order) { return a->scene_order < order; }
@@ -354,17 +355,17 @@ void Scene::run_starts() {
 }
 
 void Scene::run_fixed_step(double dt) {
-  each_listed(1, [](Component& c) { c.fixed_update(); });
+  each_listed(kFixedUpdateList, [](Component& c) { c.fixed_update(); });
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->fixed_step(dt);
   flush();
 }
 
 void Scene::run_update() {
-  each_listed(0, [](Component& c) { c.update(); });
+  each_listed(kUpdateList, [](Component& c) { c.update(); });
 }
 
 void Scene::run_late_update() {
-  each_listed(2, [](Component& c) { c.late_update(); });
+  each_listed(kLateUpdateList, [](Component& c) { c.late_update(); });
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->frame_end();
 }
 

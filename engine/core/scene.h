@@ -151,7 +151,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::size_t live_objects_ = 0;
   std::vector<GameObject*> roots_;
-  static constexpr int kHookLists = 3;              // update, fixed_update, late_update
+  enum HookList { kUpdateList, kFixedUpdateList, kLateUpdateList, kHookLists };
   std::vector<Component*> hook_lists_[kHookLists];  // each in scene_order
   std::uint64_t hook_list_changes_ = 0;
   std::uint64_t next_order_ = 1;
