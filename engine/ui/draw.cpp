@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "engine/ui/baked_shapes.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/gl/ui_gl.h"
 #include "engine/ui/text_cache.h"
 
 namespace engine::ui {
 namespace {
-
-constexpr int kShapeTextureSize = 256;
 
 struct Painter {
   gl::UiGl gl;
@@ -32,15 +31,17 @@ struct Painter {
     return {gl::UiGl::upload_rgba(bmp.rgba.data(), bmp.width, bmp.height, false), {bmp.width, bmp.height}};
   }
 
-  /// Rasterizes, side by side on the machine's cores, the distance textures of the shapes this
-  /// frame draws that have none yet: the first frame of a scene asks for a dozen at once, each
-  /// some tens of thousands of distance samples, and that frame is what the player waits for.
+  /// Gives the shapes this frame draws that have no texture yet theirs: read from the baked file,
+  /// else rasterized side by side on the machine's cores (the first frame of a scene asks for a
+  /// dozen at once, each some tens of thousands of distance samples, and that frame is what the
+  /// player waits for).
   void prepare_shapes(const DrawList& list) {
     std::vector<Shape> wanted;
     for (const DrawQuad& q : list.quads)
       if (q.kind == QuadKind::shape && !shapes[static_cast<std::size_t>(q.shape)] &&
           std::find(wanted.begin(), wanted.end(), q.shape) == wanted.end())
         wanted.push_back(q.shape);
+    std::erase_if(wanted, [this](Shape s) { return upload_baked(s); });
     if (wanted.size() < 2) return;
     std::vector<std::vector<std::uint8_t>> made(wanted.size());
     const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
@@ -58,9 +59,17 @@ struct Painter {
           gl::UiGl::upload_rgba(made[i].data(), kShapeTextureSize, kShapeTextureSize, true);
   }
 
+  bool upload_baked(Shape s) {
+    const std::vector<std::uint8_t> rgba = baked_shape(s);
+    if (rgba.empty()) return false;
+    shapes[static_cast<std::size_t>(s)] =
+        gl::UiGl::upload_rgba(rgba.data(), kShapeTextureSize, kShapeTextureSize, true);
+    return true;
+  }
+
   unsigned shape_texture(Shape s) {
     unsigned& id = shapes[static_cast<std::size_t>(s)];
-    if (!id) {
+    if (!id && !upload_baked(s)) {
       const auto rgba = rasterize_shape_distance(s, kShapeTextureSize);
       id = gl::UiGl::upload_rgba(rgba.data(), kShapeTextureSize, kShapeTextureSize, true);
     }

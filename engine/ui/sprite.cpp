@@ -234,14 +234,18 @@ float shape_distance(Shape shape, float x, float y, float* shade) {
 }
 
 namespace {
-// Samples the shape at every texel centre; `encode` turns (distance, pixel size) into alpha.
+// Samples the shape at every texel centre of rows [first_row, first_row + rows) of a size×size
+// image; `encode` turns (distance, pixel size) into alpha.
 template <class Encode>
-std::vector<std::uint8_t> rasterize(Shape shape, int size, Encode encode) {
+std::vector<std::uint8_t> rasterize(Shape shape, int size, int first_row, int rows, Encode encode) {
   size = std::max(size, 1);
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
+  first_row = std::clamp(first_row, 0, size);
+  rows = std::clamp(rows, 0, size - first_row);
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(rows) * static_cast<std::size_t>(size) * 4);
   const float px = 2.0f / static_cast<float>(size);  // one pixel in shape units
-  for (int row = 0; row < size; ++row)
+  for (int r = 0; r < rows; ++r)
     for (int col = 0; col < size; ++col) {
+      const int row = first_row + r;
       const float x = (static_cast<float>(col) + 0.5f) * px - 1.0f;
       const float y = 1.0f - (static_cast<float>(row) + 0.5f) * px;
       float shade = 1.0f;
@@ -249,20 +253,26 @@ std::vector<std::uint8_t> rasterize(Shape shape, int size, Encode encode) {
       const float alpha = std::clamp(encode(d, px), 0.0f, 1.0f);
       const auto lit = static_cast<std::uint8_t>(std::lround(255.0f * std::clamp(shade, 0.0f, 1.0f)));
       std::uint8_t* out =
-          &rgba[(static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(col)) * 4];
+          &rgba[(static_cast<std::size_t>(r) * static_cast<std::size_t>(size) + static_cast<std::size_t>(col)) * 4];
       out[0] = out[1] = out[2] = lit;
       out[3] = static_cast<std::uint8_t>(std::lround(255.0f * alpha));
     }
   return rgba;
 }
+
+float distance_alpha(float d, float) { return 0.5f - d / (2.0f * kShapeDistanceRange); }
 }  // namespace
 
 std::vector<std::uint8_t> rasterize_shape(Shape shape, int size) {
-  return rasterize(shape, size, [](float d, float px) { return 0.5f - d / px; });
+  return rasterize(shape, size, 0, size, [](float d, float px) { return 0.5f - d / px; });
 }
 
 std::vector<std::uint8_t> rasterize_shape_distance(Shape shape, int size) {
-  return rasterize(shape, size, [](float d, float) { return 0.5f - d / (2.0f * kShapeDistanceRange); });
+  return rasterize(shape, size, 0, size, distance_alpha);
+}
+
+std::vector<std::uint8_t> rasterize_shape_distance_rows(Shape shape, int size, int first_row, int rows) {
+  return rasterize(shape, size, first_row, rows, distance_alpha);
 }
 
 }  // namespace engine::ui

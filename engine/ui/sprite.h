@@ -66,5 +66,7 @@ inline constexpr float kShapeDistanceRange = 0.25f;
 /// 0.5 − d / (2 · kShapeDistanceRange) clamped to 0..1, so the outline sits at 0.5. Edges stay
 /// sharp at any size and outlines and shadows come from the same texture.
 std::vector<std::uint8_t> rasterize_shape_distance(Shape shape, int size);
+/// Rows [first_row, first_row + rows) of rasterize_shape_distance(shape, size), the same bytes.
+std::vector<std::uint8_t> rasterize_shape_distance_rows(Shape shape, int size, int first_row, int rows);
 
 }  // namespace engine::ui
