@@ -12,6 +12,7 @@
 #include "engine/ui/draw_list.h"
 #include "engine/ui/gl/ui_gl.h"
 #include "engine/ui/text_cache.h"
+#include "engine/ui/ui_damage.h"
 
 namespace engine::ui {
 namespace {
@@ -98,6 +99,10 @@ std::unique_ptr<Painter>& painter() {
 }
 DrawStats g_last;
 
+bool overlaps(const PixelRect& a, const PixelRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 }  // namespace
 
 void draw(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip) {
@@ -113,6 +118,10 @@ void draw(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip) {
   p->prepare_shapes(p->list);
   p->gl.begin(drawable_size, clip);
   for (const DrawQuad& q : p->list.quads) {
+    // A quad wholly outside the clip draws no pixel, but its program and texture would still be
+    // a state change, and a software GL keeps every state a frame sets (tens of KB each) until
+    // the frame is out: a frame redrawing a few small rects drew the whole UI once per rect.
+    if (clip && !overlaps(quad_pixels(q, drawable_size), *clip)) continue;
     const unsigned texture = p->texture_for(q);
     if ((q.kind == QuadKind::shape || q.kind == QuadKind::text) && !texture) continue;
     p->gl.draw(q, texture);

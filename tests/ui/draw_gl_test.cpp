@@ -119,4 +119,45 @@ TEST_F(UiDraw, ShapesAndTextReachThePixels) {
   EXPECT_EQ(engine::ui::last_draw_stats().text_textures_made, 0) << "the next frame reuses the texture";
 }
 
+// A redraw of a few damaged pixels gives them what a whole frame would and leaves the rest alone,
+// though it skips the quads that cannot reach them (a panel, a text and a shape on each side).
+TEST_F(UiDraw, AClippedRedrawMatchesTheWholeFrameInsideTheClip) {
+  for (const float x : {-400.0f, 400.0f}) {
+    auto& panel = *ui_->element("Panel", {0.5f, 0.5f}, {x, 0}, {360, 400}).get_component<engine::ui::Image>();
+    panel.shape = engine::ui::Shape::rounded_rect;
+    panel.color = engine::ui::rgb(0x2A6FDB);
+    panel.corner_radius = 40;
+    auto& star = *ui_->element("Star", {0.5f, 0.5f}, {x, 120}, {160, 160}).get_component<engine::ui::Image>();
+    star.shape = engine::ui::Shape::star;
+    star.color = engine::ui::rgb(0xFFC83D);
+    auto& label = ui_->scene->create("Label", ui_->canvas_object);
+    engine::ui::rect_transform(label).place({0.5f, 0.5f}, {x, -100}, {320, 80});
+    auto& text = label.add_component<engine::ui::Text>();
+    text.text = "GO";
+    text.font_size = 64;
+  }
+  const engine::Image whole = draw();
+
+  // Most of the left-hand panel, in GL's pixels (y up).
+  const engine::PixelRect clip{{20, 10}, {170, 150}};
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  engine::ui::draw(*ui_->scene, kSize, &clip);
+  const engine::Image part = engine::read_back_buffer(kSize);
+  EXPECT_EQ(engine::ui::last_draw_stats().quads, 3) << "the right-hand quads are not sent";
+
+  int inside_ink = 0, wrong = 0;
+  for (int y = 0; y < kSize.y; ++y)
+    for (int x = 0; x < kSize.x; ++x) {
+      const int gl_y = kSize.y - 1 - y;
+      const bool inside = x >= clip.min.x && x < clip.max.x && gl_y >= clip.min.y && gl_y < clip.max.y;
+      const glm::u8vec4 want = inside ? whole.pixel(x, y) : glm::u8vec4(0, 0, 0, 255);
+      const glm::u8vec4 got = part.pixel(x, y);
+      if (glm::ivec3(got.r, got.g, got.b) != glm::ivec3(want.r, want.g, want.b)) ++wrong;
+      if (inside && want.r + want.g + want.b > 0) ++inside_ink;
+    }
+  EXPECT_GT(inside_ink, 1000) << "the clip holds the left panel, its star and its label";
+  EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
