@@ -53,7 +53,7 @@ bool AudioSystem::open_device() {
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) return false;
   device_ = device;
-  make_context(nullptr);
+  make_context({});
   if (!context_) {
     alcCloseDevice(device);
     device_ = nullptr;
@@ -74,9 +74,8 @@ bool AudioSystem::open_loopback() {
     return false;
   }
   device_ = device;
-  const ALCint attributes[] = {
-      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kMixRate, 0};
-  make_context(attributes);
+  make_context(
+      {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kMixRate});
   if (!context_) {
     alcCloseDevice(device);
     device_ = nullptr;
@@ -86,8 +85,11 @@ bool AudioSystem::open_loopback() {
   return true;
 }
 
-void AudioSystem::make_context(const int* attributes) {
-  ALCcontext* context = alcCreateContext(dev(device_), attributes);
+void AudioSystem::make_context(std::vector<int> attributes) {
+  // No voice sends to effect slots: the game has no reverb or echo, and the library makes room for
+  // 256 voices up front whatever a context asks for, each send 3 KB more on every one of them.
+  attributes.insert(attributes.end(), {ALC_MAX_AUXILIARY_SENDS, 0, 0});
+  ALCcontext* context = alcCreateContext(dev(device_), attributes.data());
   if (!context || !alcMakeContextCurrent(context)) {
     log::warning("audio: cannot create an OpenAL context");
     if (context) alcDestroyContext(context);

@@ -90,7 +90,8 @@ class AudioSystem {
   AudioSystem() = default;
   bool open_device();
   bool open_loopback();
-  void make_context(const int* attributes);
+  /// A context on device_ from key and value pairs (no closing 0).
+  void make_context(std::vector<int> attributes);
   double clock_now() const;
   void reap_points() const;
 
