@@ -84,13 +84,22 @@ int run_play(const Options& options) {
           },
           window.fullscreen());
     input->open_gamepads();  // optional: without a pad the keyboard steers
-    // Sound only once there is a window to play in; a real device when one opens, else silent.
-    audio = engine::AudioSystem::open();
-    runtime.set_service(audio);
     const glm::ivec2 size = window.window_size();
     input->set_window_size(size.x, size.y);
     engine::ui::set_screen_size(size.x, size.y);
+  };
+  // Sound and the first scene need no window: they get ready while it opens (once a display is
+  // known to be there, so a run without one opens no sound device). A real device when one
+  // opens, else silent.
+  desktop.prepare = [&] {
+    audio = engine::AudioSystem::open();
+    runtime.set_service(audio);
     if (!session.start(options.scene, start_error)) runtime.request_quit();
+    // Its texts measured too, at the size the window opens at (a window of another size, as a
+    // fullscreen one, lays them out again).
+    engine::ui::set_screen_size(desktop.window.width, desktop.window.height);
+    if (engine::Scene* scene = runtime.active_scene())
+      engine::ui::lay_out(*scene, {desktop.window.width, desktop.window.height});
   };
   desktop.on_event = [&](const SDL_Event& e) {
     if (open_window && player_session) remember_window_state(session.store(), open_window->fullscreen(), e);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace engine::log {
 namespace {
@@ -39,6 +40,9 @@ std::string_view level_name(Level level) {
 }
 
 void write(Level level, std::string_view text) {
+  // Start-up writes from two threads at once (the window opening beside the first scene's build).
+  static std::mutex writing;
+  const std::lock_guard lock(writing);
   State& s = state();
   if (level >= Level::warning) {
     // A long session must not grow without bound: the first lines say what went wrong, and the

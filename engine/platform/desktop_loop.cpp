@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -23,13 +24,25 @@ constexpr Uint32 kUnfocusedFrameMs = 50;
 }  // namespace
 
 int run_desktop(Runtime& runtime, const DesktopOptions& options) {
-  std::unique_ptr<Window> window = Window::create(options.window);
-  if (!window) return desktop_no_display;
+  // What needs no window gets ready beside the window's opening, which mostly waits on the GL
+  // driver loading; it is done before anything else touches the runtime.
+  std::thread preparing;
+  std::unique_ptr<Window> window = Window::create(options.window, [&] {
+    if (options.prepare) preparing = std::thread(options.prepare);
+  });
+  const auto prepared = [&] {
+    if (preparing.joinable()) preparing.join();
+  };
+  if (!window) {
+    prepared();
+    return desktop_no_display;
+  }
 
   int exit_code = desktop_ok;
   {
     Renderer renderer;
     if (!renderer.init()) log::error("desktop: the renderer could not start; the world will not be drawn");
+    prepared();
     if (options.on_open) options.on_open(*window, renderer);
 
     std::optional<FrameCapture> capture;

@@ -24,6 +24,10 @@ struct DesktopOptions {
   WindowDef window;
   /// Every SDL event except the fullscreen keys, in arrival order (input and UI are wired here).
   std::function<void(const SDL_Event&)> on_event;
+  /// Work that needs neither the window nor GL (opening sound, building the first scene): run on
+  /// a thread of its own while the window and its GL context open, once a display is known to be
+  /// there, and finished before on_open. Nothing else runs the runtime meanwhile.
+  std::function<void()> prepare;
   /// Once, after the window and its GL context exist and before the first frame (GL resources).
   std::function<void(Window&, Renderer&)> on_open;
   /// At the start of every frame, after the events were handed out and before Runtime::frame

@@ -107,7 +107,7 @@ bool software_renderer() {
 }
 }  // namespace
 
-std::unique_ptr<Window> Window::create(const WindowDef& def) {
+std::unique_ptr<Window> Window::create(const WindowDef& def, const std::function<void()>& on_display) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     no_window("no video device");
     return nullptr;
@@ -118,6 +118,7 @@ std::unique_ptr<Window> Window::create(const WindowDef& def) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
+  if (on_display) on_display();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (def.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

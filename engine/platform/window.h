@@ -36,7 +36,9 @@ class Window {
  public:
   /// Opens the window and its GL context, made current. nullptr (with an error logged that names
   /// --headless) when there is no display or no suitable GL.
-  static std::unique_ptr<Window> create(const WindowDef& def = {});
+  /// `on_display`, when set, is called as soon as a display is known to be there, before the
+  /// window and its context open (the slow part: the GL driver loads).
+  static std::unique_ptr<Window> create(const WindowDef& def = {}, const std::function<void()>& on_display = {});
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

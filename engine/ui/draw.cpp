@@ -134,6 +134,11 @@ void draw(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip) {
   g_last = p->stats;
 }
 
+void lay_out(Scene& scene, glm::ivec2 drawable_size) {
+  DrawList list;
+  build_draw_list(scene, drawable_size, list);
+}
+
 const DrawStats& last_draw_stats() { return g_last; }
 
 void release_gl() {

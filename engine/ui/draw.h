@@ -23,6 +23,10 @@ struct DrawStats {
 /// size on high-DPI screens; the layout follows screen_size()). Needs a current context. With a
 /// `clip`, only those pixels are drawn (the rest of the drawable is left as it was).
 void draw(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip = nullptr);
+/// Lays the UI of `scene` out as draw() would on `drawable_size` pixels, drawing nothing (no GL,
+/// any thread while nothing else touches the scene): its texts are then measured for the frame
+/// that draws it.
+void lay_out(Scene& scene, glm::ivec2 drawable_size);
 /// Counts of the last draw().
 const DrawStats& last_draw_stats();
 /// Frees the UI's GL objects and cached text textures; call while the context is still current.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -69,12 +70,18 @@ TEST_F(Desktop, ScreenshotIsAPngOfTheDrawnFrame) {
 }
 
 // --screenshot FILE --frames N: the loop runs N frames with every hook in its place, saves the
-// N-th and ends; a capture the loop never reaches is a failure, not a silent success.
+// N-th and ends; a capture the loop never reaches is a failure, not a silent success. What needs
+// no window is prepared beside its opening, on a thread of its own, and done before on_open.
 TEST_F(Desktop, TheLoopRunsTheFramesAndSavesTheOneAskedFor) {
   std::vector<std::string> calls;
   engine::DesktopOptions o = hidden_window();
   o.screenshot_path = (dir / "frame3.png").string();
   o.screenshot_frame = 3;
+  std::thread::id prepared_on;
+  o.prepare = [&] {
+    prepared_on = std::this_thread::get_id();
+    calls.push_back("prepare");
+  };
   o.on_open = [&](engine::Window&, engine::Renderer&) { calls.push_back("open"); };
   o.before_frame = [&] { calls.push_back("before"); };
   o.after_frame = [&] { calls.push_back("after"); };
@@ -87,10 +94,11 @@ TEST_F(Desktop, TheLoopRunsTheFramesAndSavesTheOneAskedFor) {
   EXPECT_EQ(engine::run_desktop(runtime, o), engine::desktop_ok);
   EXPECT_EQ(runtime.time().frame_count - frames_before, 3u);
   const std::vector<std::string> frame{"before", "after", "render"};
-  std::vector<std::string> expected{"open"};
+  std::vector<std::string> expected{"prepare", "open"};
   for (int i = 0; i < 3; ++i) expected.insert(expected.end(), frame.begin(), frame.end());
   expected.push_back("close");
   EXPECT_EQ(calls, expected);
+  EXPECT_NE(prepared_on, std::this_thread::get_id());
   const engine::Image saved = engine::load_png(o.screenshot_path);
   EXPECT_EQ(glm::ivec3(saved.pixel(160, 90)), (glm::ivec3{255, 0, 0}));
 
@@ -151,16 +159,19 @@ class Unset {
 };
 
 // Without a display the window is refused with a line that points at --headless, instead of a
-// crash or an invisible game.
+// crash or an invisible game; nothing is prepared for a window that cannot open.
 TEST_F(Desktop, WithoutADisplayTheErrorPointsAtHeadless) {
   window.reset();  // SDL keeps its video driver while any window is open
   Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
   engine::log::clear_kept();
   engine::DesktopOptions o = hidden_window();
   o.max_frames = 1;
+  bool prepared = false;
+  o.prepare = [&] { prepared = true; };
   engine::log::set_echo(false);
   EXPECT_EQ(engine::Window::create(hidden_window().window), nullptr);
   EXPECT_EQ(engine::run_desktop(runtime, o), engine::desktop_no_display);
+  EXPECT_FALSE(prepared);
   engine::log::set_echo(true);
   ASSERT_FALSE(engine::log::kept().empty());
   EXPECT_NE(engine::log::kept().back().text.find("--headless"), std::string::npos) << engine::log::kept().back().text;
