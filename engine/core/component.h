@@ -38,7 +38,8 @@ InvokeKey invoke_key(void (C::*method)()) {
 class Component : public Object {
  public:
   Component() = default;
-  Component(const Component& other) : Object(other), enabled_(other.enabled_), hooks_(other.hooks_) {}
+  Component(const Component& other)
+      : Object(other), enabled_(other.enabled_), hooks_(other.hooks_), type_tag_(other.type_tag_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
@@ -118,6 +119,14 @@ class Component : public Object {
   /// The per-frame hooks this component's class overrides (set by add_component).
   unsigned hooks() const { return hooks_; }
   void set_hooks(unsigned hooks) { hooks_ = hooks; }
+  /// A tag naming the component's own class, one per class: lookups by type compare it before
+  /// they cast (set by add_component; a copy keeps it; nullptr when unknown).
+  template <class T>
+  static const void* type_tag_of() {
+    return &kTypeTag<T>;
+  }
+  const void* type_tag() const { return type_tag_; }
+  void set_type_tag(const void* tag) { type_tag_ = tag; }
   /// Which hook lists of its scene hold it now.
   unsigned listed = 0;
   bool awoken() const { return awoken_; }
@@ -146,6 +155,10 @@ class Component : public Object {
   bool started_ = false;
   bool enable_called_ = false;  // on_enable ran and on_disable has not
   unsigned hooks_ = kUpdate | kFixedUpdate | kLateUpdate;
+  const void* type_tag_ = nullptr;
+
+  template <class T>
+  static constexpr char kTypeTag = 0;
 };
 
 }  // namespace engine

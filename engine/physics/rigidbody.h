@@ -23,7 +23,7 @@ class PhysicsWorld;
 /// velocity_change); the *_change and acceleration modes ignore the mass.
 enum class ForceMode { force, impulse, acceleration, velocity_change };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   Rigidbody() = default;
   /// Copies the settings; the copy makes its own body when it becomes active.
