@@ -1,6 +1,8 @@
 #include "engine/core/transform.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -25,6 +27,14 @@ const Transform* parent_of(const Transform& t) {
 
 glm::quat quat_from_euler(const glm::vec3& d) {
   const glm::vec3 r = glm::radians(d);
+  // A turn about z alone, as most of a side-view course's are: the x and y factors are exactly
+  // the identity and the product below gives the z factor back with its x and y as +0, so it is
+  // made from that one factor, bit for bit the same. Zero, negative-zero and non-finite cases go
+  // the long way.
+  if (std::bit_cast<std::uint32_t>(r.x) == 0 && std::bit_cast<std::uint32_t>(r.y) == 0 && std::isfinite(r.z)) {
+    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    if (qz.w != 0.0f && qz.z != 0.0f) return glm::quat(qz.w, 0.0f, 0.0f, qz.z);
+  }
   const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
   const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
   const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));

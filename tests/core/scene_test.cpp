@@ -19,6 +19,10 @@ class Link : public engine::Component {
 
 class SceneTest : public ::testing::Test, public CoreFixture {};
 
+class Part : public engine::Component {};
+class Wheel : public Part {};
+class Pin final : public engine::Component {};
+
 TEST_F(SceneTest, FindersSkipInactiveUnlessAsked) {
   auto& scene = empty_scene();
   auto& a = scene.create("a");
@@ -54,6 +58,27 @@ TEST_F(SceneTest, InstantiateCopiesTheTreeAndPointsInnerRefsAtTheCopies) {
   EXPECT_EQ(copied->value, 7);
   EXPECT_EQ(copied->target.get(), copy.child(0)) << "a ref inside the tree follows the copy";
   EXPECT_FLOAT_EQ(copy.child(0)->transform().position().x, 11.0f);
+}
+
+TEST_F(SceneTest, LookupsByTypeFindTheClassOrABaseOfItOnOriginalsAndCopies) {
+  auto& scene = empty_scene();
+  auto& prefab = scene.create("prefab");
+  prefab.add_component<Link>();
+  prefab.add_component<Wheel>();
+  prefab.add_component<Pin>();
+  auto& copy = scene.instantiate(prefab, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+  for (engine::GameObject* o : {&prefab, &copy}) {
+    SCOPED_TRACE(o == &prefab ? "original" : "copy");
+    ASSERT_EQ(o->components().size(), 3u);
+    EXPECT_EQ(o->get_component<Part>(), o->components()[1].get()) << "a base class finds its derived component";
+    EXPECT_EQ(o->get_component<Wheel>(), o->components()[1].get());
+    EXPECT_EQ(o->get_component<Pin>(), o->components()[2].get());
+    EXPECT_EQ(o->get_components<engine::Component>().size(), 3u);
+  }
+  auto& bare = scene.create("bare");
+  bare.add_component<Wheel>();
+  EXPECT_EQ(bare.get_component<Pin>(), nullptr);
+  EXPECT_EQ(bare.get_component<Link>(), nullptr);
 }
 
 TEST_F(SceneTest, DelayedDestroyUsesGameTime) {
