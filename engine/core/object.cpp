@@ -2,11 +2,6 @@
 
 namespace engine {
 
-HandleTable& HandleTable::instance() {
-  static HandleTable table;
-  return table;
-}
-
 Handle HandleTable::acquire(Object* object) {
   std::uint32_t index;
   if (!free_.empty()) {

@@ -18,7 +18,9 @@ class Object;
 /// The table behind every Ref. Single-threaded, like the rest of the frame loop.
 class HandleTable {
  public:
-  static HandleTable& instance();
+  /// The process's one table. Constant-initialised, so it is there before any object is made and
+  /// is gone only after every other static has been destroyed.
+  static HandleTable& instance() { return table_; }
   Handle acquire(Object* object);
   void release(Handle handle);
   Object* lookup(Handle handle) const {
@@ -34,7 +36,10 @@ class HandleTable {
   };
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
+  static HandleTable table_;
 };
+
+constinit inline HandleTable HandleTable::table_{};
 
 /// Base of GameObject and Component: owns a handle while alive. Copying gives a new identity.
 class Object {
