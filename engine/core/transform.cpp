@@ -72,12 +72,26 @@ void Transform::set_local_scale(const glm::vec3& s) {
   changed();
 }
 
-glm::mat4 Transform::local_to_world() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
-                    glm::scale(glm::mat4(1.0f), local_scale_);
+const Transform::World& Transform::world() const {
+  // Ticks for every working out, so a child sees that its parent's values are new.
+  static std::uint64_t made = 0;
   const Transform* p = parent_of(*this);
-  return p ? p->local_to_world() * local : local;
+  const World* above = p ? &p->world() : nullptr;
+  const std::uint64_t above_made = p ? p->world_made_ : 0;
+  if (world_made_ != 0 && world_version_ == version_ && world_parent_ == p && world_parent_made_ == above_made)
+    return world_;
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
+                          glm::scale(glm::mat4(1.0f), local_scale_);
+  world_.matrix = above ? above->matrix * local : local;
+  world_.rotation = above ? above->rotation * local_rotation_ : local_rotation_;
+  world_parent_ = p;
+  world_parent_made_ = above_made;
+  world_version_ = version_;
+  world_made_ = ++made;
+  return world_;
 }
+
+glm::mat4 Transform::local_to_world() const { return world().matrix; }
 
 glm::vec3 Transform::position() const {
   const Transform* p = parent_of(*this);
@@ -86,7 +100,7 @@ glm::vec3 Transform::position() const {
 
 glm::quat Transform::rotation() const {
   const Transform* p = parent_of(*this);
-  return p ? p->rotation() * local_rotation_ : local_rotation_;
+  return p ? p->world().rotation * local_rotation_ : local_rotation_;
 }
 
 void Transform::set_position(const glm::vec3& world) {

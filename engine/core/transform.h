@@ -1,6 +1,9 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent. World values are derived
-// through the parent chain. Angles in degrees where named "euler", quaternions otherwise.
+// through the parent chain and kept until this transform, its parent or any ancestor changes.
+// Angles in degrees where named "euler", quaternions otherwise.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -47,12 +50,24 @@ class Transform {
 
  private:
   void changed() { ++version_; }
+  // The world matrix and rotation, worked out again when this version, the parent or the
+  // parent's own world values have changed since they were last (checked up the chain).
+  struct World {
+    glm::mat4 matrix;
+    glm::quat rotation;
+  };
+  const World& world() const;
 
   GameObject* owner_;
   glm::vec3 local_position_{0.0f};
   glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 local_scale_{1.0f};
   unsigned version_ = 0;
+  mutable World world_{glm::mat4(1.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
+  mutable const Transform* world_parent_ = nullptr;  // the parent the world values were made under
+  mutable std::uint64_t world_parent_made_ = 0;       // that parent's world_made_ then
+  mutable std::uint64_t world_made_ = 0;              // when they were made; 0: never
+  mutable unsigned world_version_ = 0;                // this transform's version then
 };
 
 /// Euler angles in degrees (Unity's order: z, then x, then y) to a quaternion and back.
