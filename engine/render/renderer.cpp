@@ -30,8 +30,8 @@ const glm::vec3 kDefaultLightDirection = glm::normalize(glm::vec3(0.45f, -0.75f,
 constexpr int kGarbageInterval = 120;
 
 struct MeshUniforms {
-  GLint model, normal_matrix, view_projection, color, emission, unlit, light_dir, light_color, ambient, camera_pos,
-      fog_color, fog_density;
+  GLint model, normal_matrix, view_projection, color, emission, unlit, side, light_dir, light_color, ambient,
+      camera_pos, fog_color, fog_density;
   void locate(const gl::Program& p) {
     model = p.uniform("u_model");
     normal_matrix = p.uniform("u_normal_matrix");
@@ -39,6 +39,7 @@ struct MeshUniforms {
     color = p.uniform("u_color");
     emission = p.uniform("u_emission");
     unlit = p.uniform("u_unlit");
+    side = p.uniform("u_side");
     light_dir = p.uniform("u_light_dir");
     light_color = p.uniform("u_light_color");
     ambient = p.uniform("u_ambient");
@@ -64,15 +65,18 @@ struct Renderer::Impl {
   bool ready = false;
   bool warned_no_camera = false;
   long long frames = 0;
-  gl::Program mesh_program;
+  // Meshes drawn one side at a time, and double-sided ones drawn without culling.
+  gl::Program mesh_programs[2];
+  MeshUniforms mesh_uniforms[2]{};
+  int mesh_program_in_use = -1;
   gl::Program sky_programs[4];  // one per theme, compiled when a scene first shows it
-  MeshUniforms mesh_uniforms{};
   gl::UnitQuad quad;
   MeshCache meshes;
   ParticlePass particles;
   std::vector<Draw> opaque;
   std::vector<Draw> transparent;
 
+  const MeshUniforms& use_mesh_program(bool two_sided);
   void draw_sky(const Backdrop& backdrop, const Camera& camera, const glm::ivec4& viewport);
   /// `cull`: GL_BACK or GL_FRONT, or 0 for the material's own (double-sided: none).
   void draw_mesh(const Draw& draw, RenderStats& stats, GLenum cull = 0);
@@ -90,9 +94,14 @@ bool Renderer::init() {
                epoxy_gl_version() % 10);
     return false;
   }
-  r.mesh_program = gl::Program::compile("mesh", shaders::mesh_vertex, shaders::mesh_fragment);
-  if (!r.mesh_program.valid() || !r.particles.init()) return false;
-  r.mesh_uniforms.locate(r.mesh_program);
+  for (int two_sided = 0; two_sided < 2; ++two_sided) {
+    gl::Program& p = r.mesh_programs[two_sided];
+    p = gl::Program::compile("mesh", shaders::mesh_source(shaders::mesh_vertex, two_sided != 0),
+                             shaders::mesh_source(shaders::mesh_fragment, two_sided != 0));
+    if (!p.valid()) return false;
+    r.mesh_uniforms[two_sided].locate(p);
+  }
+  if (!r.particles.init()) return false;
   r.quad.create();
   r.ready = true;
   return true;
@@ -198,15 +207,18 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
   const glm::vec3 light_color = light ? light->color * light->intensity : glm::vec3(1.0f, 0.96f, 0.88f);
   const glm::vec3 ambient = light ? light->ambient : glm::vec3(0.42f, 0.45f, 0.52f);
   const SkyStyle* style = backdrop ? &sky_style(backdrop->theme) : nullptr;
-  const MeshUniforms& u = r.mesh_uniforms;
-  r.mesh_program.use();
-  glUniformMatrix4fv(u.view_projection, 1, GL_FALSE, glm::value_ptr(view_projection));
-  glUniform3fv(u.light_dir, 1, glm::value_ptr(light_dir));
-  glUniform3fv(u.light_color, 1, glm::value_ptr(light_color));
-  glUniform3fv(u.ambient, 1, glm::value_ptr(ambient));
-  glUniform3fv(u.camera_pos, 1, glm::value_ptr(eye));
-  glUniform3fv(u.fog_color, 1, glm::value_ptr(style ? style->fog : glm::vec3(0.0f)));
-  glUniform1f(u.fog_density, style ? style->fog_density : 0.0f);
+  for (int two_sided = 0; two_sided < 2; ++two_sided) {
+    const MeshUniforms& u = r.mesh_uniforms[two_sided];
+    r.mesh_programs[two_sided].use();
+    glUniformMatrix4fv(u.view_projection, 1, GL_FALSE, glm::value_ptr(view_projection));
+    glUniform3fv(u.light_dir, 1, glm::value_ptr(light_dir));
+    glUniform3fv(u.light_color, 1, glm::value_ptr(light_color));
+    glUniform3fv(u.ambient, 1, glm::value_ptr(ambient));
+    glUniform3fv(u.camera_pos, 1, glm::value_ptr(eye));
+    glUniform3fv(u.fog_color, 1, glm::value_ptr(style ? style->fog : glm::vec3(0.0f)));
+    glUniform1f(u.fog_density, style ? style->fog_density : 0.0f);
+  }
+  r.mesh_program_in_use = 1;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -214,7 +226,7 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
   if (sky) {
     r.draw_sky(*sky, camera, viewport);
     ++stats_.draw_calls;
-    r.mesh_program.use();
+    r.mesh_program_in_use = -1;
   }
 
   // See-through meshes last, farthest first, testing depth but not writing it.
@@ -249,7 +261,17 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
   glFrontFace(GL_CCW);
   glBindVertexArray(0);
   glUseProgram(0);
+  r.mesh_program_in_use = -1;
   glViewport(0, 0, drawable_size.x, drawable_size.y);
+}
+
+const MeshUniforms& Renderer::Impl::use_mesh_program(bool two_sided) {
+  const int i = two_sided ? 1 : 0;
+  if (mesh_program_in_use != i) {
+    mesh_programs[i].use();
+    mesh_program_in_use = i;
+  }
+  return mesh_uniforms[i];
 }
 
 void Renderer::Impl::draw_mesh(const Draw& d, RenderStats& stats, GLenum cull) {
@@ -259,16 +281,15 @@ void Renderer::Impl::draw_mesh(const Draw& d, RenderStats& stats, GLenum cull) {
   const glm::mat3 normal_matrix = glm::transpose(glm::inverse(linear));
   // A mirrored transform turns the winding around.
   glFrontFace(glm::determinant(linear) < 0.0f ? GL_CW : GL_CCW);
+  if (cull == 0 && !m.double_sided) cull = GL_BACK;
   if (cull != 0) {
     glEnable(GL_CULL_FACE);
     glCullFace(cull);
-  } else if (m.double_sided) {
-    glDisable(GL_CULL_FACE);
   } else {
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
+    glDisable(GL_CULL_FACE);
   }
-  const MeshUniforms& u = mesh_uniforms;
+  const MeshUniforms& u = use_mesh_program(cull == 0);
+  if (cull != 0) glUniform1f(u.side, cull == GL_FRONT ? -1.0f : 1.0f);
   glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(d.model));
   glUniformMatrix3fv(u.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
   glUniform4fv(u.color, 1, glm::value_ptr(m.color));

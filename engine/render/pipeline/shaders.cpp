@@ -4,59 +4,80 @@
 
 namespace engine::shaders {
 
-const char* const mesh_vertex = R"(#version 330 core
+// One warm key light over a cool fill, worked out at the vertices: the meshes are flat-shaded,
+// so a face's light is the same all over it and the pixels only carry it. TWO_SIDED draws (no
+// culling) light both sides and pick by facing; one-sided draws light the side `u_side` shows.
+const char* const mesh_vertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec3 a_tint;
 uniform mat4 u_model;
 uniform mat3 u_normal_matrix;
 uniform mat4 u_view_projection;
-out vec3 v_world;
-out vec3 v_normal;
-out vec3 v_tint;
-void main() {
-  vec4 world = u_model * vec4(a_position, 1.0);
-  v_world = world.xyz;
-  v_normal = u_normal_matrix * a_normal;
-  v_tint = a_tint;
-  gl_Position = u_view_projection * world;
-}
-)";
-
-// One warm key light over a cool fill, and distance haze in the backdrop's colour.
-const char* const mesh_fragment = R"(#version 330 core
-in vec3 v_world;
-in vec3 v_normal;
-in vec3 v_tint;
 uniform vec4 u_color;
 uniform float u_emission;
 uniform int u_unlit;
+uniform float u_side;  // 1: front faces are drawn, -1: back faces (one-sided only)
 uniform vec3 u_light_dir;
 uniform vec3 u_light_color;
 uniform vec3 u_ambient;
 uniform vec3 u_camera_pos;
-uniform vec3 u_fog_color;
 uniform float u_fog_density;
-out vec4 o_color;
+out vec3 v_colour;
+#if TWO_SIDED
+out vec3 v_back;
+#endif
+out vec3 v_fog;  // from the eye, in units of the haze's density
+
+vec3 lit(vec3 base, vec3 n) {
+  if (u_unlit != 0) return base;
+  float diffuse = max(dot(n, -u_light_dir), 0.0);
+  float sky = 0.5 + 0.5 * n.y;  // faces turned up catch more of the fill
+  // Shadowed sides take the fill's colour, lit ones the light's: a face square to the light
+  // shows the material as picked, never washed out past it.
+  vec3 fill = u_ambient * (0.75 + 0.35 * sky);
+  return base * mix(fill, u_light_color, diffuse) + base * u_emission;
+}
+
 void main() {
-  vec3 base = u_color.rgb * v_tint;
-  vec3 colour = base;
-  if (u_unlit == 0) {
-    vec3 n = normalize(v_normal);
-    if (!gl_FrontFacing) n = -n;
-    float diffuse = max(dot(n, -u_light_dir), 0.0);
-    float sky = 0.5 + 0.5 * n.y;  // faces turned up catch more of the fill
-    // Shadowed sides take the fill's colour, lit ones the light's: a face square to the light
-    // shows the material as picked, never washed out past it.
-    vec3 fill = u_ambient * (0.75 + 0.35 * sky);
-    colour = base * mix(fill, u_light_color, diffuse);
-    colour += base * u_emission;
-  }
-  float fog = 1.0 - exp(-u_fog_density * distance(v_world, u_camera_pos));
-  colour = mix(colour, u_fog_color, clamp(fog, 0.0, 1.0));
-  o_color = vec4(colour, u_color.a);
+  vec4 world = u_model * vec4(a_position, 1.0);
+  vec3 base = u_color.rgb * a_tint;
+  vec3 n = normalize(u_normal_matrix * a_normal);
+#if TWO_SIDED
+  v_colour = lit(base, n);
+  v_back = lit(base, -n);
+#else
+  v_colour = lit(base, n * u_side);
+#endif
+  v_fog = (world.xyz - u_camera_pos) * u_fog_density;
+  gl_Position = u_view_projection * world;
 }
 )";
+
+// Distance haze in the backdrop's colour, per pixel: a long ground triangle fades along its length.
+const char* const mesh_fragment = R"(
+in vec3 v_colour;
+#if TWO_SIDED
+in vec3 v_back;
+#endif
+in vec3 v_fog;
+uniform vec4 u_color;
+uniform vec3 u_fog_color;
+out vec4 o_color;
+void main() {
+#if TWO_SIDED
+  vec3 colour = gl_FrontFacing ? v_colour : v_back;
+#else
+  vec3 colour = v_colour;
+#endif
+  float fog = 1.0 - exp(-length(v_fog));
+  o_color = vec4(mix(colour, u_fog_color, fog), u_color.a);
+}
+)";
+
+std::string mesh_source(const char* stage, bool two_sided) {
+  return std::string("#version 330 core\n#define TWO_SIDED ") + (two_sided ? "1" : "0") + "\n" + stage;
+}
 
 const char* const sky_vertex = R"(#version 330 core
 layout(location = 0) in vec2 a_corner;

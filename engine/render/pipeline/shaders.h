@@ -6,6 +6,8 @@ namespace engine::shaders {
 
 extern const char* const mesh_vertex;
 extern const char* const mesh_fragment;
+/// A mesh stage with its version line: `two_sided` for draws that show both sides of a face.
+std::string mesh_source(const char* stage, bool two_sided);
 extern const char* const sky_vertex;
 /// The backdrop's fragment program for one theme (0..3), with its version line.
 std::string sky_fragment_for(int theme);
