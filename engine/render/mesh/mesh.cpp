@@ -20,6 +20,10 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices) : i
 void Mesh::set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices) {
   vertices_ = std::move(vertices);
   indices_ = std::move(indices);
+  // Built a vertex at a time, the arrays hold up to twice what they need, for as long as the mesh
+  // lives (a course's track and props are some MB of them).
+  vertices_.shrink_to_fit();
+  indices_.shrink_to_fit();
   ++version_;
   update_bounds();
 }
