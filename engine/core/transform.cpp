@@ -73,8 +73,6 @@ void Transform::set_local_scale(const glm::vec3& s) {
 }
 
 const Transform::World& Transform::world() const {
-  // Ticks for every working out, so a child sees that its parent's values are new.
-  static std::uint64_t made = 0;
   const Transform* p = parent_of(*this);
   const World* above = p ? &p->world() : nullptr;
   const std::uint64_t above_made = p ? p->world_made_ : 0;
@@ -87,7 +85,7 @@ const Transform::World& Transform::world() const {
   world_parent_ = p;
   world_parent_made_ = above_made;
   world_version_ = version_;
-  world_made_ = ++made;
+  ++world_made_;
   return world_;
 }
 
