@@ -72,14 +72,14 @@ class GameObject final : public Object {
   template <class T>
   T* get_component() const {
     for (auto& c : components_)
-      if (T* t = as<T>(*c); t && c->alive()) return t;
+      if (T* t = component_as<T>(*c); t && c->alive()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> get_components() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (T* t = as<T>(*c); t && c->alive()) out.push_back(t);
+      if (T* t = component_as<T>(*c); t && c->alive()) out.push_back(t);
     return out;
   }
   /// First T on this object or any descendant (depth first), active or not when include_inactive.
@@ -104,6 +104,15 @@ class GameObject final : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// `c` as a T, or nullptr. The class tag answers without a cast when it names T, and for a
+  /// final T whenever the tag is known at all (nothing else can be a T).
+  template <class T>
+  static T* component_as(Component& c) {
+    if (c.type_tag() == Component::type_tag_of<T>()) return static_cast<T*>(&c);
+    if constexpr (std::is_final_v<T>)
+      if (c.type_tag()) return nullptr;
+    return dynamic_cast<T*>(&c);
+  }
 
   // Engine internals.
   bool destroy_pending() const { return destroy_pending_; }
@@ -115,15 +124,6 @@ class GameObject final : public Object {
   void release_identity() { release_handle(); }
 
  private:
-  /// `c` as a T, or nullptr. The class tag answers without a cast when it names T, and for a
-  /// final T whenever the tag is known at all (nothing else can be a T).
-  template <class T>
-  static T* as(Component& c) {
-    if (c.type_tag() == Component::type_tag_of<T>()) return static_cast<T*>(&c);
-    if constexpr (std::is_final_v<T>)
-      if (c.type_tag()) return nullptr;
-    return dynamic_cast<T*>(&c);
-  }
   template <class T>
   void collect_in_children(std::vector<T*>& out, bool include_inactive) {
     if (!include_inactive && !active_in_hierarchy_) return;

@@ -73,7 +73,8 @@ class Scene {
     std::vector<T*> out;
     for (auto& o : objects_)
       if (o && o->alive() && (include_inactive || o->active_in_hierarchy()))
-        for (T* t : o->get_components<T>()) out.push_back(t);
+        for (auto& c : o->components())
+          if (T* t = GameObject::component_as<T>(*c); t && c->alive()) out.push_back(t);
     return out;
   }
   /// The objects without a parent, in the order they were made.

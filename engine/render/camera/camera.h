@@ -17,7 +17,7 @@ class Scene;
 enum class Projection { perspective, orthographic };
 enum class ClearFlags { color, sky, depth_only, nothing };
 
-class Camera : public Component {
+class Camera final : public Component {
  public:
   Projection projection = Projection::perspective;
   float field_of_view = 60.0f;  ///< vertical, degrees (perspective)
