@@ -64,6 +64,12 @@ void ClipPlayer::sample_at(float seconds) {
   apply_pose(Time::fixed_delta_time);
 }
 
+void ClipPlayer::set_posing(bool posing) {
+  if (posing == posing_) return;
+  posing_ = posing;
+  if (posing_) apply_pose(Time::fixed_delta_time);
+}
+
 void ClipPlayer::on_enable() {
   if (play_on_enable && !clips_.empty()) play();
 }
@@ -165,7 +171,7 @@ void ClipPlayer::advance(double dt) {
     }
   }
   fresh_ = false;
-  apply_pose(dt);
+  if (posing_ || animate_physics) apply_pose(dt);
   if (ended) playing_ = false;
   for (auto& fn : due) fn();
 }

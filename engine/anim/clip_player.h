@@ -44,6 +44,11 @@ class ClipPlayer : public Component {
   float normalized_time() const;
   /// Jumps the current clip to `seconds` and applies its pose now.
   void sample_at(float seconds);
+  /// While off, the clip's time, events and rules go on as ever but its pose is not written: for
+  /// scenery no camera can show. Turning it back on writes the pose of the current time at once,
+  /// the very pose it would have had. Clips that move a kinematic body always pose.
+  void set_posing(bool posing);
+  bool posing() const { return posing_; }
 
   void on_enable() override;
   void on_disable() override;
@@ -65,6 +70,7 @@ class ClipPlayer : public Component {
   float time_ = 0.0f;
   bool playing_ = false;
   bool fresh_ = false;  // nothing advanced since play(): events at 0 still due
+  bool posing_ = true;
   // The objects the current clip moves, with the index of each channel's track (-1: none).
   struct Binding {
     Ref<GameObject> object;

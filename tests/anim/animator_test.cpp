@@ -135,6 +135,22 @@ TEST_F(AnimatorTest, BoolRuleFiresWhenTheBoolTakesItsValue) {
   EXPECT_TRUE(a.get_bool("bar"));
 }
 
+TEST_F(AnimatorTest, OffPosingTheClockAndEventsRunAndTurningItOnGivesTheSamePose) {
+  Animator& a = make(/*loop=*/true);
+  int ends = 0;
+  a.find_clip("slide")->add_event(1.0f, [&] { ++ends; });
+  frames(4, 0.05);  // x 2
+  a.set_posing(false);
+  frames(30, 0.05);  // 1.7 s in: one loop ended, x would be 7
+  EXPECT_FLOAT_EQ(arm_x(), 2.0f) << "nothing is written while off";
+  EXPECT_EQ(ends, 1);
+  a.set_posing(true);
+  EXPECT_NEAR(arm_x(), 7.0f, 1e-4f) << "the pose of the clip's time, at once";
+  EXPECT_NEAR(arm->transform().local_euler_angles().z, 63.0f, 1e-2f);
+  frames(1, 0.05);
+  EXPECT_NEAR(arm_x(), 7.5f, 1e-4f);
+}
+
 TEST_F(AnimatorTest, EventsFireWhenPlaybackPassesThemEveryLoop) {
   Animator& a = make(true);
   int ends = 0, starts = 0;

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/scenes/level/pose_while_seen.h"
 #include "game/scenes/level/prop_mesh.h"
 
 namespace game {
@@ -92,6 +93,8 @@ GameObject& build_crowd(engine::Scene& scene, GameObject& parent, const std::str
   GameObject& people = scene.create("people", &stand);
   people.add_component<engine::MeshRenderer>(bodies.build(), skin_material());
   animator.add_clip(std::move(wave));
+  // Every spectator's arms: posed only while a camera can see them.
+  stand.add_component<PoseWhileSeen>().player = animator;
   return stand;
 }
 
