@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/asset_dir.h"
 #include "engine/core/log.h"
@@ -43,7 +46,8 @@ bool ensure_ttf() {
 }
 
 // Sizes come and go as the window is resized, so only the most recently used stay open; each is
-// read from one copy of the file in memory, so open fonts hold no file handles.
+// read from one mapping of the file, so open fonts hold no file handles, and only the pages the
+// glyphs and tables in use lie on are ever read in (a copy of the file would be all of it).
 constexpr std::size_t kMaxOpenFonts = 24;
 
 struct OpenFont {
@@ -53,14 +57,34 @@ struct OpenFont {
 
 // The open fonts and the file bytes they read from, closed together at exit (fonts first), so
 // nothing of SDL_ttf is left for a leak check to find.
+struct FontFile {
+  const char* data = nullptr;
+  std::size_t size = 0;
+  bool empty() const { return size == 0; }
+};
+
+FontFile map_file(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct stat st {};
+  void* p = MAP_FAILED;
+  if (fstat(fd, &st) == 0 && st.st_size > 0)
+    p = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  if (p == MAP_FAILED) return {};
+  return {static_cast<const char*>(p), static_cast<std::size_t>(st.st_size)};
+}
+
 struct FontCache {
   std::map<std::pair<FontStyle, int>, OpenFont> fonts;
-  std::vector<char> bytes[2];
+  FontFile files[2];
   bool read[2] = {false, false};
   ~FontCache() {
     for (auto& [key, open] : fonts)
       if (open.font) TTF_CloseFont(open.font);
     fonts.clear();
+    for (FontFile& f : files)
+      if (!f.empty()) munmap(const_cast<char*>(f.data), f.size);
     if (TTF_WasInit()) TTF_Quit();
   }
 };
@@ -72,22 +96,15 @@ FontCache& cache() {
 
 std::map<std::pair<FontStyle, int>, OpenFont>& open_fonts() { return cache().fonts; }
 
-const std::vector<char>& font_bytes(FontStyle style, const std::string& path) {
+const FontFile& font_file(FontStyle style, const std::string& path) {
   FontCache& c = cache();
   const int i = style == FontStyle::bold ? 1 : 0;
   if (!c.read[i]) {
     c.read[i] = true;
-    // Read in one go: a byte at a time through a stream iterator cost milliseconds a font.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    if (size > 0) {
-      c.bytes[i].resize(static_cast<std::size_t>(size));
-      in.seekg(0);
-      if (!in.read(c.bytes[i].data(), size)) c.bytes[i].clear();
-    }
-    if (c.bytes[i].empty()) log::error("ui: cannot read font ", path);
+    c.files[i] = map_file(path);
+    if (c.files[i].empty()) log::error("ui: cannot read font ", path);
   }
-  return c.bytes[i];
+  return c.files[i];
 }
 
 void close_least_recent(std::map<std::pair<FontStyle, int>, OpenFont>& fonts) {
@@ -133,10 +150,10 @@ TTF_Font* font(FontStyle style, int pixel_size) {
   TTF_Font* f = nullptr;
   const std::string& path = font_path(style);
   if (!path.empty() && ensure_ttf()) {
-    const std::vector<char>& bytes = font_bytes(style, path);
-    if (!bytes.empty()) {
+    const FontFile& file = font_file(style, path);
+    if (!file.empty()) {
       if (fonts.size() >= kMaxOpenFonts) close_least_recent(fonts);
-      f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixel_size);
+      f = TTF_OpenFontRW(SDL_RWFromConstMem(file.data, static_cast<int>(file.size)), 1, pixel_size);
       if (!f) log::error("ui: cannot open font ", path, ": ", TTF_GetError());
     }
     if (f) {
