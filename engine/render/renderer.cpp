@@ -49,10 +49,6 @@ struct MeshUniforms {
   }
 };
 
-bool overlaps(const PixelRect& a, const PixelRect& b) {
-  return !a.empty() && a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 struct Draw {
   const MeshRenderer* renderer;
   glm::mat4 model;
@@ -194,7 +190,7 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
       if (!frustum.may_see(centre, radius)) continue;
       // Redrawing a few damaged pixels: a mesh that cannot reach them costs nothing.
       if (clip &&
-          !overlaps(project_box(view_projection * model, mesh.bounds_min(), mesh.bounds_max(), viewport), scissor))
+          !project_box(view_projection * model, mesh.bounds_min(), mesh.bounds_max(), viewport).overlaps(scissor))
         continue;
       const Draw d{mr, model, glm::dot(centre - eye, forward)};
       (mr->shared_material()->transparent() ? r.transparent : r.opaque).push_back(d);

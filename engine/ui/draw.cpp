@@ -99,10 +99,6 @@ std::unique_ptr<Painter>& painter() {
 }
 DrawStats g_last;
 
-bool overlaps(const PixelRect& a, const PixelRect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 }  // namespace
 
 void draw(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip) {
@@ -118,12 +114,14 @@ void draw(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip) {
   p->prepare_shapes(p->list);
   p->gl.begin(drawable_size, clip);
   for (const DrawQuad& q : p->list.quads) {
+    // Every quad keeps its texture in use, drawn or not, so a text outside the redrawn pixels is
+    // not dropped from the cache as idle and made again when it next shows.
+    const unsigned texture = p->texture_for(q);
+    if ((q.kind == QuadKind::shape || q.kind == QuadKind::text) && !texture) continue;
     // A quad wholly outside the clip draws no pixel, but its program and texture would still be
     // a state change, and a software GL keeps every state a frame sets (tens of KB each) until
     // the frame is out: a frame redrawing a few small rects drew the whole UI once per rect.
-    if (clip && !overlaps(quad_pixels(q, drawable_size), *clip)) continue;
-    const unsigned texture = p->texture_for(q);
-    if ((q.kind == QuadKind::shape || q.kind == QuadKind::text) && !texture) continue;
+    if (clip && !quad_pixels(q, drawable_size).overlaps(*clip)) continue;
     p->gl.draw(q, texture);
     ++p->stats.quads;
   }

@@ -158,6 +158,11 @@ TEST_F(UiDraw, AClippedRedrawMatchesTheWholeFrameInsideTheClip) {
     }
   EXPECT_GT(inside_ink, 1000) << "the clip holds the left panel, its star and its label";
   EXPECT_EQ(wrong, 0);
+
+  // An idle screen redraws the same few pixels for minutes: the label outside them stays made.
+  for (int i = 0; i < 700; ++i) engine::ui::draw(*ui_->scene, kSize, &clip);
+  draw();
+  EXPECT_EQ(engine::ui::last_draw_stats().text_textures_made, 0) << "the right-hand label was dropped as idle";
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ struct PixelRect {
 
   bool empty() const { return max.x <= min.x || max.y <= min.y; }
   int area() const { return empty() ? 0 : (max.x - min.x) * (max.y - min.y); }
+  /// Whether the two share a pixel.
+  bool overlaps(const PixelRect& o) const {
+    return !empty() && min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
   /// The smallest rect holding both (an empty one adds nothing).
   void add(const PixelRect& o) {
     if (o.empty()) return;
