@@ -73,7 +73,19 @@ void PhysicsWorld::report_contacts() {
     now.push_back(std::move(n));
   }
   if (now.empty() && previous_.empty()) return;
-  std::stable_sort(now.begin(), now.end(), [](const Now& x, const Now& y) { return x.pair.key < y.pair.key; });
+  // In key order, equal keys kept in list order. A step has a handful of touching pairs: sorted by
+  // insertion, without the buffer std::stable_sort would take each step.
+  const auto by_key = [](const Now& x, const Now& y) { return x.pair.key < y.pair.key; };
+  if (now.size() > 32) {
+    std::stable_sort(now.begin(), now.end(), by_key);
+  } else {
+    for (std::size_t k = 1; k < now.size(); ++k) {
+      const Now moving = now[k];
+      std::size_t at = k;
+      for (; at > 0 && by_key(moving, now[at - 1]); --at) now[at] = now[at - 1];
+      now[at] = moving;
+    }
+  }
   now.erase(std::unique(now.begin(), now.end(), [](const Now& x, const Now& y) { return x.pair.key == y.pair.key; }),
             now.end());
   // Side a of every pair is the collider with the lower id, so both lists agree on sides.

@@ -140,10 +140,6 @@ void PhysicsWorld::apply_teleports() {
 }
 
 void PhysicsWorld::sync_out() {
-  const GameObject* cached_parent = nullptr;
-  unsigned cached_stamp = 0;
-  glm::mat4 parent_inverse(1.0f);
-  glm::quat parent_rotation_inverse(1.0f, 0.0f, 0.0f, 0.0f);
   for (Rigidbody* rb : bodies_) {
     b2Body* b = rb->body_;
     if (rb->driven_) {
@@ -169,18 +165,21 @@ void PhysicsWorld::sync_out() {
       t.set_local_rotation(world_rotation);
       continue;
     }
+    // The parent (the bike's root, the rider) mostly stands still while its bodies move: its
+    // inverse is worked out again only when it or something above it has moved.
     const unsigned stamp = pose_stamp(*parent);
-    if (parent != cached_parent || stamp != cached_stamp) {
-      cached_parent = parent;
-      cached_stamp = stamp;
-      parent_inverse = glm::inverse(parent->transform().local_to_world());
-      parent_rotation_inverse = glm::inverse(parent->transform().rotation());
+    if (parent != rb->out_parent_ || stamp != rb->out_parent_stamp_) {
+      rb->out_parent_ = parent;
+      rb->out_parent_stamp_ = stamp;
+      rb->out_parent_inverse_ = glm::inverse(parent->transform().local_to_world());
+      rb->out_parent_rotation_inverse_ = glm::inverse(parent->transform().rotation());
     }
-    t.set_local_position(glm::vec3(parent_inverse * glm::vec4(world_position, 1.0f)));
-    t.set_local_rotation(parent_rotation_inverse * world_rotation);
+    t.set_local_position(glm::vec3(rb->out_parent_inverse_ * glm::vec4(world_position, 1.0f)));
+    t.set_local_rotation(rb->out_parent_rotation_inverse_ * world_rotation);
   }
   // What the bodies wrote is not a move by a script.
-  for (Rigidbody* rb : bodies_) rb->pose_stamp_ = pose_stamp(rb->game_object());
+  StampCache stamps;  // nothing moves in this pass
+  for (Rigidbody* rb : bodies_) rb->pose_stamp_ = stamps.of(rb->game_object());
 }
 
 void PhysicsWorld::break_joints(float dt) {

@@ -139,6 +139,11 @@ class Rigidbody final : public Component {
   int teleport_ = -1;                                // index in the world's teleports of this step, -1 when not moved
   glm::quat base_rotation_{1.0f, 0.0f, 0.0f, 0.0f};  // the object's rotation with its z turn taken out
   float plane_z_ = 0.0f;                             // the object's world z, kept as the body moves
+  // The parent's world-to-local at the last write-back, kept while the parent's stamp holds.
+  const GameObject* out_parent_ = nullptr;
+  unsigned out_parent_stamp_ = 0;
+  glm::mat4 out_parent_inverse_{1.0f};
+  glm::quat out_parent_rotation_inverse_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace engine
