@@ -32,11 +32,10 @@ void hold(engine::Input& input, unsigned keys) {
   }
 }
 
-// The end of the run, or "" while it goes on.
-std::string ended(engine::Scene& scene) {
+// The end of the run, or "" while it goes on, from the level's state.
+std::string ended(const std::string& state) {
   if (game::state::shared.rider.finish) return "finish";
   if (game::state::shared.bike.crash) return "crash";
-  const std::string state = game::level_run_state(scene);
   if (state == "continue" || state == "failed") return state;
   return "";
 }
@@ -67,10 +66,11 @@ RideResult ride_level(engine::Runtime& runtime, engine::ManualClock& clock, int 
   while (t < longest_s && !runtime.quit_requested()) {
     engine::Scene* scene = runtime.active_scene();
     if (!scene) break;
-    out.end = ended(*scene);
+    const std::string state = game::level_run_state(*scene);
+    out.end = ended(state);
     if (!out.end.empty()) break;
     // The keys count from "GO!": before it nothing is held and nothing kept.
-    const bool racing = game::level_run_state(*scene) != "countdown";
+    const bool racing = state != "countdown";
     keys = racing ? choose(*scene, t) : 0u;
     if (racing && record) record->frames.push_back(keys);
     clock.advance(dt);

@@ -145,7 +145,10 @@ void GamePlayDesign::update() {
       GameStartTimer += static_cast<float>(runtime().time().delta_time);
       minutes = static_cast<std::int32_t>(std::floor(GameStartTimer / 60.0f));
       seconds = static_cast<std::int32_t>(std::floor(GameStartTimer - 60.0f * static_cast<float>(minutes)));
-      set_text(GameTimerText, rules::clock_text(minutes, seconds));
+      if (const int shown = seconds + 60 * minutes; shown != clock_shown_) {
+        clock_shown_ = shown;
+        set_text(GameTimerText, rules::clock_text(minutes, seconds));
+      }
       timeS = static_cast<float>(seconds + 60 * minutes);
     }
   }

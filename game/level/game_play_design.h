@@ -127,6 +127,8 @@ class GamePlayDesign : public engine::Component {
   bool hud_held_off_ = false;
   /// The window's focus losses seen so far: a new one during the run pauses it.
   unsigned focus_losses_seen_ = 0;
+  /// The whole seconds the clock text shows (-1 before the first): it is written when they change.
+  int clock_shown_ = -1;
 };
 
 /// Shows or hides `object` when it is set.
