@@ -53,6 +53,28 @@ TEST_F(UiDraw, PanelsAreRoundedAndTheirColourIsExact) {
   EXPECT_EQ(glm::ivec3(edge.r, edge.g, edge.b), glm::ivec3(0x1B, 0x1F, 0x2A));
 }
 
+// A soft shadow and the crisp edge of the box over it, in one frame: the shadow fades over its
+// softness, the box's edge stays within a pixel or two.
+TEST_F(UiDraw, SoftShadowsFadeWhileEdgesStayCrisp) {
+  engine::ui::Image& panel = square(480, engine::ui::Shape::rect);  // x 100..220, y 30..150 on screen
+  panel.color = engine::ui::rgb(0xFF0000);
+  panel.set_shadow(1.0f, 40.0f, 40.0f);  // 10 px lower, 10 px of blur
+  panel.shadow_color = engine::ui::rgb(0xFFFFFF);
+  const engine::Image frame = draw();
+  int fading = 0;
+  for (int y = 150; y < 175; ++y) {
+    const int g = frame.pixel(160, y).g;
+    if (g > 20 && g < 235) ++fading;
+  }
+  EXPECT_GE(fading, 8) << "the shadow's lower edge fades out";
+  int edge = 0;  // by the left edge the shadow is grey or white, the box red
+  for (int x = 90; x < 110; ++x) {
+    const glm::u8vec4 p = frame.pixel(x, 90);
+    if (p.r - p.g > 20 && p.r - p.g < 235) ++edge;
+  }
+  EXPECT_LE(edge, 2) << "the box's own edge is crisp";
+}
+
 // The GPU's fills match Image::fill_covers at every sample away from the fill's edges.
 TEST_F(UiDraw, FillsMatchTheFillRule) {
   engine::ui::Image& image = square(640, engine::ui::Shape::rect);  // 160 px, from (80, 10)

@@ -15,10 +15,13 @@ namespace {
 constexpr int kBox = 0, kShape = 1, kText = 2;  // kinds: solid or rounded; distance texture; text bitmap
 constexpr int kSoft = 4, kFill = 8;
 
+// Boxes are one program, soft or not: their soft edge costs a few operations a pixel, and each
+// program a software GL compiles costs the first frame that draws it tens of milliseconds.
 int variant_of(const DrawQuad& q) {
   const int kind = q.kind == QuadKind::shape ? kShape : q.kind == QuadKind::text ? kText : kBox;
   const bool partial = q.fill_method != 0 && q.fill_amount < 1.0f;
-  return kind | (q.softness_px > 0.0f ? kSoft : 0) | (partial ? kFill : 0);
+  const bool soft = q.softness_px > 0.0f && kind != kBox;
+  return kind | (soft ? kSoft : 0) | (partial ? kFill : 0);
 }
 
 constexpr const char* kVertex = R"(#version 330 core
@@ -130,6 +133,8 @@ void main() {
 #endif
 #if SOFT
   float cover = 1.0 - smoothstep(-soft, soft, d);
+#elif KIND == 0
+  float cover = soft > 0.0 ? 1.0 - smoothstep(-soft, soft, d) : clamp(0.5 - d, 0.0, 1.0);
 #else
   float cover = clamp(0.5 - d, 0.0, 1.0);
 #endif

@@ -2,8 +2,9 @@
 // The UI's small GL layer: every quad of a draw list (solid, rounded, distance-field shapes, text;
 // gradients, outlines, soft shadows, fills) as an instance of one unit quad. Consecutive quads that
 // need the same program and texture go out in one instanced draw. The program is specialised for
-// what a quad needs (kind, soft edge, partial fill): a software rasteriser runs every side of a
-// branch, so one program for all of them made every pixel pay for a text shadow's 25 taps.
+// what a quad needs (kind, soft edge of a shape or text, partial fill): a software rasteriser runs
+// every side of a branch, so one program for all of them made every pixel pay for a text shadow's
+// 25 taps. A box's soft edge is cheap enough to share the box's program.
 #include <cstdint>
 #include <map>
 #include <vector>
