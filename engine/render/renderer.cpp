@@ -30,13 +30,14 @@ const glm::vec3 kDefaultLightDirection = glm::normalize(glm::vec3(0.45f, -0.75f,
 constexpr int kGarbageInterval = 120;
 
 struct MeshUniforms {
-  GLint model, normal_matrix, view_projection, color, emission, unlit, side, light_dir, light_color, ambient,
+  GLint model, normal_matrix, view_projection, color, alpha, emission, unlit, side, light_dir, light_color, ambient,
       camera_pos, fog_color, fog_density;
   void locate(const gl::Program& p) {
     model = p.uniform("u_model");
     normal_matrix = p.uniform("u_normal_matrix");
     view_projection = p.uniform("u_view_projection");
     color = p.uniform("u_color");
+    alpha = p.uniform("u_alpha");
     emission = p.uniform("u_emission");
     unlit = p.uniform("u_unlit");
     side = p.uniform("u_side");
@@ -289,6 +290,7 @@ void Renderer::Impl::draw_mesh(const Draw& d, RenderStats& stats, GLenum cull) {
   glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(d.model));
   glUniformMatrix3fv(u.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
   glUniform4fv(u.color, 1, glm::value_ptr(m.color));
+  glUniform1f(u.alpha, m.color.a);
   glUniform1f(u.emission, m.emission);
   glUniform1i(u.unlit, m.unlit ? 1 : 0);
   glBindVertexArray(gpu.vao.id());

@@ -55,13 +55,15 @@ void main() {
 )";
 
 // Distance haze in the backdrop's colour, per pixel: a long ground triangle fades along its length.
+// Its uniforms stay the same from one mesh to the next but for the odd see-through one: a software
+// GL stores the pixel stage's whole state again, some 64 KB, at each draw that changes one.
 const char* const mesh_fragment = R"(
 in vec3 v_colour;
 #if TWO_SIDED
 in vec3 v_back;
 #endif
 in vec3 v_fog;
-uniform vec4 u_color;
+uniform float u_alpha;
 uniform vec3 u_fog_color;
 out vec4 o_color;
 void main() {
@@ -71,7 +73,7 @@ void main() {
   vec3 colour = v_colour;
 #endif
   float fog = 1.0 - exp(-length(v_fog));
-  o_color = vec4(mix(colour, u_fog_color, fog), u_color.a);
+  o_color = vec4(mix(colour, u_fog_color, fog), u_alpha);
 }
 )";
 
