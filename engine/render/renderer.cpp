@@ -19,6 +19,7 @@
 #include "engine/render/pipeline/mesh_cache.h"
 #include "engine/render/pipeline/particle_pass.h"
 #include "engine/render/pipeline/shaders.h"
+#include "engine/render/pipeline/sky_pass.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/sky/backdrop.h"
 
@@ -66,15 +67,14 @@ struct Renderer::Impl {
   gl::Program mesh_programs[2];
   MeshUniforms mesh_uniforms[2]{};
   int mesh_program_in_use = -1;
-  gl::Program sky_programs[4];  // one per theme, compiled when a scene first shows it
   gl::UnitQuad quad;
   MeshCache meshes;
   ParticlePass particles;
+  SkyPass sky;
   std::vector<Draw> opaque;
   std::vector<Draw> transparent;
 
   const MeshUniforms& use_mesh_program(bool two_sided);
-  void draw_sky(const Backdrop& backdrop, const Camera& camera, const glm::ivec4& viewport);
   /// `cull`: GL_BACK or GL_FRONT, or 0 for the material's own (double-sided: none).
   void draw_mesh(const Draw& draw, RenderStats& stats, GLenum cull = 0);
 };
@@ -140,6 +140,9 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
   const glm::ivec4 viewport(glm::round(rect.x * size.x), glm::round(rect.y * size.y), glm::round(rect.z * size.x),
                             glm::round(rect.w * size.y));
   if (viewport.z <= 0 || viewport.w <= 0) return;
+  const Backdrop* backdrop = Backdrop::find(scene);
+  const Backdrop* sky = camera.clear_flags == ClearFlags::sky ? backdrop : nullptr;
+  if (sky) r.sky.prepare(*sky, camera, viewport, r.quad);
   glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
   PixelRect scissor{{viewport.x, viewport.y}, {viewport.x + viewport.z, viewport.y + viewport.w}};
   if (clip) {
@@ -152,15 +155,12 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 
-  const Backdrop* backdrop = Backdrop::find(scene);
-  const Backdrop* sky = nullptr;
   switch (camera.clear_flags) {
     case ClearFlags::sky:
-      if (backdrop) {
+      if (sky) {
         // The sky goes in after the opaque meshes, only where they left the far plane: it is the
         // most expensive pixel of the frame, and the ground and props hide much of it.
         glClear(GL_DEPTH_BUFFER_BIT);
-        sky = backdrop;
         break;
       }
       [[fallthrough]];
@@ -221,7 +221,7 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
   glDepthFunc(GL_LEQUAL);
   for (const Draw& d : r.opaque) r.draw_mesh(d, stats_);
   if (sky) {
-    r.draw_sky(*sky, camera, viewport);
+    r.sky.draw(*sky, camera, viewport, r.quad);
     ++stats_.draw_calls;
     r.mesh_program_in_use = -1;
   }
@@ -298,30 +298,6 @@ void Renderer::Impl::draw_mesh(const Draw& d, RenderStats& stats, GLenum cull) {
   ++stats.draw_calls;
   ++stats.meshes;
   stats.triangles += gpu.index_count / 3;
-}
-
-void Renderer::Impl::draw_sky(const Backdrop& backdrop, const Camera& camera, const glm::ivec4& viewport) {
-  const SkyStyle& s = sky_style(backdrop.theme);
-  const int theme = std::clamp(static_cast<int>(backdrop.theme), 0, 3);
-  gl::Program& sky_program = sky_programs[theme];
-  if (!sky_program.valid())
-    sky_program = gl::Program::compile("sky", shaders::sky_vertex, shaders::sky_fragment_for(theme));
-  sky_program.use();
-  sky_program.set("u_viewport", glm::vec4(viewport));
-  sky_program.set("u_top", s.top);
-  sky_program.set("u_horizon_color", s.horizon);
-  sky_program.set("u_bottom", s.bottom);
-  sky_program.set("u_horizon", s.horizon_height);
-  sky_program.set("u_far", s.far_color);
-  sky_program.set("u_near", s.near_color);
-  sky_program.set("u_accent", s.accent);
-  sky_program.set("u_scroll", camera.transform().position().x * backdrop.parallax);
-  // On the far plane: drawn where the depth buffer is still clear, never writing it.
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  quad.draw();
-  glDepthMask(GL_TRUE);
 }
 
 void Renderer::collect_garbage() { impl_->meshes.collect_garbage(); }

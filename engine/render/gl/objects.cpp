@@ -5,6 +5,7 @@ namespace engine::gl {
 void delete_buffer(GLuint id) { glDeleteBuffers(1, &id); }
 void delete_vertex_array(GLuint id) { glDeleteVertexArrays(1, &id); }
 void delete_texture(GLuint id) { glDeleteTextures(1, &id); }
+void delete_framebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
 
 Buffer make_buffer() {
   GLuint id = 0;
@@ -22,6 +23,12 @@ Texture make_texture() {
   GLuint id = 0;
   glGenTextures(1, &id);
   return Texture(id);
+}
+
+Framebuffer make_framebuffer() {
+  GLuint id = 0;
+  glGenFramebuffers(1, &id);
+  return Framebuffer(id);
 }
 
 void UnitQuad::create() {

@@ -1,5 +1,5 @@
 #pragma once
-// Owning wrappers for GL buffers, vertex arrays and textures, and a unit quad for screen-space
+// Owning wrappers for GL buffers, vertex arrays, textures and framebuffers, and a unit quad for screen-space
 // drawing. Each frees its name when destroyed (needs the context to still be current).
 #include <utility>
 
@@ -39,14 +39,17 @@ class Name {
 void delete_buffer(GLuint id);
 void delete_vertex_array(GLuint id);
 void delete_texture(GLuint id);
+void delete_framebuffer(GLuint id);
 
 using Buffer = Name<delete_buffer>;
 using VertexArray = Name<delete_vertex_array>;
 using Texture = Name<delete_texture>;
+using Framebuffer = Name<delete_framebuffer>;
 
 Buffer make_buffer();
 VertexArray make_vertex_array();
 Texture make_texture();
+Framebuffer make_framebuffer();
 
 /// A unit quad (0,0)..(1,1) as a triangle strip of 4 vertices, attribute 0 = vec2.
 class UnitQuad {

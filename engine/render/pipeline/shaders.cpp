@@ -90,6 +90,9 @@ void main() { gl_Position = vec4(a_corner * 2.0 - 1.0, 1.0, 1.0); }  // on the f
 // silhouettes that scroll with the camera at different rates for depth. THEME picks the scenery
 // at compile time (0 warehouse, 1 miami, 2 mega city, 3 rocky mountain): a software rasteriser
 // runs every side of a branch, so one program holding all four themes cost four themes a pixel.
+// What depends on the column alone (where a tower, a peak or a palm stands, its height) is worked
+// out once a column: COLUMNS draws a row of the viewport's width into a float texture, and the
+// screen's pixels read their column's four values from it and do only what varies with height.
 const char* const sky_fragment = R"(
 uniform vec4 u_viewport;  // pixels: x, y, width, height
 uniform vec3 u_top;
@@ -100,51 +103,92 @@ uniform vec3 u_far;
 uniform vec3 u_near;
 uniform vec3 u_accent;
 uniform float u_scroll;
+uniform sampler2D u_columns;
 out vec4 o_color;
 
+const float NONE = -1e9;  // a height no pixel is under
 float hash(float n) { return fract(sin(n * 127.1) * 43758.5453); }
 float tri(float x) { return 1.0 - abs(fract(x) * 2.0 - 1.0); }
 
+#if COLUMNS
+vec4 column(float x, float far_x, float near_x, float aspect) {
+  float h = u_horizon;
+#if THEME == 0
+  // Shelving: x top of the rack (NONE between racks), y 1 on its uprights; z the lamp's offset.
+  float cell = floor(far_x / 0.9);
+  float lx = fract(far_x / 0.9);
+  float top = h + 0.22 + 0.06 * hash(cell);
+  float lamp_x = (floor(near_x / 1.4) + 0.5) * 1.4;
+  return vec4(lx > 0.06 && lx < 0.86 ? top : NONE, lx < 0.1 || lx > 0.82 ? 1.0 : 0.0, near_x - lamp_x, 0.0);
+#elif THEME == 1
+  // x the glints' wobble, y the top of a ship (NONE: no ship), z the palm's offset, w its crown
+  // (NONE: no palm).
+  float ship = floor(far_x / 1.7);
+  float sx = fract(far_x / 1.7);
+  float ship_top = h + 0.018 + step(0.34, sx) * step(sx, 0.37) * 0.02;
+  float palm = floor(near_x / 0.8);
+  float crown_y = h + 0.2 + 0.05 * hash(palm + 3.0);
+  return vec4(sin(x * 40.0) * 0.5, hash(ship) > 0.45 && sx > 0.3 && sx < 0.42 ? ship_top : NONE,
+              fract(near_x / 0.8) - 0.5, hash(palm + 7.0) > 0.3 ? crown_y : NONE);
+#elif THEME == 2
+  // x the far tower's top (NONE between towers), y its window column's seed, z 0 between window
+  // columns, 1 for the accent's lights and 2 for the pink ones, w the near block's top.
+  float b = floor(far_x / 0.11);
+  float bx = fract(far_x / 0.11);
+  float top = h + 0.08 + 0.38 * hash(b);
+  float wx = fract(far_x / 0.016);
+  float lights = wx > 0.3 && wx < 0.8 ? (mod(floor(far_x / 0.016), 5.0) < 1.0 ? 2.0 : 1.0) : 0.0;
+  float nb = floor(near_x / 0.2);
+  float near_top = h + 0.04 + 0.18 * hash(nb + 11.0);
+  return vec4(bx > 0.06 ? top : NONE, floor(far_x / 0.016) * 7.3, lights, fract(near_x / 0.2) > 0.04 ? near_top : NONE);
+#else
+  // x the peak's top, y where its snow starts (NONE: bare), z the pines' and the ridge's top.
+  float peaks = 0.26 * tri(far_x * 0.7 + 0.3) + 0.12 * tri(far_x * 1.9 + 0.1) + 0.05 * tri(far_x * 4.3);
+  float ridge = 0.05 + 0.03 * sin(near_x * 2.0);
+  float pine = floor(near_x / 0.07);
+  float tx = abs(fract(near_x / 0.07) - 0.5) * 2.0;
+  float tree = (0.06 + 0.05 * hash(pine)) * (1.0 - tx);
+  return vec4(h + peaks, peaks > 0.2 ? h + peaks - 0.035 : -NONE, max(h + ridge + tree * step(0.25, hash(pine + 5.0)), h + ridge), 0.0);
+#endif
+}
+
+void main() {
+  float aspect = u_viewport.z / u_viewport.w;
+  float x = (gl_FragCoord.x / u_viewport.z) * aspect;
+  o_color = column(x, x + u_scroll, x + u_scroll * 2.5, aspect);
+}
+#else
 void main() {
   vec2 uv = (gl_FragCoord.xy - u_viewport.xy) / u_viewport.zw;
   float aspect = u_viewport.z / u_viewport.w;
   float x = uv.x * aspect;
   float y = uv.y;
   float h = u_horizon;
+  vec4 col = texelFetch(u_columns, ivec2(int(gl_FragCoord.x - u_viewport.x), 0), 0);
   vec3 c = y > h ? mix(u_horizon_color, u_top, smoothstep(h, 1.0, y)) : mix(u_horizon_color, u_bottom, smoothstep(h, 0.0, y) * 0.9 + 0.1);
-  float far_x = x + u_scroll;
-  float near_x = x + u_scroll * 2.5;
 
 #if THEME == 0
     // Racks of shelving on the far wall, hanging lamps with pools of light.
-    float cell = floor(far_x / 0.9);
-    float lx = fract(far_x / 0.9);
-    float top = h + 0.22 + 0.06 * hash(cell);
-    if (lx > 0.06 && lx < 0.86 && y < top && y > h - 0.12) {
+    if (y < col.x && y > h - 0.12) {
       c = mix(c, u_far, 0.85);
-      if (fract((y - h) / 0.075) < 0.16 || lx < 0.1 || lx > 0.82) c = mix(c, u_near, 0.7);
+      if (fract((y - h) / 0.075) < 0.16 || col.y > 0.5) c = mix(c, u_near, 0.7);
     }
-    float lamp_x = (floor(near_x / 1.4) + 0.5) * 1.4;
-    vec2 d = vec2(near_x - lamp_x, (y - 0.9) * 1.6);
+    vec2 d = vec2(col.z, (y - 0.9) * 1.6);
     c += u_accent * 0.55 * exp(-dot(d, d) * 60.0);
-    float cone = smoothstep(0.25 + (0.9 - y) * 0.35, 0.0, abs(near_x - lamp_x)) * smoothstep(0.0, 0.9, y) * step(y, 0.9);
+    float cone = smoothstep(0.25 + (0.9 - y) * 0.35, 0.0, abs(col.z)) * smoothstep(0.0, 0.9, y) * step(y, 0.9);
     c += u_accent * 0.12 * cone;
-    if (abs(near_x - lamp_x) < 0.006 && y > 0.9) c = u_near;
+    if (abs(col.z) < 0.006 && y > 0.9) c = u_near;
 #elif THEME == 1
     // Sun on the horizon, the sea with glints, ships far out, palms nearer.
     vec2 sun = vec2(0.62 * aspect + u_scroll * 0.2, h + 0.11);
     float r = length(vec2(x, y) - sun);
     c = mix(c, u_accent, smoothstep(0.1, 0.095, r) * step(h, y));
     c += u_accent * 0.25 * exp(-r * r * 30.0) * step(h, y);
-    if (y < h) c = mix(c, u_accent, 0.25 * step(0.93, fract(y * 90.0 + sin(x * 40.0) * 0.5)) * smoothstep(0.0, h, y));
-    float ship = floor(far_x / 1.7);
-    float sx = fract(far_x / 1.7);
-    if (hash(ship) > 0.45 && sx > 0.3 && sx < 0.42 && y > h && y < h + 0.018 + step(0.34, sx) * step(sx, 0.37) * 0.02)
-      c = u_far;
-    float palm = floor(near_x / 0.8);
-    float px = fract(near_x / 0.8) - 0.5 + 0.04 * (y - h) * 10.0 * 0.1;
-    float crown_y = h + 0.2 + 0.05 * hash(palm + 3.0);
-    if (hash(palm + 7.0) > 0.3) {
+    if (y < h) c = mix(c, u_accent, 0.25 * step(0.93, fract(y * 90.0 + col.x)) * smoothstep(0.0, h, y));
+    if (y > h && y < col.y) c = u_far;
+    float px = col.z + 0.04 * (y - h) * 10.0 * 0.1;
+    float crown_y = col.w;
+    if (crown_y > NONE) {
       if (abs(px - 0.015 * (y - h) / 0.2) < 0.008 && y < crown_y && y > h - 0.1) c = u_near;
       vec2 q = vec2(px - 0.015, (y - crown_y) * 1.2);
       float a = atan(q.y, q.x);
@@ -153,35 +197,28 @@ void main() {
     }
 #elif THEME == 2
     // Two skylines: far towers with lit windows, nearer darker blocks.
-    float b = floor(far_x / 0.11);
-    float bx = fract(far_x / 0.11);
-    float top = h + 0.08 + 0.38 * hash(b);
-    if (bx > 0.06 && y < top) {
+    if (y < col.x) {
       c = u_far;
-      vec2 w = vec2(fract(far_x / 0.016), fract(y / 0.022));
-      float lit = step(0.55, hash(floor(far_x / 0.016) * 7.3 + floor(y / 0.022) * 3.1));
-      if (w.x > 0.3 && w.x < 0.8 && w.y > 0.35 && w.y < 0.8 && lit > 0.5)
-        c = mix(u_far, mod(floor(far_x / 0.016), 5.0) < 1.0 ? vec3(1.0, 0.3, 0.85) : u_accent, 0.7);
+      float wy = fract(y / 0.022);
+      float lit = step(0.55, hash(col.y + floor(y / 0.022) * 3.1));
+      if (col.z > 0.5 && wy > 0.35 && wy < 0.8 && lit > 0.5)
+        c = mix(u_far, col.z > 1.5 ? vec3(1.0, 0.3, 0.85) : u_accent, 0.7);
     }
-    float nb = floor(near_x / 0.2);
-    if (y < h + 0.04 + 0.18 * hash(nb + 11.0) && fract(near_x / 0.2) > 0.04) c = u_near;
+    if (y < col.w) c = u_near;
     c += u_accent * 0.08 * exp(-abs(y - h) * 25.0);
 #else
     // Far peaks with snow caps, a nearer ridge of pines.
-    float peaks = 0.26 * tri(far_x * 0.7 + 0.3) + 0.12 * tri(far_x * 1.9 + 0.1) + 0.05 * tri(far_x * 4.3);
-    if (y < h + peaks) c = (y > h + peaks - 0.035 && peaks > 0.2) ? u_accent : mix(u_far, u_horizon_color, 0.2);
-    float ridge = 0.05 + 0.03 * sin(near_x * 2.0);
-    float pine = floor(near_x / 0.07);
-    float tx = abs(fract(near_x / 0.07) - 0.5) * 2.0;
-    float tree = (0.06 + 0.05 * hash(pine)) * (1.0 - tx);
-    if (y < h + ridge + tree * step(0.25, hash(pine + 5.0)) || y < h + ridge) c = u_near;
+    if (y < col.x) c = y > col.y ? u_accent : mix(u_far, u_horizon_color, 0.2);
+    if (y < col.z) c = u_near;
 #endif
   o_color = vec4(c, 1.0);
 }
+#endif
 )";
 
-std::string sky_fragment_for(int theme) {
-  return "#version 330 core\n#define THEME " + std::to_string(theme) + "\n" + sky_fragment;
+std::string sky_fragment_for(int theme, bool columns) {
+  return "#version 330 core\n#define THEME " + std::to_string(theme) + "\n#define COLUMNS " + (columns ? "1" : "0") +
+         "\n" + sky_fragment;
 }
 
 const char* const particle_vertex = R"(#version 330 core
