@@ -63,9 +63,14 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
     const Clock& clock = runtime.clock();
     double last = clock.now();
     bool first = true;
+    bool slept = false;  // the last frame slept until the next calm one was due or the player acted
     for (int frame = 1; !window->quit_requested() && !runtime.quit_requested(); ++frame) {
       frames = frame;
-      window->poll_events(on_event);
+      // After a calm sleep the game first catches up to now on the input it had, so what the
+      // player did lands at its own moment in game time, not at the start of the sleep.
+      const bool catching_up = slept;
+      if (!catching_up) window->poll_events(on_event);
+      slept = false;
       if (window->quit_requested()) break;
 
       // Real frame time, clamped: the first frame counts as one fixed step, a stall as at most
@@ -93,7 +98,15 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
       Damage damage = redraw.decide(world, ui, capture || shot_asked || options.always_redraw, wall.now());
       if (damage.none()) {
         // Nothing moved (or not enough to draw yet): the window still shows the last frame.
-        window->limiter().wait();
+        // While calm nothing is worth a frame before the next calm one, unless the player acts.
+        if (catching_up) {
+          // Straight on to the events that may have ended the sleep.
+        } else if (const double due = redraw.next_due() - wall.now(); due > 0.0) {
+          window->wait_for_event(due);
+          slept = true;
+        } else {
+          window->limiter().wait();
+        }
         if (options.max_frames > 0 && frame >= options.max_frames) break;
         continue;
       }

@@ -1,5 +1,7 @@
 #include "engine/platform/redraw_policy.h"
 
+#include <algorithm>
+
 #include <SDL2/SDL_events.h>
 
 namespace engine {
@@ -42,10 +44,18 @@ Damage RedrawPolicy::decide(const Damage& world, const Damage& ui, bool whole, d
   pending_.add(ui);
   if (whole || exposed_) pending_.full = true;
   exposed_ = false;
-  if (pending_.none()) return {};
+  // Untouched for a while, with no change of the UI or of the whole screen.
   const bool calm = calm_fps_ > 0.0 && !pending_.full && ui.none() && now - last_input_ >= kCalmAfter;
-  if (calm && now - last_drawn_ < 1.0 / calm_fps_ - 1e-6) return {};
+  const double period = calm ? 1.0 / calm_fps_ : 0.0;
+  next_due_ = calm ? std::max(now, last_drawn_ + period) : now;
+  if (pending_.none()) {
+    // Nothing changed: while calm, nothing will need drawing sooner than a calm frame would.
+    if (calm) next_due_ = now + period;
+    return {};
+  }
+  if (calm && now - last_drawn_ < period - 1e-6) return {};
   last_drawn_ = now;
+  if (calm) next_due_ = now + period;
   Damage out = std::move(pending_);
   pending_ = {};
   return out;

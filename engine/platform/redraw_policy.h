@@ -3,6 +3,8 @@
 // player leaves the game alone and only the 3D world moves a little (a showroom bike turning, a
 // lamp pulsing), frames are drawn at a calm rate, each with all the damage gathered since the last
 // one. Input, any change of the UI, a change of the whole screen or an exposed window draw at once.
+// Between calm frames there is nothing to run at all: the loop may sleep until the next one is due
+// or an event comes, whichever is first.
 #include "engine/render/gl/damage.h"
 
 union SDL_Event;
@@ -23,6 +25,10 @@ class RedrawPolicy {
   /// last frame, `whole` when the frame must be drawn whole anyway. none() means skip the frame;
   /// its damage is kept for the next drawn one.
   Damage decide(const Damage& world, const Damage& ui, bool whole, double now);
+  /// When the next frame is worth running, as of the last decide(): while calm, the next calm
+  /// frame (the loop may sleep until then, or until an event); otherwise that decision's own
+  /// time, so the loop runs on at its frame rate.
+  double next_due() const { return next_due_; }
 
  private:
   double calm_fps_;
@@ -31,6 +37,7 @@ class RedrawPolicy {
   bool exposed_ = true;  // the window's pixels are not ours until we draw them all
   double last_input_ = -1e9;
   double last_drawn_ = -1e9;
+  double next_due_ = 0.0;
 };
 
 }  // namespace engine

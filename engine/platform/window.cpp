@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -210,6 +211,11 @@ void Window::poll_events(const std::function<void(const SDL_Event&)>& on_event) 
       quit_requested_ = true;
     if (on_event) on_event(e);
   }
+}
+
+void Window::wait_for_event(double seconds) {
+  if (seconds <= 0.0) return;
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
 }
 
 glm::ivec2 Window::drawable_size() const {

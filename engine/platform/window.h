@@ -47,6 +47,9 @@ class Window {
   /// asks for a screenshot; those keys are not passed on. A quit event sets quit_requested() and is
   /// passed on.
   void poll_events(const std::function<void(const SDL_Event&)>& on_event);
+  /// Sleeps until an event arrives or `seconds` have passed, whichever comes first (the event
+  /// stays queued for poll_events).
+  void wait_for_event(double seconds);
   /// True once the window was asked to close.
   bool quit_requested() const { return quit_requested_; }
   /// True once after F12 went down: the frame being drawn is to be kept as a screenshot.

@@ -83,6 +83,31 @@ TEST(RedrawPolicy, CalmRateOnlyForSmallWorldMotionWhileUntouched) {
   EXPECT_TRUE(policy.decide(none, none, false, t + 0.02).full) << "exposed";
 }
 
+// Between calm frames the loop may sleep: the policy names when the next one is due, and while the
+// player is about (or the UI changes) it is always now.
+TEST(RedrawPolicy, NamesWhenTheNextCalmFrameIsDue) {
+  const engine::Damage none;
+  engine::Damage small;
+  small.add(engine::PixelRect{{10, 10}, {20, 20}});
+  engine::RedrawPolicy policy(10.0);
+  policy.decide(none, none, false, 0.0);
+  EXPECT_FALSE(policy.decide(small, none, false, 0.5).none());
+  EXPECT_DOUBLE_EQ(policy.next_due(), 0.5) << "under a second since the start counts as touched";
+  EXPECT_FALSE(policy.decide(small, none, false, 2.0).none());
+  EXPECT_DOUBLE_EQ(policy.next_due(), 2.1) << "a calm frame drawn: the next one a period on";
+  EXPECT_TRUE(policy.decide(small, none, false, 2.03).none());
+  EXPECT_DOUBLE_EQ(policy.next_due(), 2.1) << "motion kept for the calm frame";
+  EXPECT_FALSE(policy.decide(none, none, false, 2.1).none());
+  EXPECT_TRUE(policy.decide(none, none, false, 2.15).none());
+  EXPECT_DOUBLE_EQ(policy.next_due(), 2.25) << "nothing changed, still calm";
+  EXPECT_FALSE(policy.decide(none, small, false, 2.16).none());
+  EXPECT_DOUBLE_EQ(policy.next_due(), 2.16) << "a UI change: run on";
+  engine::RedrawPolicy eager(0.0);
+  eager.decide(none, none, false, 0.0);
+  EXPECT_TRUE(eager.decide(none, none, false, 5.0).none());
+  EXPECT_DOUBLE_EQ(eager.next_due(), 5.0) << "no calm rate: never sleeps";
+}
+
 class Damage : public render_test::GlFixture {
  protected:
   void SetUp() override {
