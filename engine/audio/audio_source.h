@@ -18,7 +18,7 @@ class AudioSystem;
 /// played at a point are always effects.
 enum class AudioBus { effects, music };
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
  public:
   enum class State { Stopped, Playing, Paused };
 

@@ -21,7 +21,7 @@
 
 namespace game {
 
-class Motorcycle_Controller : public engine::Component {
+class Motorcycle_Controller final : public engine::Component {
  public:
   // Class-wide fields (the bike's part of the shared state).
   static inline bool& crash = state::shared.bike.crash;

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class SmoothFollow : public engine::Component {
+class SmoothFollow final : public engine::Component {
  public:
   engine::Ref<engine::GameObject> target;
   float distance = 10.0f;

@@ -22,7 +22,7 @@ namespace game {
 
 class Motorcycle_Controller;
 
-class GamePlayDesign : public engine::Component {
+class GamePlayDesign final : public engine::Component {
  public:
   // Class-wide fields (the level's part of the shared state).
   static inline engine::Ref<GamePlayDesign>& instance = state::shared.level.instance;

@@ -53,7 +53,7 @@ struct Particle {
   float progress() const { return lifetime > 0.0f ? age / lifetime : 1.0f; }
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
  public:
   ParticleSystem() = default;
   explicit ParticleSystem(ParticleSettings settings, std::uint32_t seed = 1);
