@@ -1,5 +1,5 @@
 #pragma once
-// The scene's drawable components, kept as they are enabled and disabled so the renderer never
+// The scene's drawable components and cameras, kept as they are enabled and disabled so no one
 // walks the whole scene to find them.
 #include <cstddef>
 #include <vector>
@@ -9,6 +9,7 @@
 namespace engine {
 
 class Scene;
+class Camera;
 class MeshRenderer;
 class ParticleSystem;
 
@@ -47,6 +48,8 @@ class RenderRegistry final : public SceneSystem {
 
   SlotList<MeshRenderer> meshes;
   SlotList<ParticleSystem> particles;
+  /// Enabled cameras on active objects, in no particular order.
+  SlotList<Camera> cameras;
 };
 
 }  // namespace engine

@@ -45,6 +45,16 @@ TEST_F(PoseWhileSeenTest, TheArmIsPosedWhileACameraSeesItAndStandsAsItWouldHave)
   eye.transform().set_position({0.0f, 0.0f, -10.0f});
   frames(1, 0.05);
   EXPECT_FALSE(animator.posing()) << "out of sight again";
+
+  // A camera made later (as the course overview's are) counts from its first frame.
+  auto& overview = scene.create("overview");
+  overview.transform().set_position({100.0f, 0.0f, -30.0f});
+  overview.add_component<engine::Camera>();
+  frames(1, 0.05);
+  EXPECT_TRUE(animator.posing());
+  overview.set_active(false);
+  frames(1, 0.05);
+  EXPECT_FALSE(animator.posing()) << "a camera switched off sees nothing";
 }
 
 }  // namespace

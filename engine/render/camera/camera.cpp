@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/render/render_registry.h"
 
 namespace engine {
 
@@ -97,5 +98,9 @@ Camera* Camera::main(const Scene& scene) {
   }
   return tagged ? tagged : any;
 }
+
+void Camera::on_enable() { scene().system<RenderRegistry>().cameras.add(*this, registry_slot_.index); }
+
+void Camera::on_disable() { scene().system<RenderRegistry>().cameras.remove(registry_slot_.index); }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 // Point spaces: viewport (0,0) bottom-left to (1,1) top-right; screen in pixels, (0,0)
 // bottom-left; the z of a viewport or screen point is the distance in metres along the camera's
 // forward axis.
+#include <cstddef>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -59,8 +61,20 @@ class Camera final : public Component {
   /// the deepest enabled camera; nullptr when the scene has none.
   static Camera* main(const Scene& scene);
 
+  void on_enable() override;
+  void on_disable() override;
+
  private:
+  // The camera's place in its scene's registry; a copy starts unlisted.
+  struct Slot {
+    std::size_t index = static_cast<std::size_t>(-1);
+    Slot() = default;
+    Slot(const Slot&) {}
+    Slot& operator=(const Slot&) { return *this; }
+  };
+
   glm::ivec2 pixel_size_{1280, 720};
+  Slot registry_slot_;
 };
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/mesh/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/pipeline/frustum.h"
+#include "engine/render/render_registry.h"
 
 namespace game {
 
@@ -30,26 +32,18 @@ void PoseWhileSeen::start() {
   radius_ = glm::length(hi - lo) * 0.5f;
 }
 
-void PoseWhileSeen::find_cameras() {
-  cameras_.clear();
-  for (engine::Camera* c : scene().find_components<engine::Camera>(/*include_inactive=*/true)) cameras_.emplace_back(c);
-  objects_seen_ = scene().object_count();
-}
-
 void PoseWhileSeen::late_update() {
   engine::anim::ClipPlayer* p = player.get();
   if (!p) return;
-  // Cameras come with objects of their own (the course overview adds some as it opens).
-  if (scene().object_count() != objects_seen_) find_cameras();
   bool seen = false;
-  for (const engine::Ref<engine::Camera>& ref : cameras_) {
-    const engine::Camera* c = ref.get();
-    if (!c || !c->is_active_and_enabled()) continue;
-    if (engine::Frustum(c->view_projection()).may_see(centre_, radius_ + margin)) {
-      seen = true;
-      break;
-    }
-  }
+  // The scene's registry lists every enabled camera on an active object (the course overview's
+  // too, the moment it opens).
+  if (const auto* registry = scene().find_system<engine::RenderRegistry>())
+    for (const engine::Camera* c : registry->cameras.items())
+      if (engine::Frustum(c->view_projection()).may_see(centre_, radius_ + margin)) {
+        seen = true;
+        break;
+      }
   p->set_posing(seen);
 }
 

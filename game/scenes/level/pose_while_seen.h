@@ -4,15 +4,11 @@
 // posing while the prop lies inside (or near) the view of any camera of the scene; the clip's
 // clock runs on meanwhile, so whenever it is seen it stands exactly as it would have. The prop
 // must stay where it is built.
-#include <cstddef>
-#include <vector>
-
 #include <glm/glm.hpp>
 
 #include "engine/anim/clip_player.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/render/camera/camera.h"
 
 namespace game {
 
@@ -28,12 +24,8 @@ class PoseWhileSeen : public engine::Component {
   void late_update() override;
 
  private:
-  void find_cameras();
-
   glm::vec3 centre_{0.0f};
   float radius_ = 0.0f;
-  std::vector<engine::Ref<engine::Camera>> cameras_;
-  std::size_t objects_seen_ = static_cast<std::size_t>(-1);  // the scene's object count at the last search
 };
 
 }  // namespace game
