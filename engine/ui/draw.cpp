@@ -29,7 +29,8 @@ struct Painter {
     ++stats.text_textures_made;
     const TextBitmap bmp = render_text(k.text, k.style, k.pixel_size);
     if (bmp.empty()) return {};
-    return {gl::UiGl::upload_rgba(bmp.rgba.data(), bmp.width, bmp.height, false), {bmp.width, bmp.height}};
+    return {gl::UiGl::upload_rgba(bmp.rgba.data(), bmp.width, bmp.height, false, gl::UiGl::Keep::alpha),
+            {bmp.width, bmp.height}};
   }
 
   /// Gives the shapes this frame draws that have no texture yet theirs: read from the baked file,
@@ -57,14 +58,14 @@ struct Painter {
     // Uploads stay on this thread, where the context is current.
     for (std::size_t i = 0; i < wanted.size(); ++i)
       shapes[static_cast<std::size_t>(wanted[i])] =
-          gl::UiGl::upload_rgba(made[i].data(), kShapeTextureSize, kShapeTextureSize, true);
+          gl::UiGl::upload_rgba(made[i].data(), kShapeTextureSize, kShapeTextureSize, true, gl::UiGl::Keep::grey_alpha);
   }
 
   bool upload_baked(Shape s) {
     const std::vector<std::uint8_t> rgba = baked_shape(s);
     if (rgba.empty()) return false;
     shapes[static_cast<std::size_t>(s)] =
-        gl::UiGl::upload_rgba(rgba.data(), kShapeTextureSize, kShapeTextureSize, true);
+        gl::UiGl::upload_rgba(rgba.data(), kShapeTextureSize, kShapeTextureSize, true, gl::UiGl::Keep::grey_alpha);
     return true;
   }
 
@@ -72,7 +73,7 @@ struct Painter {
     unsigned& id = shapes[static_cast<std::size_t>(s)];
     if (!id && !upload_baked(s)) {
       const auto rgba = rasterize_shape_distance(s, kShapeTextureSize);
-      id = gl::UiGl::upload_rgba(rgba.data(), kShapeTextureSize, kShapeTextureSize, true);
+      id = gl::UiGl::upload_rgba(rgba.data(), kShapeTextureSize, kShapeTextureSize, true, gl::UiGl::Keep::grey_alpha);
     }
     return id;
   }

@@ -290,12 +290,31 @@ void UiGl::release() {
   instance_vbo_ = quad_vbo_ = vao_ = 0;
 }
 
-unsigned UiGl::upload_rgba(const std::uint8_t* rgba, int width, int height, bool mipmaps) {
+unsigned UiGl::upload_rgba(const std::uint8_t* rgba, int width, int height, bool mipmaps, Keep keep) {
+  // Only the channels the quads read are kept, in one or two bytes a texel where four would hold
+  // the same values: a software GL keeps its own copy of every texture.
+  const int channels = keep == Keep::alpha ? 1 : 2;
+  const std::size_t texels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  std::vector<std::uint8_t> level(texels * static_cast<std::size_t>(channels));
+  for (std::size_t i = 0; i < texels; ++i) {
+    if (keep == Keep::alpha) {
+      level[i] = rgba[i * 4 + 3];
+    } else {
+      level[i * 2] = rgba[i * 4];
+      level[i * 2 + 1] = rgba[i * 4 + 3];
+    }
+  }
+  const GLenum format = keep == Keep::alpha ? GL_RED : GL_RG;
+  const GLenum internal = keep == Keep::alpha ? GL_R8 : GL_RG8;
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), width, height, 0, format, GL_UNSIGNED_BYTE,
+               level.data());
+  const GLint swizzle_alpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  const GLint swizzle_grey_alpha[] = {GL_RED, GL_RED, GL_RED, GL_GREEN};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, keep == Keep::alpha ? swizzle_alpha : swizzle_grey_alpha);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -303,29 +322,28 @@ unsigned UiGl::upload_rgba(const std::uint8_t* rgba, int width, int height, bool
     // The smaller levels are averaged here rather than by glGenerateMipmap: a software GL draws
     // each level through a blit program it first has to compile, some 10 ms a texture on the
     // menu's first frame, where a 2x2 average of a 256-texel shape is a fraction of that.
-    std::vector<std::uint8_t> level(rgba,
-                                    rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     std::vector<std::uint8_t> next;
+    const auto c_count = static_cast<std::size_t>(channels);
     int w = width, h = height;
     for (int i = 1; w > 1 || h > 1; ++i) {
       const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
-      next.assign(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) * 4, 0);
+      next.assign(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) * c_count, 0);
       for (int y = 0; y < nh; ++y)
         for (int x = 0; x < nw; ++x)
-          for (int c = 0; c < 4; ++c) {
+          for (std::size_t c = 0; c < c_count; ++c) {
             const auto at = [&](int px, int py) {
               px = std::min(px, w - 1);
               py = std::min(py, h - 1);
               return static_cast<int>(
                   level[(static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)) *
-                            4 +
-                        static_cast<std::size_t>(c)]);
+                            c_count +
+                        c]);
             };
             const int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
-            next[(static_cast<std::size_t>(y) * static_cast<std::size_t>(nw) + static_cast<std::size_t>(x)) * 4 +
-                 static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((sum + 2) / 4);
+            next[(static_cast<std::size_t>(y) * static_cast<std::size_t>(nw) + static_cast<std::size_t>(x)) * c_count +
+                 c] = static_cast<std::uint8_t>((sum + 2) / 4);
           }
-      glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+      glTexImage2D(GL_TEXTURE_2D, i, static_cast<GLint>(internal), nw, nh, 0, format, GL_UNSIGNED_BYTE, next.data());
       level.swap(next);
       w = nw;
       h = nh;
@@ -334,6 +352,7 @@ unsigned UiGl::upload_rgba(const std::uint8_t* rgba, int width, int height, bool
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   return id;
 }
 

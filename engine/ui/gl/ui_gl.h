@@ -35,8 +35,11 @@ class UiGl {
   /// Instanced draws sent since begin().
   int batches() const { return batches_; }
 
-  /// A texture from RGBA8 rows top to bottom; mipmapped when asked.
-  static unsigned upload_rgba(const std::uint8_t* rgba, int width, int height, bool mipmaps);
+  /// What of an RGBA8 image the quads read: text its coverage, shapes their shade (grey, in red)
+  /// and distance.
+  enum class Keep { alpha, grey_alpha };
+  /// A texture from RGBA8 rows top to bottom, holding only `keep`; mipmapped when asked.
+  static unsigned upload_rgba(const std::uint8_t* rgba, int width, int height, bool mipmaps, Keep keep);
   static void delete_texture(unsigned id);
 
   /// One quad as the vertex shader reads it (per instance).
