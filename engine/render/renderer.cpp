@@ -74,6 +74,8 @@ struct Renderer::Impl {
   std::vector<Draw> opaque;
   std::vector<Draw> transparent;
 
+  bool compile_mesh_program(int two_sided);
+  bool mesh_program_failed[2] = {false, false};  // reported once, not tried again every frame
   const MeshUniforms& use_mesh_program(bool two_sided);
   /// `cull`: GL_BACK or GL_FRONT, or 0 for the material's own (double-sided: none).
   void draw_mesh(const Draw& draw, RenderStats& stats, GLenum cull = 0);
@@ -91,13 +93,10 @@ bool Renderer::init() {
                epoxy_gl_version() % 10);
     return false;
   }
-  for (int two_sided = 0; two_sided < 2; ++two_sided) {
-    gl::Program& p = r.mesh_programs[two_sided];
-    p = gl::Program::compile("mesh", shaders::mesh_source(shaders::mesh_vertex, two_sided != 0),
-                             shaders::mesh_source(shaders::mesh_fragment, two_sided != 0));
-    if (!p.valid()) return false;
-    r.mesh_uniforms[two_sided].locate(p);
-  }
+  // The one-sided program up front, so a context that cannot run it says so now; the two-sided
+  // one and the particles' when a frame first draws with them: a compiled program keeps the
+  // better part of a megabyte of the driver's, and the menu uses neither.
+  if (!r.compile_mesh_program(0)) return false;
   if (!r.particles.init()) return false;
   r.quad.create();
   r.ready = true;
@@ -204,7 +203,13 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
   const glm::vec3 light_color = light ? light->color * light->intensity : glm::vec3(1.0f, 0.96f, 0.88f);
   const glm::vec3 ambient = light ? light->ambient : glm::vec3(0.42f, 0.45f, 0.52f);
   const SkyStyle* style = backdrop ? &sky_style(backdrop->theme) : nullptr;
+  // Opaque double-sided meshes are drawn without culling, by the two-sided program.
+  if (!r.mesh_programs[1].valid() && !r.mesh_program_failed[1] &&
+      std::any_of(r.opaque.begin(), r.opaque.end(),
+                  [](const Draw& d) { return d.renderer->shared_material()->double_sided; }))
+    r.mesh_program_failed[1] = !r.compile_mesh_program(1);
   for (int two_sided = 0; two_sided < 2; ++two_sided) {
+    if (!r.mesh_programs[two_sided].valid()) continue;
     const MeshUniforms& u = r.mesh_uniforms[two_sided];
     r.mesh_programs[two_sided].use();
     glUniformMatrix4fv(u.view_projection, 1, GL_FALSE, glm::value_ptr(view_projection));
@@ -260,6 +265,14 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
   glUseProgram(0);
   r.mesh_program_in_use = -1;
   glViewport(0, 0, drawable_size.x, drawable_size.y);
+}
+
+bool Renderer::Impl::compile_mesh_program(int two_sided) {
+  gl::Program& p = mesh_programs[two_sided];
+  p = gl::Program::compile("mesh", shaders::mesh_source(shaders::mesh_vertex, two_sided != 0),
+                           shaders::mesh_source(shaders::mesh_fragment, two_sided != 0));
+  if (p.valid()) mesh_uniforms[two_sided].locate(p);
+  return p.valid();
 }
 
 const MeshUniforms& Renderer::Impl::use_mesh_program(bool two_sided) {

@@ -60,6 +60,25 @@ TEST_F(Render, ABoxIsDrawnWhereTheCameraSeesIt) {
   EXPECT_LT(left.y, right.y);
 }
 
+// A quad turned away from the camera is culled, unless its material is double-sided; one of each
+// in a frame draws both kinds of mesh, the second kind's program made when first needed.
+TEST_F(Render, OnlyDoubleSidedMeshesShowTheirBackFaces) {
+  auto& camera = ortho_camera();
+  const auto away = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+  shape("OneSided", engine::make_quad(), flat({1, 0, 0}), {-1.0f, 0.0f, 0.0f}).transform().set_rotation(away);
+  auto both = flat({0, 1, 0});
+  both->double_sided = true;
+  shape("DoubleSided", engine::make_quad(), both, {1.0f, 0.0f, 0.0f}).transform().set_rotation(away);
+  shape("Facing", engine::make_quad(), flat({0, 0, 1}), {0.0f, 1.2f, 0.0f});
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    const engine::Image image = draw();
+    EXPECT_EQ(at_world(image, camera, {-1.0f, 0.0f, 0.0f}), kBlack);
+    EXPECT_EQ(at_world(image, camera, {1.0f, 0.0f, 0.0f}), kGreen);
+    EXPECT_EQ(at_world(image, camera, {0.0f, 1.2f, 0.0f}), kBlue);
+  }
+}
+
 TEST_F(Render, NearerMeshesHideFartherOnesWhateverTheOrder) {
   auto& camera = ortho_camera();
   shape("Near", engine::make_box(), flat({0, 1, 0}), {0.0f, 0.0f, -1.0f});

@@ -10,8 +10,6 @@
 namespace engine {
 
 bool ParticlePass::init() {
-  program_ = gl::Program::compile("particles", shaders::particle_vertex, shaders::particle_fragment);
-  if (!program_.valid()) return false;
   static constexpr float quad[] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
   vao_ = gl::make_vertex_array();
   corners_ = gl::make_buffer();
@@ -39,6 +37,12 @@ bool ParticlePass::init() {
 int ParticlePass::draw(const std::vector<ParticleSystem*>& systems, const Camera& camera,
                        const glm::mat4& view_projection, int& draw_calls) {
   if (systems.empty()) return 0;
+  // Compiled when particles are first drawn: a scene without them need not keep the program.
+  if (!program_.valid() && !program_failed_) {
+    program_ = gl::Program::compile("particles", shaders::particle_vertex, shaders::particle_fragment);
+    program_failed_ = !program_.valid();
+  }
+  if (program_failed_) return 0;
   const glm::quat r = camera.transform().rotation();
   program_.use();
   program_.set("u_view_projection", view_projection);

@@ -26,6 +26,7 @@ class ParticlePass {
     float rotation;
   };
   gl::Program program_;
+  bool program_failed_ = false;  // reported once by the compile, not tried again every frame
   gl::VertexArray vao_;
   gl::Buffer corners_;
   gl::Buffer instances_;
