@@ -23,7 +23,7 @@ check_tree() {
   for f in bin/switchback share/applications/switchback.desktop share/man/man6/switchback.6 \
            share/icons/hicolor/48x48/apps/switchback.png share/icons/hicolor/256x256/apps/switchback.png \
            share/switchback/levels/01.json share/switchback/locale/Arabic.json share/switchback/sounds/engine_loop.ogg \
-           share/switchback/fonts/DejaVuSans.ttf; do
+           share/switchback/fonts/DejaVuSans.ttf share/switchback/ui/shapes.bin; do
     [ -e "$root/$f" ] || fail "$root lacks $f"
   done
 }
