@@ -65,9 +65,9 @@ class Transform {
   unsigned version_ = 0;
   mutable World world_{glm::mat4(1.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
   mutable const Transform* world_parent_ = nullptr;  // the parent the world values were made under
-  mutable std::uint64_t world_parent_made_ = 0;       // that parent's world_made_ then
-  mutable std::uint64_t world_made_ = 0;              // how often they were made; 0: never
-  mutable unsigned world_version_ = 0;                // this transform's version then
+  mutable std::uint64_t world_parent_made_ = 0;      // that parent's world_made_ then
+  mutable std::uint64_t world_made_ = 0;             // how often they were made; 0: never
+  mutable unsigned world_version_ = 0;               // this transform's version then
 };
 
 /// Euler angles in degrees (Unity's order: z, then x, then y) to a quaternion and back.

@@ -60,8 +60,18 @@ bool same_bits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std
 
 TEST(QuatFromEuler, TurnsAboutZAloneMatchTheFullProductBitForBit) {
   // Animated turns go through the short way for z alone; it must not move a single bit.
-  std::vector<float> angles = {0.0f,     -0.0f,   180.0f, -180.0f, 360.0f, -360.0f, 720.0f, 90.0f,
-                               1.0e-40f, -1e-40f, 1.0e30f, std::numeric_limits<float>::infinity(),
+  std::vector<float> angles = {0.0f,
+                               -0.0f,
+                               180.0f,
+                               -180.0f,
+                               360.0f,
+                               -360.0f,
+                               720.0f,
+                               90.0f,
+                               1.0e-40f,
+                               -1e-40f,
+                               1.0e30f,
+                               std::numeric_limits<float>::infinity(),
                                std::numeric_limits<float>::quiet_NaN()};
   for (float a = -1100.0f; a < 1100.0f; a += 0.173f) angles.push_back(a);
   for (float a : angles) {
@@ -69,8 +79,8 @@ TEST(QuatFromEuler, TurnsAboutZAloneMatchTheFullProductBitForBit) {
       const glm::quat got = engine::quat_from_euler(degrees), want = by_full_product(degrees);
       for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(same_bits(got[i], want[i]) || (std::isnan(got[i]) && std::isnan(want[i])))
-            << "euler (" << degrees.x << ", " << degrees.y << ", " << degrees.z << ") component " << i << ": "
-            << got[i] << " against " << want[i];
+            << "euler (" << degrees.x << ", " << degrees.y << ", " << degrees.z << ") component " << i << ": " << got[i]
+            << " against " << want[i];
     }
   }
 }

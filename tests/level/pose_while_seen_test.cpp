@@ -3,9 +3,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/render/camera/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh/shapes.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/material.h"
 #include "game/scenes/level/pose_while_seen.h"
 #include "tests/core/core_fixture.h"
 

@@ -21,7 +21,8 @@ void PoseWhileSeen::start() {
     const glm::mat4 model = mr->transform().local_to_world();
     const glm::vec3 a = mr->mesh()->bounds_min(), b = mr->mesh()->bounds_max();
     for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 p(model * glm::vec4(corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z, 1.0f));
+      const glm::vec3 p(model *
+                        glm::vec4(corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z, 1.0f));
       lo = any ? glm::min(lo, p) : p;
       hi = any ? glm::max(hi, p) : p;
       any = true;
