@@ -2,8 +2,11 @@
 
 #include <sndfile.h>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <map>
+#include <thread>
 #include <utility>
 
 #include "engine/core/asset_dir.h"
@@ -90,6 +93,7 @@ ClipRef AudioClip::load(const std::filesystem::path& path) {
     clip =
         std::make_shared<AudioClip>(path.stem().string(), std::vector<std::int16_t>{}, info.channels, info.samplerate);
     clip->path_ = key;
+    clip->decoded_.store(false, std::memory_order_release);
   } else {
     std::vector<std::int16_t> samples = read_samples(key, file, info);
     if (samples.empty()) {
@@ -104,17 +108,71 @@ ClipRef AudioClip::load(const std::filesystem::path& path) {
 }
 
 void AudioClip::decode() const {
+  const std::lock_guard lock(decoding_);
   if (path_.empty()) return;
   const std::string key = std::exchange(path_, std::string());
   SF_INFO info{};
   SNDFILE* file = sf_open(key.c_str(), SFM_READ, &info);
-  if (!file) {
+  if (file) {
+    if (info.channels == channels_ && info.samplerate == sample_rate_) samples_ = read_samples(key, file, info);
+    else log::error("audio: sound \"", key, "\" changed on disk; left silent");
+    sf_close(file);
+  } else {
     log::error("audio: cannot read sound \"", key, "\": ", sf_strerror(nullptr), "; left silent");
-    return;
   }
-  if (info.channels == channels_ && info.samplerate == sample_rate_) samples_ = read_samples(key, file, info);
-  else log::error("audio: sound \"", key, "\" changed on disk; left silent");
-  sf_close(file);
+  decoded_.store(true, std::memory_order_release);
+}
+
+namespace {
+// One thread that decodes queued clips; it waits while the queue is empty and is joined at exit
+// (a clip it has not reached yet is dropped from the queue and decodes on its first play).
+class BackgroundDecoder {
+ public:
+  ~BackgroundDecoder() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+      queue_.clear();
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void add(std::vector<ClipRef> clips) {
+    {
+      const std::lock_guard lock(mutex_);
+      for (ClipRef& clip : clips)
+        if (clip) queue_.push_back(std::move(clip));
+      if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      const ClipRef clip = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      clip->samples();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<ClipRef> queue_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+}  // namespace
+
+void AudioClip::decode_ahead(std::vector<ClipRef> clips) {
+  static BackgroundDecoder decoder;
+  decoder.add(std::move(clips));
 }
 
 ClipRef AudioClip::load_sound(const std::string& name) { return load(sound_dir() / name); }

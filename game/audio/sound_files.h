@@ -28,4 +28,11 @@ inline constexpr const char* kAll[] = {
     kMineBlast,  kCheckpointChime,
 };
 
+/// The effects a level can play, in the order a ride first needs them (the countdown and the
+/// engine first); the level decodes them ahead while it builds.
+inline constexpr const char* kLevelEffects[] = {
+    kCount3,     kCount2,   kCount1,     kHorn,       kEngineLoop, kHit,
+    kBonesCrack, kCrowdOoh, kCrowdCheer, kStarPickup, kMineBlast,  kCheckpointChime,
+};
+
 }  // namespace game::sounds

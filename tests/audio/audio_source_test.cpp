@@ -4,8 +4,10 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "tests/audio/audio_fixture.h"
 
@@ -180,19 +182,24 @@ TEST_F(AudioSourceTest, LoopbackRendersWhatIsAudible) {
   EXPECT_LT(peak(audio->render(4800)), 1e-4f);
 }
 
-TEST(AudioClip, DecodesOnceFromAFileAndRejectsMissingOnes) {
-  const auto dir = std::filesystem::temp_directory_path() / ("sb_clip_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const auto path = dir / "blip.wav";
+// Half a second of a steady mono tone at `level`.
+void write_blip(const std::filesystem::path& path, short level) {
   SF_INFO info{};
   info.samplerate = 22050;
   info.channels = 1;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
   ASSERT_TRUE(f);
-  std::vector<short> samples(11025, 1000);
+  std::vector<short> samples(11025, level);
   sf_write_short(f, samples.data(), static_cast<sf_count_t>(samples.size()));
   sf_close(f);
+}
+
+TEST(AudioClip, DecodesOnceFromAFileAndRejectsMissingOnes) {
+  const auto dir = std::filesystem::temp_directory_path() / ("sb_clip_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto path = dir / "blip.wav";
+  write_blip(path, 1000);
 
   auto clip = engine::AudioClip::load(path);
   ASSERT_TRUE(clip);
@@ -202,6 +209,25 @@ TEST(AudioClip, DecodesOnceFromAFileAndRejectsMissingOnes) {
   EXPECT_EQ(engine::AudioClip::load(path), clip);
   EXPECT_EQ(engine::AudioClip::load(dir / "missing.wav"), nullptr);
   std::filesystem::remove_all(dir);
+}
+
+// The background decoder reads a queued clip before its first play (the file may be gone by
+// then), and a clip played while still queued decodes on the spot to the same samples.
+TEST(AudioClip, DecodesAheadOnTheBackgroundDecoder) {
+  const auto dir = std::filesystem::temp_directory_path() / ("sb_ahead_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  write_blip(dir / "early.wav", 700);
+  write_blip(dir / "played.wav", -300);
+  const auto early = engine::AudioClip::load(dir / "early.wav");
+  const auto played = engine::AudioClip::load(dir / "played.wav");
+  ASSERT_TRUE(early && played);
+  EXPECT_FALSE(early->decoded());
+  engine::AudioClip::decode_ahead({early, played, nullptr});
+  EXPECT_EQ(played->samples(), std::vector<std::int16_t>(11025, -300));
+  for (int i = 0; i < 500 && !early->decoded(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(early->decoded());
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(early->samples(), std::vector<std::int16_t>(11025, 700));
 }
 
 }  // namespace

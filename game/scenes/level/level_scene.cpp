@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
@@ -311,6 +312,11 @@ void build_level_scene(engine::Scene& scene) {
 void build_course_scene(engine::Scene& scene, LevelLayout current) {
   current.level = std::clamp(MainMenu::CurrentLevel, 1, kLevelCount);
   const int level = current.level;
+  // The level's effects decode on the background decoder while the course builds, so no frame
+  // pays for a sound's first play.
+  std::vector<engine::ClipRef> effects;
+  for (const char* name : sounds::kLevelEffects) effects.push_back(engine::AudioClip::load_sound(name));
+  engine::AudioClip::decode_ahead(std::move(effects));
   track::register_track_pieces();
 
   // The sound manager wakes before the controller, which takes its clips at creation.
