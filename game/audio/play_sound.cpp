@@ -3,7 +3,9 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "game/audio/sound_files.h"
+#include "game/state/keys.h"
 #include "game/state/shared_state.h"
+#include "game/state/store.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,8 @@ void PlaySound::LoadDefaultClips() {
   horn = AudioClip::load_sound(sounds::kHorn);
   arabicSound = AudioClip::load_sound(sounds::kGameplayMusicArabic);
 }
+
+bool PlaySound::ArabicMusic() { return state::keys::get(state::store(), state::keys::LanguageSelected) == 2; }
 
 void PlaySound::PlayEffect(engine::AudioSource* source, const engine::ClipRef& clip, float volume) {
   if (effects_on() && source) source->play_one_shot(clip, volume);

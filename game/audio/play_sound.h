@@ -34,6 +34,8 @@ class PlaySound : public engine::Component {
 
   /// Loads every clip above from assets/sounds (scene builders call it).
   void LoadDefaultClips();
+  /// True when the stored language plays a level's Arabic music after "GO!".
+  static bool ArabicMusic();
 
   /// Plays `clip` once on `source` at `volume`, on top of what it plays, when effects are on.
   static void PlayEffect(engine::AudioSource* source, const engine::ClipRef& clip, float volume);

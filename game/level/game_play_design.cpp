@@ -65,8 +65,8 @@ void GamePlayDesign::awake() {
   if (level == 3) enable_source(crowdCheeringAudio, true);
 
   if (gameplayAudio && PlaySound::instance) {
-    const bool arabic = state::keys::get(state::store(), state::keys::LanguageSelected) == 2;
-    gameplayAudio->set_clip(arabic ? PlaySound::instance->arabicSound : PlaySound::instance->GameplaySound);
+    gameplayAudio->set_clip(PlaySound::ArabicMusic() ? PlaySound::instance->arabicSound
+                                                     : PlaySound::instance->GameplaySound);
   }
 
   apply_floor_table(level);

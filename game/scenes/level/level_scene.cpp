@@ -312,11 +312,13 @@ void build_level_scene(engine::Scene& scene) {
 void build_course_scene(engine::Scene& scene, LevelLayout current) {
   current.level = std::clamp(MainMenu::CurrentLevel, 1, kLevelCount);
   const int level = current.level;
-  // The level's effects decode on the background decoder while the course builds, so no frame
-  // pays for a sound's first play.
-  std::vector<engine::ClipRef> effects;
-  for (const char* name : sounds::kLevelEffects) effects.push_back(engine::AudioClip::load_sound(name));
-  engine::AudioClip::decode_ahead(std::move(effects));
+  // The level's effects and its music decode on the background decoder while the course builds,
+  // so no frame pays for a sound's first play.
+  std::vector<engine::ClipRef> ahead;
+  for (const char* name : sounds::kLevelEffects) ahead.push_back(engine::AudioClip::load_sound(name));
+  ahead.push_back(
+      engine::AudioClip::load_sound(PlaySound::ArabicMusic() ? sounds::kGameplayMusicArabic : sounds::kGameplayMusic));
+  engine::AudioClip::decode_ahead(std::move(ahead));
   track::register_track_pieces();
 
   // The sound manager wakes before the controller, which takes its clips at creation.
