@@ -8,29 +8,27 @@ BodyMover& mover() {
   static BodyMover m;
   return m;
 }
-BodyTest& takes() {
-  static BodyTest t;
-  return t;
-}
+BodyTest takes_test = nullptr;
 }  // namespace
 
 void set_body_mover(BodyMover m, BodyTest t) {
   mover() = std::move(m);
-  takes() = std::move(t);
+  takes_test = t;
 }
 
 bool has_body_mover() { return static_cast<bool>(mover()); }
 
 bool apply_local_pose(GameObject& object, const glm::vec3& local_position, const glm::quat& local_rotation, double dt) {
   Transform& t = object.transform();
-  if (mover() && (!takes() || takes()(object))) {
+  const BodyMover& move = mover();
+  if (move && (!takes_test || takes_test(object))) {
     glm::vec3 world_position = local_position;
     glm::quat world_rotation = local_rotation;
     if (GameObject* parent = object.parent()) {
       world_position = parent->transform().transform_point(local_position);
       world_rotation = parent->transform().rotation() * local_rotation;
     }
-    if (mover()(object, world_position, world_rotation, dt)) return true;
+    if (move(object, world_position, world_rotation, dt)) return true;
   }
   if (t.local_position() != local_position) t.set_local_position(local_position);
   if (t.local_rotation() != local_rotation) t.set_local_rotation(local_rotation);

@@ -20,7 +20,8 @@ using BodyMover = std::function<bool(GameObject& object, const glm::vec3& world_
                                      const glm::quat& world_rotation, double dt)>;
 
 /// Whether the mover would take `object` at all (an object with no kinematic body it would not).
-using BodyTest = std::function<bool(const GameObject& object)>;
+/// A plain function: it is asked for every pose of every animated object.
+using BodyTest = bool (*)(const GameObject& object);
 
 /// Installs (or, with an empty function, removes) the mover. Process-wide. With `takes`, poses of
 /// objects it turns down go straight to their transforms, without working out their world pose
