@@ -140,7 +140,8 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
       const bool captured = capture && capture->on_frame_drawn(size);
       if (shot_asked && options.on_screenshot) options.on_screenshot(read_back_buffer(size));
       window->swap();
-      ++drawn;
+      // Start-up is timed from outside up to this line: the first frame is on the screen.
+      if (++drawn == 1) log::info("desktop: first frame shown");
       // Behind another window the game keeps going at a trickle: a quarter of a core is too much
       // for a game nobody is looking at (a level pauses itself; the menu just turns slowly).
       if (!runtime.focused()) SDL_Delay(kUnfocusedFrameMs);
