@@ -28,11 +28,10 @@ inline constexpr const char* kAll[] = {
     kMineBlast,  kCheckpointChime,
 };
 
-/// The effects a level can play, in the order a ride first needs them (the countdown and the
-/// engine first); the level decodes them ahead while it builds.
-inline constexpr const char* kLevelEffects[] = {
-    kCount3,     kCount2,   kCount1,     kHorn,       kEngineLoop, kHit,
-    kBonesCrack, kCrowdOoh, kCrowdCheer, kStarPickup, kMineBlast,  kCheckpointChime,
-};
+/// The sounds a ride starts with (the countdown, the engine, "GO!"), and the effects a level can
+/// play later; the level decodes them ahead while it builds, its music between the two.
+inline constexpr const char* kLevelStart[] = {kCount3, kEngineLoop, kCount2, kCount1, kHorn};
+inline constexpr const char* kLevelEffects[] = {kHit,        kBonesCrack, kCrowdOoh,       kCrowdCheer,
+                                                kStarPickup, kMineBlast,  kCheckpointChime};
 
 }  // namespace game::sounds

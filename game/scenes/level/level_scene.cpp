@@ -312,12 +312,13 @@ void build_level_scene(engine::Scene& scene) {
 void build_course_scene(engine::Scene& scene, LevelLayout current) {
   current.level = std::clamp(MainMenu::CurrentLevel, 1, kLevelCount);
   const int level = current.level;
-  // The level's effects and its music decode on the background decoder while the course builds,
-  // so no frame pays for a sound's first play.
+  // The level's sounds and its music decode on the background decoder while the course builds,
+  // in the order a ride first plays them, so no frame pays for a sound's first play.
   std::vector<engine::ClipRef> ahead;
-  for (const char* name : sounds::kLevelEffects) ahead.push_back(engine::AudioClip::load_sound(name));
+  for (const char* name : sounds::kLevelStart) ahead.push_back(engine::AudioClip::load_sound(name));
   ahead.push_back(
       engine::AudioClip::load_sound(PlaySound::ArabicMusic() ? sounds::kGameplayMusicArabic : sounds::kGameplayMusic));
+  for (const char* name : sounds::kLevelEffects) ahead.push_back(engine::AudioClip::load_sound(name));
   engine::AudioClip::decode_ahead(std::move(ahead));
   track::register_track_pieces();
 
