@@ -220,7 +220,7 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
     glUniform3fv(u.fog_color, 1, glm::value_ptr(style ? style->fog : glm::vec3(0.0f)));
     glUniform1f(u.fog_density, style ? style->fog_density : 0.0f);
   }
-  r.mesh_program_in_use = 1;
+  r.mesh_program_in_use = r.mesh_programs[1].valid() ? 1 : 0;  // the last one the loop used
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -276,7 +276,9 @@ bool Renderer::Impl::compile_mesh_program(int two_sided) {
 }
 
 const MeshUniforms& Renderer::Impl::use_mesh_program(bool two_sided) {
-  const int i = two_sided ? 1 : 0;
+  // Where the two-sided program would not compile, double-sided meshes take the one-sided one
+  // (and its uniforms: the other's locations are not this program's).
+  const int i = two_sided && mesh_programs[1].valid() ? 1 : 0;
   if (mesh_program_in_use != i) {
     mesh_programs[i].use();
     mesh_program_in_use = i;
