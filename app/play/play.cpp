@@ -10,7 +10,9 @@
 #include "app/play/player_screenshot.h"
 #include "app/play/timedemo.h"
 #include "app/play/window_memory.h"
+#include "app/play/window_script.h"
 #include "app/ride/run_recorder.h"
+#include "app/runner/script.h"
 #include "app/session/session.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/asset_dir.h"
@@ -48,6 +50,12 @@ engine::DesktopOptions desktop_options(const Options& options) {
 }  // namespace
 
 int run_play(const Options& options) {
+  std::string why;
+  std::optional<nlohmann::json> script_file;
+  if (!options.script_path.empty() && !(script_file = read_script_file(options.script_path, why))) {
+    std::cerr << "switchback: " << why << "\n";
+    return 2;
+  }
   engine::ManualClock demo_clock;
   Session session(options, options.timedemo ? &demo_clock : nullptr, /*headless=*/false);
   if (!session.error().empty()) {
@@ -61,12 +69,23 @@ int run_play(const Options& options) {
     return 2;
   }
   std::shared_ptr<engine::AudioSystem> audio;
+  std::optional<WindowScript> script;
+  if (script_file) {
+    auto steps = parse_script(*script_file, session.report_sections(), why);
+    if (!steps) {
+      std::cerr << "switchback: " << options.script_path << ": " << why << "\n";
+      return 2;
+    }
+    script.emplace(std::move(*steps), runtime, session.store(), session.drivers(), session.report_sections());
+  }
 
   EventRouter events(*input);
   std::string start_error;
   engine::DesktopOptions desktop = desktop_options(options);
-  // Screenshot and timed runs are tools: they neither take nor leave the player's window state.
-  const bool player_session = options.screenshot_path.empty() && options.frames == 0 && !options.timedemo;
+  // Screenshot, timed and scripted runs are tools: they neither take nor leave the player's window
+  // state.
+  const bool player_session =
+      options.screenshot_path.empty() && options.frames == 0 && !options.timedemo && options.script_path.empty();
   if (player_session) restore_window_state(session.store(), options, desktop.window);
   engine::Window* open_window = nullptr;
   std::optional<Timedemo> demo;
@@ -116,6 +135,7 @@ int run_play(const Options& options) {
   runtime.set_input_hook([&] {
     events.apply(runtime.active_scene());
     if (demo) demo->drive();
+    if (script) script->drive();
   });
   // Every run finished in the window is kept as a replay in the data folder.
   RunRecorder recorder(session.data_dir() / "replays");
@@ -153,6 +173,7 @@ int run_play(const Options& options) {
     std::cerr << "switchback: " << start_error << "\n";
     return 2;
   }
+  if (script && code == engine::desktop_ok) return script->result();
   return code;
 }
 

@@ -11,7 +11,6 @@
 #include "app/scenes/build_list.h"
 #include "app/session/session.h"
 #include "engine/core/clock.h"
-#include "engine/core/data_file.h"
 #include "engine/core/runtime.h"
 #include "engine/store/store.h"
 
@@ -20,14 +19,9 @@ namespace app {
 int run_headless(const Options& options) {
   const auto began = std::chrono::steady_clock::now();
   std::string why;
-  const auto text = engine::read_data_file(options.script_path, why);
-  if (!text) {
-    std::cerr << "switchback: the script " << options.script_path << " " << why << "\n";
-    return 2;
-  }
-  const nlohmann::json script = nlohmann::json::parse(*text, nullptr, false);
-  if (script.is_discarded()) {
-    std::cerr << "switchback: " << options.script_path << " is not valid JSON\n";
+  const auto script = read_script_file(options.script_path, why);
+  if (!script) {
+    std::cerr << "switchback: " << why << "\n";
     return 2;
   }
 
@@ -38,7 +32,7 @@ int run_headless(const Options& options) {
     return 2;
   }
   std::string error;
-  const auto steps = parse_script(script, session.report_sections(), error);
+  const auto steps = parse_script(*script, session.report_sections(), error);
   if (!steps) {
     std::cerr << "switchback: " << options.script_path << ": " << error << "\n";
     return 2;

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/runner/expect.h"
+#include "app/runner/step_action.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -57,46 +58,22 @@ int ScriptRunner::run(const std::vector<Step>& steps, std::ostream& err) {
     switch (step.kind) {
       case Kind::frames: run_frames(step.frames); break;
       case Kind::wait: run_frames(static_cast<long long>(std::ceil(step.seconds / dt_ - 1e-9))); break;
-      case Kind::key: {
-        bool known = true;
-        pending_.push_back([&, step] { known = drivers_.key && drivers_.key(step.name, step.key_action); });
-        frame();
-        // A key name no keyboard has is a fault of the script, not of the game.
-        if (!known) return fail(step, "unknown key \"" + step.name + "\"", err) + 1;
-        break;
-      }
+      case Kind::key:
       case Kind::touch:
-        pending_.push_back([&, step] {
-          if (drivers_.touch && runtime_.active_scene())
-            drivers_.touch(*runtime_.active_scene(), step.touch_id, step.point, step.touch_action);
-        });
-        frame();
-        break;
       case Kind::click:
-      case Kind::hold: {
-        bool found = false;
-        pending_.push_back([&, step] {
-          engine::Scene* now = runtime_.active_scene();
-          if (!now) return;
-          if (step.kind == Kind::click) found = drivers_.click && drivers_.click(*now, step.name);
-          else found = drivers_.hold && drivers_.hold(*now, step.name, step.seconds);
-        });
+      case Kind::hold:
+      case Kind::ad:
+      case Kind::focus: {
+        std::optional<StepFault> fault;
+        pending_.push_back([&, step] { fault = perform(step, runtime_, drivers_); });
         frame();
-        if (!found) return fail(step, "no active, visible control named \"" + step.name + "\"", err);
+        if (fault) {
+          fail(step, fault->why, err);
+          return fault->code;
+        }
         if (step.kind == Kind::hold) run_frames(static_cast<long long>(std::ceil(step.seconds / dt_ - 1e-9)));
         break;
       }
-      case Kind::ad: {
-        bool answered = false;
-        pending_.push_back([&, step] { answered = drivers_.answer_ad && drivers_.answer_ad(step.ad_complete); });
-        frame();
-        if (!answered) return fail(step, "no rewarded video is waiting for an answer", err);
-        break;
-      }
-      case Kind::focus:
-        pending_.push_back([&, step] { runtime_.set_focused(step.focused); });
-        frame();
-        break;
       case Kind::expect:
         if (auto failure = check_expect(step.expect, *scene, store_, sections_, drivers_)) {
           return fail(step,

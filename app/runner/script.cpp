@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/data_file.h"
+
 namespace app {
 namespace {
 
@@ -223,6 +225,21 @@ std::optional<std::vector<Step>> parse_script(const json& script, const ReportSe
     out.push_back(std::move(step));
   }
   return out;
+}
+
+std::optional<json> read_script_file(const std::string& path, std::string& error) {
+  std::string why;
+  const auto text = engine::read_data_file(path, why);
+  if (!text) {
+    error = "the script " + path + " " + why;
+    return std::nullopt;
+  }
+  json script = json::parse(*text, nullptr, false);
+  if (script.is_discarded()) {
+    error = path + " is not valid JSON";
+    return std::nullopt;
+  }
+  return script;
 }
 
 }  // namespace app

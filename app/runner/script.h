@@ -32,4 +32,8 @@ struct Step {
 std::optional<std::vector<Step>> parse_script(const nlohmann::json& script, const ReportSections& sections,
                                               std::string& error);
 
+/// The JSON of the script file at `path`, or nullopt with `error` saying why not (unreadable, or
+/// not JSON); its steps are checked by parse_script.
+std::optional<nlohmann::json> read_script_file(const std::string& path, std::string& error);
+
 }  // namespace app

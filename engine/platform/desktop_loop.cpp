@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/platform/redraw_policy.h"
 #include "engine/platform/retained_frame.h"
@@ -54,6 +55,7 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
     RedrawPolicy redraw(options.calm_fps);
     bool back_holds_frame = false;  // the back buffer holds the last frame whole
     int frames = 0, drawn = 0;
+    int shown_loads = 0;  // scene loads whose scene has been on the screen
     const SteadyClock wall;
     const auto on_event = [&](const SDL_Event& e) {
       redraw.note_event(e, wall.now());
@@ -140,8 +142,13 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
       const bool captured = capture && capture->on_frame_drawn(size);
       if (shot_asked && options.on_screenshot) options.on_screenshot(read_back_buffer(size));
       window->swap();
-      // Start-up is timed from outside up to this line: the first frame is on the screen.
+      // Start-up is timed from outside up to this line: the first frame is on the screen. So is
+      // a change of scene, up to the line that names the new scene.
       if (++drawn == 1) log::info("desktop: first frame shown");
+      if (scene && runtime.scenes().loads() != shown_loads) {
+        shown_loads = runtime.scenes().loads();
+        log::info("desktop: first frame of \"", scene->name(), "\" shown");
+      }
       // Behind another window the game keeps going at a trickle: a quarter of a core is too much
       // for a game nobody is looking at (a level pauses itself; the menu just turns slowly).
       if (!runtime.focused()) SDL_Delay(kUnfocusedFrameMs);
