@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/pose_while_seen.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/scenes/level/pose_while_seen.h"
 #include "game/scenes/level/prop_mesh.h"
 
 namespace game {
@@ -94,7 +94,7 @@ GameObject& build_crowd(engine::Scene& scene, GameObject& parent, const std::str
   people.add_component<engine::MeshRenderer>(bodies.build(), skin_material());
   animator.add_clip(std::move(wave));
   // Every spectator's arms: posed only while a camera can see them.
-  stand.add_component<PoseWhileSeen>().player = animator;
+  stand.add_component<engine::anim::PoseWhileSeen>();
   return stand;
 }
 

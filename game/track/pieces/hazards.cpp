@@ -51,7 +51,7 @@ void build_water(const Site& site) {
     c.add_key(name, Channel::position, 1.0f, {x + 0.3f, 0.14f - lift, 0.0f});
     c.add_key(name, Channel::position, 2.0f, {x, 0.02f + lift, 0.0f});
   }
-  waves.add_component<engine::anim::Animator>().add_clip(std::move(c));
+  scenery_animator(waves, std::move(c));
 }
 
 void build_slow_zone(const Site& site) {
@@ -116,7 +116,7 @@ void build_landmine(const Site& site) {
   blink.add_key("lamp", Channel::scale, 0.39f, glm::vec3(1.0f));
   blink.add_key("lamp", Channel::scale, 0.4f, glm::vec3(0.0f));
   blink.add_key("lamp", Channel::scale, 0.79f, glm::vec3(0.0f));
-  body.add_component<engine::anim::Animator>().add_clip(std::move(blink));
+  scenery_animator(body, std::move(blink));
   // 2: the warning board, standing at the mine.
   warning_sign(site, mine, 0.0f, 0xE5484D);
 }

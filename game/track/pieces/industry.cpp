@@ -27,7 +27,7 @@ engine::GameObject& blades(const Site& site, engine::GameObject& parent, glm::ve
     b.transform().set_local_euler_angles(axis == engine::Axis::y ? glm::vec3(0.0f, a, 0.0f) : glm::vec3(a, 0.0f, 0.0f));
   }
   const glm::vec3 turn = axis == engine::Axis::y ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
-  hub.add_component<engine::anim::Animator>().add_clip(spin_clip("", turn, 0.4f));
+  scenery_animator(hub, spin_clip("", turn, 0.4f));
   return hub;
 }
 
@@ -50,7 +50,7 @@ void air_stream(const Site& site, engine::GameObject& parent, glm::vec2 size, gl
     c.add_key(name, Channel::position, 0.0f, glm::vec3(from, lane));
     c.add_key(name, Channel::position, 0.8f, glm::vec3(from + dir * travel * 0.6f, lane));
   }
-  air.add_component<engine::anim::Animator>().add_clip(std::move(c));
+  scenery_animator(air, std::move(c));
 }
 
 // A shipping container body on `o`, whose origin is the container's centre: the shared container

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/anim/pose_while_seen.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh/shapes.h"
 #include "engine/render/mesh_renderer.h"
@@ -156,6 +157,13 @@ engine::anim::Animator& waiting_animator(engine::GameObject& o, engine::anim::Cl
   auto& animator = o.add_component<engine::anim::Animator>();
   animator.add_clip(std::move(c));
   animator.set_enabled(false);
+  return animator;
+}
+
+engine::anim::Animator& scenery_animator(engine::GameObject& o, engine::anim::Clip c) {
+  auto& animator = o.add_component<engine::anim::Animator>();
+  animator.add_clip(std::move(c));
+  o.add_component<engine::anim::PoseWhileSeen>();
   return animator;
 }
 

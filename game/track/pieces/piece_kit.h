@@ -90,6 +90,9 @@ void stripe_look(engine::Scene& scene, engine::GameObject& parent, float length,
 
 /// An animator on `o` holding `clip`, switched off until a trigger sets it going.
 engine::anim::Animator& waiting_animator(engine::GameObject& o, engine::anim::Clip clip);
+/// An animator on `o` playing `clip` for the look alone, posing only while a camera could see
+/// it: nothing it moves may carry a collider or a body.
+engine::anim::Animator& scenery_animator(engine::GameObject& o, engine::anim::Clip clip);
 /// A one-shot clip named `name` lasting `duration` seconds.
 engine::anim::Clip clip(const std::string& name, float duration, bool loop = false);
 /// A looping spin of the object at `path` about `axis` (one turn every `seconds`).
