@@ -8,6 +8,8 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/ui/ui_damage.h"
+
 namespace engine::ui::gl {
 namespace {
 
@@ -243,35 +245,34 @@ void UiGl::begin(glm::ivec2 drawable_size, const PixelRect* clip) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
-  queued_.clear();
-  batch_ = {};
+  size_ = drawable_size;
+  batcher_.clear();
+  for (std::vector<Instance>& q : queued_) q.clear();
   batches_ = 0;
 }
 
 void UiGl::draw(const DrawQuad& q, unsigned texture) {
-  const int key = variant_of(q);
   const unsigned tex = q.kind == QuadKind::shape || q.kind == QuadKind::text ? texture : 0;
-  if (!queued_.empty() && (key != batch_.program || tex != batch_.texture)) flush();
-  batch_ = {key, tex};
-  queued_.push_back(instance_of(q));
+  const std::size_t batch = batcher_.add({variant_of(q), tex}, quad_pixels(q, size_));
+  if (batch == queued_.size()) queued_.emplace_back();
+  queued_[batch].push_back(instance_of(q));
 }
 
-void UiGl::flush() {
-  if (queued_.empty()) return;
-  if (const auto* program = program_for(batch_.program)) {
+void UiGl::send(Batcher::Key key, const std::vector<Instance>& instances) {
+  if (instances.empty()) return;
+  if (const auto* program = program_for(key.program)) {
     program->use();
-    if (batch_.texture) glBindTexture(GL_TEXTURE_2D, batch_.texture);
+    if (key.texture) glBindTexture(GL_TEXTURE_2D, key.texture);
     // A fresh store each time: the driver need not wait for the last draw that read the buffer.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queued_.size() * sizeof(Instance)), queued_.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
                  GL_STREAM_DRAW);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(queued_.size()));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(instances.size()));
     ++batches_;
   }
-  queued_.clear();
 }
 
 void UiGl::end() {
-  flush();
+  for (std::size_t i = 0; i < batcher_.size(); ++i) send(batcher_.key(i), queued_[i]);
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glUseProgram(0);

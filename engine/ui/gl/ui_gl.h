@@ -1,7 +1,8 @@
 #pragma once
 // The UI's small GL layer: every quad of a draw list (solid, rounded, distance-field shapes, text;
-// gradients, outlines, soft shadows, fills) as an instance of one unit quad. Consecutive quads that
-// need the same program and texture go out in one instanced draw. The program is specialised for
+// gradients, outlines, soft shadows, fills) as an instance of one unit quad. Quads that need the
+// same program and texture go out in one instanced draw, also across quads of other kinds that
+// touch none of their pixels (see Batcher). The program is specialised for
 // what a quad needs (kind, soft edge of a shape or text, partial fill): a software rasteriser runs
 // every side of a branch, so one program for all of them made every pixel pay for a text shadow's
 // 25 taps. A box's soft edge is cheap enough to share the box's program.
@@ -14,6 +15,7 @@
 #include "engine/render/gl/damage.h"
 #include "engine/render/gl/program.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/gl/batcher.h"
 
 namespace engine::ui::gl {
 
@@ -25,14 +27,14 @@ class UiGl {
   /// Sets blending and the viewport for a UI pass and remembers the state it changes. With a
   /// `clip`, only those pixels are touched.
   void begin(glm::ivec2 drawable_size, const PixelRect* clip = nullptr);
-  /// Queues one quad; `texture` is the shape's distance texture or the text line's bitmap.
-  /// Quads keep their order: a change of program or texture sends the ones queued so far.
+  /// Queues one quad; `texture` is the shape's distance texture or the text line's bitmap (it
+  /// must stay alive until end()). Where quads overlap, the later one is drawn over the earlier.
   void draw(const DrawQuad& quad, unsigned texture);
-  /// Sends what is queued and puts back the state begin() changed.
+  /// Sends what is queued, batch by batch, and puts back the state begin() changed.
   void end();
   /// Deletes the GL objects (context must be current).
   void release();
-  /// Instanced draws sent since begin().
+  /// Instanced draws sent by the last end().
   int batches() const { return batches_; }
 
   /// What of an RGBA8 image the quads read: text its coverage, shapes their shade (grey, in red)
@@ -53,17 +55,14 @@ class UiGl {
   };
 
  private:
-  struct Batch {
-    int program = -1;
-    unsigned texture = 0;
-  };
   const ::engine::gl::Program* program_for(int key);
-  void flush();
+  void send(Batcher::Key key, const std::vector<Instance>& instances);
 
   std::map<int, ::engine::gl::Program> programs_;  // by variant key, compiled on first use
   unsigned vao_ = 0, quad_vbo_ = 0, instance_vbo_ = 0;
-  std::vector<Instance> queued_;
-  Batch batch_;
+  glm::ivec2 size_{0};
+  Batcher batcher_;
+  std::vector<std::vector<Instance>> queued_;  // by batch
   int batches_ = 0;
   bool had_blend_ = false, had_depth_ = false, had_cull_ = false, had_scissor_ = false;
 };
