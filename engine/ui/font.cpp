@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <utility>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -45,14 +43,15 @@ bool ensure_ttf() {
   return true;
 }
 
-// Sizes come and go as the window is resized, so only the most recently used stay open; each is
-// read from one mapping of the file, so open fonts hold no file handles, and only the pages the
-// glyphs and tables in use lie on are ever read in (a copy of the file would be all of it).
-constexpr std::size_t kMaxOpenFonts = 24;
-
+// One open font a style, set to whichever size is asked for: each open font is a FreeType face
+// and a HarfBuzz font with their own tables, metrics and glyph cache (some 300 KB apiece, and the
+// menu alone asks for ten sizes), while a change of size costs only the glyphs drawn next. It reads
+// from one mapping of the file, so it holds no file handle, and only the pages the glyphs and
+// tables in use lie on are ever read in (a copy of the file would be all of it).
 struct OpenFont {
   TTF_Font* font = nullptr;
-  std::uint64_t last_used = 0;
+  int pixel_size = 0;
+  bool tried = false;
 };
 
 // The open fonts and the file bytes they read from, closed together at exit (fonts first), so
@@ -76,13 +75,12 @@ FontFile map_file(const std::string& path) {
 }
 
 struct FontCache {
-  std::map<std::pair<FontStyle, int>, OpenFont> fonts;
+  OpenFont fonts[2];
   FontFile files[2];
   bool read[2] = {false, false};
   ~FontCache() {
-    for (auto& [key, open] : fonts)
+    for (OpenFont& open : fonts)
       if (open.font) TTF_CloseFont(open.font);
-    fonts.clear();
     for (FontFile& f : files)
       if (!f.empty()) munmap(const_cast<char*>(f.data), f.size);
     if (TTF_WasInit()) TTF_Quit();
@@ -94,8 +92,6 @@ FontCache& cache() {
   return c;
 }
 
-std::map<std::pair<FontStyle, int>, OpenFont>& open_fonts() { return cache().fonts; }
-
 const FontFile& font_file(FontStyle style, const std::string& path) {
   FontCache& c = cache();
   const int i = style == FontStyle::bold ? 1 : 0;
@@ -105,15 +101,6 @@ const FontFile& font_file(FontStyle style, const std::string& path) {
     if (c.files[i].empty()) log::error("ui: cannot read font ", path);
   }
   return c.files[i];
-}
-
-void close_least_recent(std::map<std::pair<FontStyle, int>, OpenFont>& fonts) {
-  auto oldest = fonts.end();
-  for (auto it = fonts.begin(); it != fonts.end(); ++it)
-    if (it->second.font && (oldest == fonts.end() || it->second.last_used < oldest->second.last_used)) oldest = it;
-  if (oldest == fonts.end()) return;
-  TTF_CloseFont(oldest->second.font);
-  fonts.erase(oldest);
 }
 
 }  // namespace
@@ -139,31 +126,32 @@ const std::string& font_path(FontStyle style) {
 }
 
 TTF_Font* font(FontStyle style, int pixel_size) {
-  static std::uint64_t uses = 0;
   if (pixel_size < 1) pixel_size = 1;
-  auto& fonts = open_fonts();
-  const auto key = std::make_pair(style, pixel_size);
-  if (auto it = fonts.find(key); it != fonts.end()) {
-    it->second.last_used = ++uses;
-    return it->second.font;
+  OpenFont& open = cache().fonts[style == FontStyle::bold ? 1 : 0];
+  if (open.font) {
+    if (open.pixel_size != pixel_size && TTF_SetFontSize(open.font, pixel_size) != 0) {
+      log::error("ui: cannot set font size ", pixel_size, ": ", TTF_GetError());
+      return nullptr;
+    }
+    open.pixel_size = pixel_size;
+    return open.font;
   }
-  TTF_Font* f = nullptr;
+  if (open.tried) return nullptr;  // a failure is remembered too, so it is reported once
+  open.tried = true;
   const std::string& path = font_path(style);
-  if (!path.empty() && ensure_ttf()) {
-    const FontFile& file = font_file(style, path);
-    if (!file.empty()) {
-      if (fonts.size() >= kMaxOpenFonts) close_least_recent(fonts);
-      f = TTF_OpenFontRW(SDL_RWFromConstMem(file.data, static_cast<int>(file.size)), 1, pixel_size);
-      if (!f) log::error("ui: cannot open font ", path, ": ", TTF_GetError());
-    }
-    if (f) {
-      // Strings arrive already shaped and in visual order: draw them left to right as given.
-      TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
-      TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    }
+  if (path.empty() || !ensure_ttf()) return nullptr;
+  const FontFile& file = font_file(style, path);
+  if (file.empty()) return nullptr;
+  open.font = TTF_OpenFontRW(SDL_RWFromConstMem(file.data, static_cast<int>(file.size)), 1, pixel_size);
+  if (!open.font) {
+    log::error("ui: cannot open font ", path, ": ", TTF_GetError());
+    return nullptr;
   }
-  fonts[key] = {f, ++uses};  // a failure is remembered too, so it is reported once
-  return f;
+  open.pixel_size = pixel_size;
+  // Strings arrive already shaped and in visual order: draw them left to right as given.
+  TTF_SetFontDirection(open.font, TTF_DIRECTION_LTR);
+  TTF_SetFontHinting(open.font, TTF_HINTING_LIGHT);
+  return open.font;
 }
 
 glm::ivec2 measure_text(std::string_view utf8, FontStyle style, int pixel_size) {

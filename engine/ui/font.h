@@ -18,8 +18,8 @@ enum class FontStyle { regular, bold };
 
 /// The file used for `style`, or "" (with an error logged once) when none is found.
 const std::string& font_path(FontStyle style);
-/// The open font at `pixel_size`, or nullptr when missing. Valid until the next call: only the
-/// most recently used sizes stay open.
+/// The open font at `pixel_size`, or nullptr when missing. Valid until the next call: a style's
+/// one open font takes the size each call asks for.
 _TTF_Font* font(FontStyle style, int pixel_size);
 /// Width and height in pixels of one line of UTF-8 text; (0, 0) when the font is missing.
 glm::ivec2 measure_text(std::string_view utf8, FontStyle style, int pixel_size);
