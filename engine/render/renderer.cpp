@@ -108,6 +108,7 @@ bool Renderer::ready() const { return impl_->ready; }
 void Renderer::render(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip) {
   stats_ = {};
   if (!init()) return;
+  impl_->sky.begin_render();
   std::vector<Camera*> cameras;
   for (Camera* c : scene.find_components<Camera>())
     if (c->enabled()) cameras.push_back(c);
@@ -125,12 +126,17 @@ void Renderer::render(Scene& scene, glm::ivec2 drawable_size, const PixelRect* c
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
   }
-  for (Camera* c : cameras) render_camera(scene, *c, drawable_size, clip);
+  for (Camera* c : cameras) draw_camera(scene, *c, drawable_size, clip);
   if (++impl_->frames % kGarbageInterval == 0) collect_garbage();
 }
 
 void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_size, const PixelRect* clip) {
   if (!init()) return;
+  impl_->sky.begin_render();
+  draw_camera(scene, camera, drawable_size, clip);
+}
+
+void Renderer::draw_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_size, const PixelRect* clip) {
   Impl& r = *impl_;
   ++stats_.cameras;
   camera.set_pixel_size(drawable_size);
@@ -141,7 +147,6 @@ void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_s
   if (viewport.z <= 0 || viewport.w <= 0) return;
   const Backdrop* backdrop = Backdrop::find(scene);
   const Backdrop* sky = camera.clear_flags == ClearFlags::sky ? backdrop : nullptr;
-  if (sky) r.sky.prepare(*sky, camera, viewport, r.quad);
   glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
   PixelRect scissor{{viewport.x, viewport.y}, {viewport.x + viewport.z, viewport.y + viewport.w}};
   if (clip) {

@@ -45,6 +45,8 @@ class Renderer {
   void collect_garbage();
 
  private:
+  void draw_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_size, const PixelRect* clip);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   RenderStats stats_;

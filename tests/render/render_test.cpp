@@ -194,6 +194,45 @@ TEST_F(Render, EachThemeHasItsOwnSky) {
   EXPECT_EQ(at_world(draw(), camera, {0, 0, 0}), kBlack) << "without a backdrop the clear colour shows";
 }
 
+// Cameras stacked in strips, as the course overview draws them, each far along the course from the
+// others: every strip's sky is the one its camera shows drawn alone, in the first frame and again
+// after every camera moved on (the skyline scrolling with it).
+TEST_F(Render, EverySkyOfAFrameShowsItsOwnCamerasScenery) {
+  scene->create("Backdrop").add_component<engine::Backdrop>(engine::SkyTheme::mega_city);
+  constexpr int kStrips = 6;
+  std::vector<engine::Camera*> cameras;
+  for (int i = 0; i < kStrips; ++i) {
+    engine::Camera& camera = ortho_camera();
+    camera.clear_flags = engine::ClearFlags::sky;
+    camera.viewport_rect = {0.0f, static_cast<float>(i) / kStrips, 1.0f, 1.0f / kStrips};
+    camera.transform().set_position({40.0f * static_cast<float>(i), 0.0f, -10.0f});
+    cameras.push_back(&camera);
+  }
+  const auto strip = [](const engine::Image& image, int i) {
+    const int rows = image.height / kStrips, top = image.height - (i + 1) * rows;
+    const auto begin = image.rgba.begin() + static_cast<std::ptrdiff_t>(top) * image.width * 4;
+    return std::vector<std::uint8_t>(begin, begin + static_cast<std::ptrdiff_t>(rows) * image.width * 4);
+  };
+  std::vector<std::vector<std::uint8_t>> before;
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    for (engine::Camera* c : cameras)
+      c->transform().set_position(c->transform().position() + glm::vec3(25.0f * frame, 0, 0));
+    const engine::Image all = draw();
+    for (int i = 0; i < kStrips; ++i) {
+      for (int j = 0; j < kStrips; ++j) cameras[j]->set_enabled(i == j);
+      EXPECT_TRUE(strip(all, i) == strip(draw(), i)) << "strip " << i;
+      if (frame == 0) {
+        before.push_back(strip(all, i));
+      } else {
+        EXPECT_TRUE(strip(all, i) != before[i]) << "strip " << i << " did not scroll";
+      }
+    }
+    for (engine::Camera* c : cameras) c->set_enabled(true);
+    EXPECT_TRUE(strip(all, 0) != strip(all, kStrips - 1)) << "the cameras see different stretches of skyline";
+  }
+}
+
 TEST_F(Render, ParticlesShowWhileAliveAndStopClearsThem) {
   auto& camera = ortho_camera();
   auto& object = scene->create("Sparks");

@@ -60,12 +60,22 @@ Program Program::compile(std::string_view name, std::string_view vertex_source, 
     if (fs) glDeleteShader(fs);
     return Program();
   }
+  return link(name, vs, fs, nullptr);
+}
+
+Program Program::compile_capture(std::string_view name, std::string_view vertex_source, const char* captured) {
+  const GLuint vs = compile_stage(name, GL_VERTEX_SHADER, vertex_source);
+  return vs ? link(name, vs, 0, captured) : Program();
+}
+
+Program Program::link(std::string_view name, GLuint vs, GLuint fs, const char* captured) {
   const GLuint id = glCreateProgram();
   glAttachShader(id, vs);
-  glAttachShader(id, fs);
+  if (fs) glAttachShader(id, fs);
+  if (captured) glTransformFeedbackVaryings(id, 1, &captured, GL_INTERLEAVED_ATTRIBS);
   glLinkProgram(id);
   glDeleteShader(vs);
-  glDeleteShader(fs);
+  if (fs) glDeleteShader(fs);
   GLint ok = GL_FALSE;
   glGetProgramiv(id, GL_LINK_STATUS, &ok);
   if (!ok) {

@@ -20,6 +20,9 @@ class Program {
 
   /// Compiles and links; an invalid program (and the GL log as an error naming `name`) on failure.
   static Program compile(std::string_view name, std::string_view vertex_source, std::string_view fragment_source);
+  /// A vertex-only program whose output `captured` goes to the bound transform feedback buffer
+  /// (drawn with GL_RASTERIZER_DISCARD on).
+  static Program compile_capture(std::string_view name, std::string_view vertex_source, const char* captured);
 
   bool valid() const { return id_ != 0; }
   GLuint id() const { return id_; }
@@ -36,6 +39,8 @@ class Program {
 
  private:
   explicit Program(GLuint id) : id_(id) {}
+  /// Links compiled stages (no fragment stage when `fs` is 0) and deletes them; captures `captured` when given.
+  static Program link(std::string_view name, GLuint vs, GLuint fs, const char* captured);
   GLuint id_ = 0;
 };
 

@@ -86,14 +86,19 @@ layout(location = 0) in vec2 a_corner;
 void main() { gl_Position = vec4(a_corner * 2.0 - 1.0, 1.0, 1.0); }  // on the far plane
 )";
 
+namespace {
+
 // The themed backdrop, drawn behind everything: a gradient sky and two layers of procedural
 // silhouettes that scroll with the camera at different rates for depth. THEME picks the scenery
 // at compile time (0 warehouse, 1 miami, 2 mega city, 3 rocky mountain): a software rasteriser
 // runs every side of a branch, so one program holding all four themes cost four themes a pixel.
 // What depends on the column alone (where a tower, a peak or a palm stands, its height) is worked
-// out once a column: COLUMNS draws a row of the viewport's width into a float texture, and the
-// screen's pixels read their column's four values from it and do only what varies with height.
-const char* const sky_fragment = R"(
+// out once a column: the columns program runs a vertex per column of the viewport and its four
+// values are captured into a row (transform feedback), and the screen's pixels read their column's
+// from it and do only what varies with height. A software GL runs vertex programs as the draw is
+// handed to it, so the row is there before the sky's pixels are queued: unlike a row drawn into a
+// texture, nothing waits for the GL's threads to finish drawing.
+const char* const sky_common = R"(
 uniform vec4 u_viewport;  // pixels: x, y, width, height
 uniform vec3 u_top;
 uniform vec3 u_horizon_color;
@@ -103,14 +108,15 @@ uniform vec3 u_far;
 uniform vec3 u_near;
 uniform vec3 u_accent;
 uniform float u_scroll;
-uniform sampler2D u_columns;
-out vec4 o_color;
 
 const float NONE = -1e9;  // a height no pixel is under
 float hash(float n) { return fract(sin(n * 127.1) * 43758.5453); }
 float tri(float x) { return 1.0 - abs(fract(x) * 2.0 - 1.0); }
+)";
 
-#if COLUMNS
+const char* const sky_columns_vertex = R"(
+out vec4 v_column;
+
 vec4 column(float x, float far_x, float near_x, float aspect) {
   float h = u_horizon;
 #if THEME == 0
@@ -154,17 +160,22 @@ vec4 column(float x, float far_x, float near_x, float aspect) {
 
 void main() {
   float aspect = u_viewport.z / u_viewport.w;
-  float x = (gl_FragCoord.x / u_viewport.z) * aspect;
-  o_color = column(x, x + u_scroll, x + u_scroll * 2.5, aspect);
+  float x = ((float(gl_VertexID) + 0.5) / u_viewport.z) * aspect;  // the column's pixel centre
+  v_column = column(x, x + u_scroll, x + u_scroll * 2.5, aspect);
 }
-#else
+)";
+
+const char* const sky_fragment = R"(
+uniform samplerBuffer u_columns;
+out vec4 o_color;
+
 void main() {
   vec2 uv = (gl_FragCoord.xy - u_viewport.xy) / u_viewport.zw;
   float aspect = u_viewport.z / u_viewport.w;
   float x = uv.x * aspect;
   float y = uv.y;
   float h = u_horizon;
-  vec4 col = texelFetch(u_columns, ivec2(int(gl_FragCoord.x - u_viewport.x), 0), 0);
+  vec4 col = texelFetch(u_columns, int(gl_FragCoord.x - u_viewport.x));
   vec3 c = y > h ? mix(u_horizon_color, u_top, smoothstep(h, 1.0, y)) : mix(u_horizon_color, u_bottom, smoothstep(h, 0.0, y) * 0.9 + 0.1);
 
 #if THEME == 0
@@ -213,13 +224,19 @@ void main() {
 #endif
   o_color = vec4(c, 1.0);
 }
-#endif
 )";
 
-std::string sky_fragment_for(int theme, bool columns) {
-  return "#version 330 core\n#define THEME " + std::to_string(theme) + "\n#define COLUMNS " + (columns ? "1" : "0") +
-         "\n" + sky_fragment;
+std::string sky_source(const char* stage, int theme) {
+  return "#version 330 core\n#define THEME " + std::to_string(theme) + "\n" + sky_common + stage;
 }
+
+}  // namespace
+
+const char* const sky_columns_output = "v_column";
+
+std::string sky_columns_vertex_for(int theme) { return sky_source(sky_columns_vertex, theme); }
+
+std::string sky_fragment_for(int theme) { return sky_source(sky_fragment, theme); }
 
 const char* const particle_vertex = R"(#version 330 core
 layout(location = 0) in vec2 a_corner;

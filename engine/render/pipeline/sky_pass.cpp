@@ -9,16 +9,19 @@
 
 namespace engine {
 
-gl::Program& SkyPass::program(const Backdrop& backdrop, bool columns) {
-  const int theme = std::clamp(static_cast<int>(backdrop.theme), 0, 3);
+gl::Program& SkyPass::program(int theme, bool columns) {
   gl::Program& p = programs_[theme][columns ? 1 : 0];
   if (!p.valid()) {
-    p = gl::Program::compile(columns ? "sky columns" : "sky", shaders::sky_vertex,
-                             shaders::sky_fragment_for(theme, columns));
-    p.use();
-    p.set("u_columns", 0);
+    if (columns) {
+      p = gl::Program::compile_capture("sky columns", shaders::sky_columns_vertex_for(theme),
+                                       shaders::sky_columns_output);
+    } else {
+      p = gl::Program::compile("sky", shaders::sky_vertex, shaders::sky_fragment_for(theme));
+      p.use();
+      p.set("u_columns", 0);
+    }
   }
-  const SkyStyle& s = sky_style(backdrop.theme);
+  const SkyStyle& s = sky_style(static_cast<SkyTheme>(theme));
   p.use();
   p.set("u_top", s.top);
   p.set("u_horizon_color", s.horizon);
@@ -30,40 +33,54 @@ gl::Program& SkyPass::program(const Backdrop& backdrop, bool columns) {
   return p;
 }
 
-void SkyPass::prepare(const Backdrop& backdrop, const Camera& camera, const glm::ivec4& viewport,
-                      const gl::UnitQuad& quad) {
-  if (!framebuffer_) framebuffer_ = gl::make_framebuffer();
-  if (!columns_) columns_ = gl::make_texture();
-  GLint previous = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
-  if (columns_width_ != viewport.z) {
-    glBindTexture(GL_TEXTURE_2D, columns_.id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, viewport.z, 1, 0, GL_RGBA, GL_FLOAT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, columns_.id(), 0);
-    columns_width_ = viewport.z;
+const SkyPass::Row& SkyPass::row(const RowKey& key) {
+  const auto same = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.key == key; });
+  if (same != rows_.end()) {
+    same->render = render_;
+    return *same;
   }
-  const gl::Program& p = program(backdrop, true);
-  p.set("u_viewport", glm::vec4(viewport));
-  p.set("u_scroll", camera.transform().position().x * backdrop.parallax);
-  glViewport(0, 0, viewport.z, 1);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  quad.draw();
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  auto free = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.render != render_; });
+  if (free == rows_.end()) {
+    free = rows_.emplace(rows_.end());
+    free->buffer = gl::make_buffer();
+    free->texture = gl::make_texture();
+  }
+  Row& row = *free;
+  if (row.width != key.size.x) {
+    glBindBuffer(GL_TEXTURE_BUFFER, row.buffer.id());
+    glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(key.size.x) * 4 * sizeof(float), nullptr, GL_DYNAMIC_COPY);
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+    glBindTexture(GL_TEXTURE_BUFFER, row.texture.id());
+    glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, row.buffer.id());
+    row.width = key.size.x;
+  }
+  if (!points_) points_ = gl::make_vertex_array();
+  const gl::Program& p = program(key.theme, true);
+  p.set("u_viewport", glm::vec4(0.0f, 0.0f, glm::vec2(key.size)));
+  p.set("u_scroll", key.scroll);
+  glEnable(GL_RASTERIZER_DISCARD);
+  glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, row.buffer.id());
+  glBeginTransformFeedback(GL_POINTS);
+  glBindVertexArray(points_.id());
+  glDrawArrays(GL_POINTS, 0, key.size.x);
+  glEndTransformFeedback();
+  glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
+  glDisable(GL_RASTERIZER_DISCARD);
+  row.key = key;
+  row.render = render_;
+  return row;
 }
 
 void SkyPass::draw(const Backdrop& backdrop, const Camera& camera, const glm::ivec4& viewport,
                    const gl::UnitQuad& quad) {
-  const gl::Program& p = program(backdrop, false);
+  const int theme = std::clamp(static_cast<int>(backdrop.theme), 0, 3);
+  const float scroll = camera.transform().position().x * backdrop.parallax;
+  const Row& columns = row({theme, {viewport.z, viewport.w}, scroll});
+  const gl::Program& p = program(theme, false);
   p.set("u_viewport", glm::vec4(viewport));
-  p.set("u_scroll", camera.transform().position().x * backdrop.parallax);
+  p.set("u_scroll", scroll);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, columns_.id());
+  glBindTexture(GL_TEXTURE_BUFFER, columns.texture.id());
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
