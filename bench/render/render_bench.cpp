@@ -14,6 +14,8 @@
 
 #include "bench/render/course_scene.h"
 #include "bench/render/gl_stage.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 
 namespace {
 
@@ -23,8 +25,14 @@ void BM_GameFrame(benchmark::State& state) {
   for (auto _ : state) stage->logic();
 }
 
+// Arg 1: the camera sways by 10 cm from frame to frame, as it follows a riding bike, so what the
+// renderer keeps while the view stands still (the sky's columns) is worked out every frame.
 void BM_RenderSubmission(benchmark::State& state) {
+  engine::Transform& camera = stage->runtime->active_scene()->find("Main Camera")->transform();
+  const glm::vec3 still = camera.position();
+  int frame = 0;
   for (auto _ : state) {
+    if (state.range(0)) camera.set_position(still + glm::vec3((++frame % 2) * 0.1f, 0.0f, 0.0f));
     stage->render();
     state.PauseTiming();
     glFinish();  // the software rasteriser's work is not submission
@@ -33,6 +41,7 @@ void BM_RenderSubmission(benchmark::State& state) {
   state.counters["meshes"] = stage->renderer->stats().meshes;
   state.counters["particles"] = stage->renderer->stats().particles;
   state.counters["draw_calls"] = stage->renderer->stats().draw_calls;
+  camera.set_position(still);
 }
 
 void BM_DrawnFrame(benchmark::State& state) {
@@ -43,7 +52,12 @@ void BM_DrawnFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RenderSubmission)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderSubmission)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
