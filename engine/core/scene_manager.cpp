@@ -88,17 +88,13 @@ void SceneManager::activate(std::unique_ptr<Scene> scene) {
 }
 
 void SceneManager::begin_frame() {
-  // Asynchronous loads: built one frame after the request, activated the frame after that.
+  // Asynchronous loads: built at the start of the frame after the request, so the frame that
+  // asked has shown what it shows while loading, and activated at the start of the next.
   for (std::size_t i = 0; i < async_.size();) {
     AsyncLoad& op = *async_[i];
-    if (op.stage_ == 0) {
-      op.progress_ = 0.1f;
-      op.stage_ = 1;
-      ++i;
-    } else if (op.stage_ == 1) {
+    if (!op.built_) {
       op.built_ = build(op.index_);
       op.progress_ = 0.9f;
-      op.stage_ = 2;
       ++i;
     } else {
       activate(std::move(op.built_));

@@ -16,7 +16,8 @@ class Scene;
 
 using SceneBuilder = std::function<void(Scene&)>;
 
-/// Progress of an asynchronous load: 0 when asked, 0.9 once the scene is built, 1 when active.
+/// Progress of an asynchronous load: 0 when asked, 0.9 once the scene is built (the next frame),
+/// 1 when active (the frame after).
 class AsyncLoad {
  public:
   float progress() const { return progress_; }
@@ -27,7 +28,6 @@ class AsyncLoad {
   float progress_ = 0.0f;
   bool done_ = false;
   int index_ = -1;
-  int stage_ = 0;
   std::unique_ptr<Scene> built_;
 };
 

@@ -26,10 +26,9 @@ TEST_F(LevelLoadingTest, TheLoadingPanelsBarFollowsTheLevelsLoad) {
   }
   EXPECT_EQ(runtime.scenes().active_index(), 2);
   EXPECT_EQ(game::MainMenu::CurrentLevel, 3);
-  ASSERT_GE(bar.size(), 3u);
-  EXPECT_EQ(bar.front(), 0.0f);
-  EXPECT_GT(bar[1], bar.front()) << "the bar moves before the scene is built";
-  EXPECT_EQ(bar.back(), 0.9f);
+  // The press's own frame shows the empty bar, the next one builds the level and shows it nearly
+  // full, and the one after that is the level's.
+  EXPECT_EQ(bar, (std::vector<float>{0.0f, 0.9f}));
   EXPECT_EQ(runtime.time().time_scale, 1.0);
 }
 

@@ -150,7 +150,7 @@ TEST_F(MenuLookTest, ConsentWheelRateAndLoadingShowTheirColours) {
 
   menu.LevelSelection(1);
   ads->close();  // the interstitial in front of the loading panel
-  frames(2);
+  frames(1);     // the level is built: the next frame shows it
   const engine::Image loading = draw("loading_level");
   EXPECT_TRUE(goldish(at(loading, {400.0f, 200.0f}))) << "the bar has moved with the load";
 }
