@@ -1,9 +1,12 @@
 #include "app/play/play.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/cli/options.h"
 #include "app/play/event_router.h"
@@ -25,6 +28,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/ui_damage.h"
 #include "game/scenes/level/course_overview.h"
 
@@ -107,6 +111,9 @@ int run_play(const Options& options) {
     input->set_window_size(size.x, size.y);
     engine::ui::set_screen_size(size.x, size.y);
   };
+  // One quad of each program the first frame's interface draws with, compiled beside the window's
+  // opening when the driver's shader cache lacks them (see engine::ProgramWarmup).
+  std::vector<engine::ui::DrawQuad> first_programs;
   // Sound and the first scene need no window: they get ready while it opens (once a display is
   // known to be there, so a run without one opens no sound device). A real device when one
   // opens, else silent.
@@ -118,7 +125,14 @@ int run_play(const Options& options) {
     // fullscreen one, lays them out again).
     engine::ui::set_screen_size(desktop.window.width, desktop.window.height);
     if (engine::Scene* scene = runtime.active_scene())
-      engine::ui::lay_out(*scene, {desktop.window.width, desktop.window.height});
+      first_programs = engine::ui::lay_out_for_programs(*scene, {desktop.window.width, desktop.window.height});
+  };
+  desktop.compile_first = [&](glm::ivec2 size) {
+    engine::ui::compile_programs(std::span(first_programs).first(std::min<std::size_t>(first_programs.size(), 1)),
+                                 size);
+  };
+  desktop.compile_rest = [&](glm::ivec2 size) {
+    if (first_programs.size() > 1) engine::ui::warm_programs(std::span(first_programs).subspan(1), size);
   };
   desktop.on_event = [&](const SDL_Event& e) {
     if (open_window && player_session) remember_window_state(session.store(), open_window->fullscreen(), e);

@@ -13,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/platform/program_warmup.h"
 #include "engine/platform/redraw_policy.h"
 #include "engine/platform/retained_frame.h"
 #include "engine/platform/screenshot.h"
@@ -45,6 +46,7 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
     if (!renderer.init()) log::error("desktop: the renderer could not start; the world will not be drawn");
     prepared();
     if (options.on_open) options.on_open(*window, renderer);
+    ProgramWarmup warmup(*window, options.compile_first, options.compile_rest);
 
     std::optional<FrameCapture> capture;
     if (!options.screenshot_path.empty())
@@ -144,7 +146,10 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
       window->swap();
       // Start-up is timed from outside up to this line: the first frame is on the screen. So is
       // a change of scene, up to the line that names the new scene.
-      if (++drawn == 1) log::info("desktop: first frame shown");
+      if (++drawn == 1) {
+        log::info("desktop: first frame shown");
+        warmup.finish();
+      }
       if (scene && runtime.scenes().loads() != shown_loads) {
         shown_loads = runtime.scenes().loads();
         log::info("desktop: first frame of \"", scene->name(), "\" shown");
@@ -163,6 +168,7 @@ int run_desktop(Runtime& runtime, const DesktopOptions& options) {
                  options.screenshot_frame, "; nothing saved to ", options.screenshot_path);
       exit_code = desktop_screenshot_failed;
     }
+    warmup.finish();
     log::info("desktop: ", drawn, " of ", frames, " frames drawn");
     retained.release();
     if (options.on_close) options.on_close();

@@ -28,6 +28,12 @@ struct DesktopOptions {
   /// a thread of its own while the window and its GL context open, once a display is known to be
   /// there, and finished before on_open. Nothing else runs the runtime meanwhile.
   std::function<void()> prepare;
+  /// On a software GL, just before the first frame: compile the first of the programs the
+  /// first frame draws with, drawing no pixel (this thread, the window's context). When that was
+  /// slow, compile_rest compiles the others on a thread and context of its own while the frame
+  /// draws (see ProgramWarmup). Both get the drawable's size in pixels.
+  std::function<void(glm::ivec2 drawable_size)> compile_first;
+  std::function<void(glm::ivec2 drawable_size)> compile_rest;
   /// Once, after the window and its GL context exist and before the first frame (GL resources).
   std::function<void(Window&, Renderer&)> on_open;
   /// At the start of every frame, after the events were handed out and before Runtime::frame

@@ -162,7 +162,8 @@ std::unique_ptr<Window> Window::create(const WindowDef& def, const std::function
   }
   if (!def.icon_path.empty()) set_icon(window, def.icon_path);
   std::unique_ptr<Window> out(new Window(window, context, def));
-  out->keeps_back_buffer_ = software_renderer() && !SDL_getenv("SWITCHBACK_NO_KEPT_BACK_BUFFER");
+  out->software_ = software_renderer();
+  out->keeps_back_buffer_ = out->software_ && !SDL_getenv("SWITCHBACK_NO_KEPT_BACK_BUFFER");
   out->vsync_ = def.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!def.vsync) SDL_GL_SetSwapInterval(0);
   if (out->vsync_ && def.max_fps > 0.0) {
@@ -248,6 +249,28 @@ void Window::set_fullscreen(bool fullscreen) {
   }
   fullscreen_ = fullscreen;
 }
+
+std::unique_ptr<SideContext> Window::open_side_context() {
+  // The GL attributes the window was made with still hold, so the hidden window gets the same
+  // pixel formats; its context shares nothing with this one.
+  SDL_Window* hidden = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_GLContext context = hidden ? SDL_GL_CreateContext(hidden) : nullptr;
+  SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+  if (!context) {
+    if (hidden) SDL_DestroyWindow(hidden);
+    return nullptr;
+  }
+  return std::make_unique<SideContext>(hidden, context);
+}
+
+SideContext::~SideContext() {
+  SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  SDL_DestroyWindow(window_);
+}
+
+bool SideContext::make_current() { return SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)) == 0; }
+
+void SideContext::release_current() { SDL_GL_MakeCurrent(window_, nullptr); }
 
 void Window::swap() {
   SDL_GL_SwapWindow(window_);

@@ -32,6 +32,26 @@ struct WindowDef {
   std::string icon_path;  ///< PNG shown by the window manager; empty or unreadable: none
 };
 
+/// A GL context of its own (sharing nothing) on a hidden window of its own, for work on another
+/// thread beside the window's: made and destroyed on the window's thread, current on the other
+/// thread between make_current() and release_current().
+class SideContext {
+ public:
+  SideContext(SDL_Window* window, void* context) : window_(window), context_(context) {}
+  ~SideContext();
+  SideContext(const SideContext&) = delete;
+  SideContext& operator=(const SideContext&) = delete;
+
+  /// On the other thread: makes the context current there; false when it cannot be.
+  bool make_current();
+  /// On the other thread, when done with it.
+  void release_current();
+
+ private:
+  SDL_Window* window_;
+  void* context_;
+};
+
 class Window {
  public:
   /// Opens the window and its GL context, made current. nullptr (with an error logged that names
@@ -74,6 +94,13 @@ class Window {
   /// flip buffers, so it is not counted on there. SWITCHBACK_NO_KEPT_BACK_BUFFER turns it off.
   bool keeps_back_buffer() const { return keeps_back_buffer_; }
 
+  /// Whether the GL draws in software (Mesa's llvmpipe and its kin), compiling each program's
+  /// code for the state it is drawn with at the first draw in that state.
+  bool software() const { return software_; }
+  /// A context for another thread, on a hidden window with this one's pixel formats (made with
+  /// the same attributes); nullptr when the driver will not make one. This window's context stays
+  /// current here.
+  std::unique_ptr<SideContext> open_side_context();
   /// Presents the back buffer, then waits out the rest of the frame budget.
   void swap();
 
@@ -90,6 +117,7 @@ class Window {
   bool fullscreen_;
   bool vsync_ = false;
   bool keeps_back_buffer_ = false;
+  bool software_ = false;
   bool quit_requested_ = false;
   bool screenshot_requested_ = false;
   FrameLimiter limiter_;

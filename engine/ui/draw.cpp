@@ -138,6 +138,53 @@ void lay_out(Scene& scene, glm::ivec2 drawable_size) {
   build_draw_list(scene, drawable_size, list);
 }
 
+std::vector<DrawQuad> lay_out_for_programs(Scene& scene, glm::ivec2 drawable_size) {
+  DrawList list;
+  build_draw_list(scene, drawable_size, list);
+  std::vector<DrawQuad> samples;
+  std::vector<int> keys;
+  for (const DrawQuad& q : list.quads) {
+    const int key = gl::UiGl::program_key(q);
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+    keys.push_back(key);
+    samples.push_back(q);
+  }
+  return samples;
+}
+
+void compile_programs(std::span<const DrawQuad> samples, glm::ivec2 drawable_size) {
+  auto& p = painter();
+  if (!p) p = std::make_unique<Painter>();
+  if (samples.empty() || !p->gl.init()) return;
+  const PixelRect nothing{{0, 0}, {0, 0}};
+  p->gl.begin(drawable_size, &nothing);
+  for (const DrawQuad& q : samples) {
+    const unsigned texture = p->texture_for(q);
+    const bool textured = q.kind == QuadKind::shape || q.kind == QuadKind::text;
+    if (texture || !textured) p->gl.draw(q, texture);
+  }
+  p->gl.end();
+}
+
+void warm_programs(std::span<const DrawQuad> samples, glm::ivec2 drawable_size) {
+  gl::UiGl ui;
+  if (samples.empty() || !ui.init()) return;
+  // Textures as the painter makes them: a shape's grey and distance with its mip chain, a text
+  // line's coverage without one, a few texels wide and high (a line is seldom a power of two
+  // either way, and the driver tells those apart).
+  const std::vector<std::uint8_t> blank(static_cast<std::size_t>(kShapeTextureSize * kShapeTextureSize) * 4, 0);
+  const unsigned shape =
+      gl::UiGl::upload_rgba(blank.data(), kShapeTextureSize, kShapeTextureSize, true, gl::UiGl::Keep::grey_alpha);
+  const unsigned text = gl::UiGl::upload_rgba(blank.data(), 3, 3, false, gl::UiGl::Keep::alpha);
+  const PixelRect nothing{{0, 0}, {0, 0}};
+  ui.begin(drawable_size, &nothing);
+  for (const DrawQuad& q : samples) ui.draw(q, q.kind == QuadKind::shape ? shape : q.kind == QuadKind::text ? text : 0);
+  ui.end();
+  gl::UiGl::delete_texture(shape);
+  gl::UiGl::delete_texture(text);
+  ui.release();
+}
+
 const DrawStats& last_draw_stats() { return g_last; }
 
 void release_gl() {

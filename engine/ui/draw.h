@@ -2,6 +2,9 @@
 // Drawing the UI: overlay textures first, then every canvas by sort order, each tree depth first
 // (parents under children, earlier siblings under later ones). Called after the world renders, in
 // the same GL 3.3 core context.
+#include <span>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/render/gl/damage.h"
@@ -11,6 +14,8 @@ class Scene;
 }
 
 namespace engine::ui {
+
+struct DrawQuad;
 
 struct DrawStats {
   int quads = 0;
@@ -27,6 +32,17 @@ void draw(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip = nullpt
 /// any thread while nothing else touches the scene): its texts are then measured for the frame
 /// that draws it.
 void lay_out(Scene& scene, glm::ivec2 drawable_size);
+/// Lays the UI out as lay_out() does and returns one quad of each program its draw will use, in
+/// the order it first uses them.
+std::vector<DrawQuad> lay_out_for_programs(Scene& scene, glm::ivec2 drawable_size);
+/// Draws `samples` with draw()'s own programs and textures, touching no pixel (this thread's
+/// context, the one draw() uses): a software GL compiles a program for the state it is drawn
+/// with at its first draw, so the frame that draws them next finds them compiled.
+void compile_programs(std::span<const DrawQuad> samples, glm::ivec2 drawable_size);
+/// As compile_programs, but with programs of its own and stand-in textures of the formats the
+/// real ones have, freed again: for a context of its own on another thread, which shares nothing
+/// with draw()'s. What it compiles stays in the driver's shader cache, where draw() then finds it.
+void warm_programs(std::span<const DrawQuad> samples, glm::ivec2 drawable_size);
 /// Counts of the last draw().
 const DrawStats& last_draw_stats();
 /// Frees the UI's GL objects and cached text textures; call while the context is still current.

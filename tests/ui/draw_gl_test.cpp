@@ -2,6 +2,10 @@
 // with the layout, the fill rules and the fonts.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/ui/draw_list.h"
+#include "engine/ui/gl/ui_gl.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/support/gl_window.h"
@@ -185,6 +189,47 @@ TEST_F(UiDraw, AClippedRedrawMatchesTheWholeFrameInsideTheClip) {
   for (int i = 0; i < 700; ++i) engine::ui::draw(*ui_->scene, kSize, &clip);
   draw();
   EXPECT_EQ(engine::ui::last_draw_stats().text_textures_made, 0) << "the right-hand label was dropped as idle";
+}
+
+// The programs a frame will draw with can be compiled ahead, on the drawing context or on one of
+// their own, without a pixel of the frame changing: one sample quad per program, nothing drawn.
+TEST_F(UiDraw, ProgramsCompiledAheadTouchNoPixel) {
+  engine::ui::Image& star = square(480, engine::ui::Shape::star);
+  star.color = engine::ui::rgb(0xFFC83D);
+  star.set_shadow(1.0f, 40.0f, 40.0f);
+  auto& label = ui_->scene->create("Label", ui_->canvas_object);
+  engine::ui::rect_transform(label).place({0.5f, 0.0f}, {0, 40}, {1200, 80});
+  auto& text = label.add_component<engine::ui::Text>();
+  text.text = "HELLO";
+  text.font_size = 64;
+  const engine::Image whole = draw();
+
+  const std::vector<engine::ui::DrawQuad> samples = engine::ui::lay_out_for_programs(*ui_->scene, kSize);
+  std::set<int> programs;
+  std::set<engine::ui::QuadKind> kinds;
+  for (const engine::ui::DrawQuad& q : samples) {
+    EXPECT_TRUE(programs.insert(engine::ui::gl::UiGl::program_key(q)).second) << "one sample a program";
+    kinds.insert(q.kind);
+  }
+  EXPECT_EQ(kinds.count(engine::ui::QuadKind::shape), 1u);
+  EXPECT_EQ(kinds.count(engine::ui::QuadKind::text), 1u);
+
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  engine::ui::compile_programs(samples, kSize);
+  engine::ui::warm_programs(samples, kSize);
+  const engine::Image after = engine::read_back_buffer(kSize);
+  int touched = 0;
+  for (int y = 0; y < kSize.y; ++y)
+    for (int x = 0; x < kSize.x; ++x)
+      if (const glm::u8vec4 p = after.pixel(x, y); p.r + p.g + p.b > 0) ++touched;
+  EXPECT_EQ(touched, 0);
+
+  const engine::Image again = draw();
+  int differ = 0;
+  for (int y = 0; y < kSize.y; ++y)
+    for (int x = 0; x < kSize.x; ++x) differ += again.pixel(x, y) != whole.pixel(x, y);
+  EXPECT_EQ(differ, 0) << "the frame after is the frame before";
 }
 
 }  // namespace

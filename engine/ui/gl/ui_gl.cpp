@@ -251,6 +251,8 @@ void UiGl::begin(glm::ivec2 drawable_size, const PixelRect* clip) {
   batches_ = 0;
 }
 
+int UiGl::program_key(const DrawQuad& quad) { return variant_of(quad); }
+
 void UiGl::draw(const DrawQuad& q, unsigned texture) {
   const unsigned tex = q.kind == QuadKind::shape || q.kind == QuadKind::text ? texture : 0;
   const std::size_t batch = batcher_.add({variant_of(q), tex}, quad_pixels(q, size_));

@@ -36,6 +36,8 @@ class UiGl {
   void release();
   /// Instanced draws sent by the last end().
   int batches() const { return batches_; }
+  /// Which of the programs a quad is drawn with (equal keys: the same program).
+  static int program_key(const DrawQuad& quad);
 
   /// What of an RGBA8 image the quads read: text its coverage, shapes their shade (grey, in red)
   /// and distance.
