@@ -21,6 +21,9 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/sky/backdrop.h"
 
 namespace {
 
@@ -129,6 +132,28 @@ void BM_ReplayRide(benchmark::State& state) {
   engine::log::set_echo(true);
 }
 BENCHMARK(BM_ReplayRide)->Arg(1)->Arg(11)->Arg(16)->Arg(21)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What a drawn frame of a level asks of the scene before it draws, on level 11's real scene: the
+// cameras in drawing order, the sky's backdrop and the key light, once for the frame's damage and
+// once more per camera for the renderer (two cameras ride: the chase camera and the progress map).
+void BM_LevelFinders(benchmark::State& state) {
+  engine::log::set_echo(false);
+  setenv("SWITCHBACK_ADS", "instant", 1);
+  app::Options options;
+  options.level = 11;
+  Ride ride(options);
+  for (int i = 0; i < 60; ++i) ride.frame();
+  const engine::Scene& scene = *ride.session->runtime().active_scene();
+  for (auto _ : state)
+    for (int pass = 0; pass < 3; ++pass) {
+      benchmark::DoNotOptimize(engine::Camera::main(scene));
+      benchmark::DoNotOptimize(engine::Backdrop::find(scene));
+      benchmark::DoNotOptimize(engine::Light::find(scene));
+    }
+  state.counters["objects"] = static_cast<double>(scene.object_count());
+  engine::log::set_echo(true);
+}
+BENCHMARK(BM_LevelFinders)->Unit(benchmark::kMicrosecond);
 
 // One frame of the main menu: the turning showroom bike, hints, the coin bar.
 void BM_MenuFrame(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #pragma once
 // GameObject: a named, tagged node of a scene with a transform, ordered children and components.
 // Scripts address children by position, so child order is kept exactly as built.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ class GameObject final : public Object {
   GameObject& operator=(const GameObject&) = delete;
 
   Scene& scene() const { return *scene_; }
+  /// Its place in the order its scene's objects were made (the finders' order, oldest first).
+  std::uint64_t made() const { return made_; }
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
 
@@ -120,6 +123,7 @@ class GameObject final : public Object {
   void set_active_in_hierarchy_flag(bool v) { active_in_hierarchy_ = v; }
   std::vector<GameObject*>& children_mut() { return children_; }
   void set_parent_raw(GameObject* p) { parent_ = p; }
+  void set_made(std::uint64_t made) { made_ = made; }
   std::vector<std::unique_ptr<Component>>& components_mut() { return components_; }
   void release_identity() { release_handle(); }
 
@@ -133,6 +137,7 @@ class GameObject final : public Object {
   void adopt(std::unique_ptr<Component> component);
 
   Scene* scene_;
+  std::uint64_t made_ = 0;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

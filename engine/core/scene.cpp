@@ -28,6 +28,7 @@ Scene::~Scene() {
 GameObject& Scene::create(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& o = *objects_.back();
+  o.set_made(++made_);
   ++live_objects_;
   if (parent) {
     o.set_parent_raw(parent);

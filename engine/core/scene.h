@@ -151,6 +151,7 @@ class Scene {
   bool live_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::size_t live_objects_ = 0;
+  std::uint64_t made_ = 0;  // objects made so far
   std::vector<GameObject*> roots_;
   enum HookList { kUpdateList, kFixedUpdateList, kLateUpdateList, kHookLists };
   std::vector<Component*> hook_lists_[kHookLists];  // each in scene_order

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/render/render_registry.h"
 
 namespace engine {
 
@@ -20,6 +21,12 @@ class Light : public Component {
 
   /// The first enabled light of the scene, or nullptr.
   static Light* find(const Scene& scene);
+
+  void on_enable() override;
+  void on_disable() override;
+
+ private:
+  ListSlot registry_slot_;
 };
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
-// The scene's drawable components and cameras, kept as they are enabled and disabled so no one
-// walks the whole scene to find them.
+// The scene's drawable components, cameras, lights and backdrops, kept as they are enabled and
+// disabled so no one walks the whole scene to find them.
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/scene_system.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ class Scene;
 class Camera;
 class MeshRenderer;
 class ParticleSystem;
+class Light;
+class Backdrop;
 
 /// Items that each keep their own index into the list, for O(1) removal.
 template <class T>
@@ -36,10 +39,25 @@ class SlotList {
     slot = npos;
   }
   const std::vector<T*>& items() const { return items_; }
+  /// The item whose object was made first (as the scene's finders would answer), or nullptr.
+  T* first_made() const {
+    T* first = nullptr;
+    for (T* t : items_)
+      if (!first || t->game_object().made() < first->game_object().made()) first = t;
+    return first;
+  }
 
  private:
   std::vector<T*> items_;
   std::vector<std::size_t*> slots_;
+};
+
+/// A component's place in a SlotList; a copy of the component starts unlisted.
+struct ListSlot {
+  std::size_t index = static_cast<std::size_t>(-1);
+  ListSlot() = default;
+  ListSlot(const ListSlot&) {}
+  ListSlot& operator=(const ListSlot&) { return *this; }
 };
 
 class RenderRegistry final : public SceneSystem {
@@ -50,6 +68,9 @@ class RenderRegistry final : public SceneSystem {
   SlotList<ParticleSystem> particles;
   /// Enabled cameras on active objects, in no particular order.
   SlotList<Camera> cameras;
+  /// Enabled lights and backdrops on active objects, in no particular order.
+  SlotList<Light> lights;
+  SlotList<Backdrop> backdrops;
 };
 
 }  // namespace engine

@@ -109,10 +109,7 @@ void Renderer::render(Scene& scene, glm::ivec2 drawable_size, const PixelRect* c
   stats_ = {};
   if (!init()) return;
   impl_->sky.begin_render();
-  std::vector<Camera*> cameras;
-  for (Camera* c : scene.find_components<Camera>())
-    if (c->enabled()) cameras.push_back(c);
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  const std::vector<Camera*> cameras = Camera::in_draw_order(scene);
   if (cameras.empty()) {
     if (!impl_->warned_no_camera) log::warning("renderer: scene '", scene.name(), "' has no enabled camera");
     impl_->warned_no_camera = true;

@@ -88,15 +88,35 @@ glm::vec3 Camera::screen_to_world_point(const glm::vec3& screen) const {
   return viewport_to_world_point({v, screen.z});
 }
 
+namespace {
+// Draws before `b`: shallower, or as deep and on an object made earlier.
+bool draws_before(const Camera* a, const Camera* b) {
+  if (a->depth != b->depth) return a->depth < b->depth;
+  return a->game_object().made() < b->game_object().made();
+}
+// Seen through rather than `b`: deeper, or as deep and on an object made earlier.
+bool main_over(const Camera* a, const Camera* b) {
+  if (a->depth != b->depth) return a->depth > b->depth;
+  return a->game_object().made() < b->game_object().made();
+}
+}  // namespace
+
 Camera* Camera::main(const Scene& scene) {
   Camera* tagged = nullptr;
   Camera* any = nullptr;
-  for (Camera* c : scene.find_components<Camera>()) {
-    if (!c->enabled()) continue;
-    if (!any || c->depth > any->depth) any = c;
-    if (c->game_object().compare_tag("MainCamera") && (!tagged || c->depth > tagged->depth)) tagged = c;
-  }
+  if (const auto* registry = scene.find_system<RenderRegistry>())
+    for (Camera* c : registry->cameras.items()) {
+      if (!any || main_over(c, any)) any = c;
+      if (c->game_object().compare_tag("MainCamera") && (!tagged || main_over(c, tagged))) tagged = c;
+    }
   return tagged ? tagged : any;
+}
+
+std::vector<Camera*> Camera::in_draw_order(const Scene& scene) {
+  std::vector<Camera*> cameras;
+  if (const auto* registry = scene.find_system<RenderRegistry>()) cameras = registry->cameras.items();
+  std::sort(cameras.begin(), cameras.end(), draws_before);
+  return cameras;
 }
 
 void Camera::on_enable() { scene().system<RenderRegistry>().cameras.add(*this, registry_slot_.index); }

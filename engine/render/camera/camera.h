@@ -7,10 +7,12 @@
 // bottom-left; the z of a viewport or screen point is the distance in metres along the camera's
 // forward axis.
 #include <cstddef>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/render/render_registry.h"
 
 namespace engine {
 
@@ -60,21 +62,16 @@ class Camera final : public Component {
   /// The camera the world is seen through: the deepest enabled camera tagged "MainCamera", else
   /// the deepest enabled camera; nullptr when the scene has none.
   static Camera* main(const Scene& scene);
+  /// The scene's enabled cameras in the order they draw: by depth, then the order their objects
+  /// were made in.
+  static std::vector<Camera*> in_draw_order(const Scene& scene);
 
   void on_enable() override;
   void on_disable() override;
 
  private:
-  // The camera's place in its scene's registry; a copy starts unlisted.
-  struct Slot {
-    std::size_t index = static_cast<std::size_t>(-1);
-    Slot() = default;
-    Slot(const Slot&) {}
-    Slot& operator=(const Slot&) { return *this; }
-  };
-
   glm::ivec2 pixel_size_{1280, 720};
-  Slot registry_slot_;
+  ListSlot registry_slot_;
 };
 
 }  // namespace engine

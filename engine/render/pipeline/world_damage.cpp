@@ -21,14 +21,6 @@ void push(std::vector<float>& out, const float* v, int n) { out.insert(out.end()
 void push(std::vector<float>& out, const glm::vec3& v) { push(out, &v.x, 3); }
 void push(std::vector<float>& out, const glm::vec4& v) { push(out, &v.x, 4); }
 void push(std::vector<float>& out, const glm::mat4& m) { push(out, &m[0][0], 16); }
-
-std::vector<Camera*> enabled_cameras(const Scene& scene) {
-  std::vector<Camera*> cameras;
-  for (Camera* c : scene.find_components<Camera>())
-    if (c->enabled()) cameras.push_back(c);
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  return cameras;
-}
 }  // namespace
 
 bool WorldDamage::MeshState::same_look(const MeshState& o) const {
@@ -38,7 +30,7 @@ bool WorldDamage::MeshState::same_look(const MeshState& o) const {
 
 void WorldDamage::pack_globals(const Scene& scene, std::vector<float>& out) const {
   out.clear();
-  for (const Camera* c : enabled_cameras(scene)) {
+  for (const Camera* c : Camera::in_draw_order(scene)) {
     push(out, c->view_projection());
     push(out, c->viewport_rect);
     push(out, c->clear_color);
@@ -80,7 +72,7 @@ Damage WorldDamage::update(const Scene& scene, glm::ivec2 size) {
   view_projections_.clear();
   viewports_.clear();
   const glm::vec2 s(size);
-  for (const Camera* c : enabled_cameras(scene)) {
+  for (const Camera* c : Camera::in_draw_order(scene)) {
     const glm::vec4 r = glm::clamp(c->viewport_rect, glm::vec4(0.0f), glm::vec4(1.0f));
     view_projections_.push_back(c->view_projection());
     viewports_.emplace_back(glm::round(r.x * s.x), glm::round(r.y * s.y), glm::round(r.z * s.x), glm::round(r.w * s.y));

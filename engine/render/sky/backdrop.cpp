@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/render/render_registry.h"
 
 namespace engine {
 
@@ -67,9 +68,12 @@ SkyTheme sky_theme_for_mode(int mode) {
 }
 
 Backdrop* Backdrop::find(const Scene& scene) {
-  for (Backdrop* b : scene.find_components<Backdrop>())
-    if (b->enabled()) return b;
-  return nullptr;
+  const auto* registry = scene.find_system<RenderRegistry>();
+  return registry ? registry->backdrops.first_made() : nullptr;
 }
+
+void Backdrop::on_enable() { scene().system<RenderRegistry>().backdrops.add(*this, registry_slot_.index); }
+
+void Backdrop::on_disable() { scene().system<RenderRegistry>().backdrops.remove(registry_slot_.index); }
 
 }  // namespace engine

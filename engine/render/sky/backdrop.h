@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/render/render_registry.h"
 
 namespace engine {
 
@@ -41,6 +42,12 @@ class Backdrop : public Component {
 
   /// The first enabled backdrop of the scene, or nullptr.
   static Backdrop* find(const Scene& scene);
+
+  void on_enable() override;
+  void on_disable() override;
+
+ private:
+  ListSlot registry_slot_;
 };
 
 }  // namespace engine
