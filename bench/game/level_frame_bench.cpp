@@ -24,6 +24,7 @@
 #include "engine/render/camera/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/sky/backdrop.h"
+#include "engine/ui/draw_list.h"
 
 namespace {
 
@@ -154,6 +155,25 @@ void BM_LevelFinders(benchmark::State& state) {
   engine::log::set_echo(true);
 }
 BENCHMARK(BM_LevelFinders)->Unit(benchmark::kMicrosecond);
+
+// The interface's draw list of a level frame (the HUD's canvases and the touch buttons drawn
+// outside them), built as a drawn frame builds it, on level 11's real scene.
+void BM_LevelUiList(benchmark::State& state) {
+  engine::log::set_echo(false);
+  setenv("SWITCHBACK_ADS", "instant", 1);
+  app::Options options;
+  options.level = 11;
+  Ride ride(options);
+  for (int i = 0; i < 60; ++i) ride.frame();
+  engine::Scene& scene = *ride.session->runtime().active_scene();
+  engine::ui::DrawList list;
+  for (auto _ : state) {
+    engine::ui::build_draw_list(scene, {1280, 720}, list);
+    benchmark::DoNotOptimize(list);
+  }
+  engine::log::set_echo(true);
+}
+BENCHMARK(BM_LevelUiList)->Unit(benchmark::kMicrosecond);
 
 // One frame of the main menu: the turning showroom bike, hints, the coin bar.
 void BM_MenuFrame(benchmark::State& state) {

@@ -28,7 +28,7 @@ float canvas_scale(glm::vec2 screen, glm::vec2 reference = kReferenceSize);
 /// The match scale (see the rules above).
 float matched_canvas_scale(glm::vec2 screen, glm::vec2 reference, float match);
 
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   /// Canvases draw and receive pointers in this order: higher on top and asked first.
   int sort_order = 0;

@@ -11,7 +11,7 @@
 
 namespace engine::ui {
 
-class OverlayTexture : public Graphic {
+class OverlayTexture final : public Graphic {
  public:
   OverlayTexture() { raycast_target = false; }
 
