@@ -1,6 +1,7 @@
 #include "engine/ui/baked_shapes.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,9 @@ using engine::ui::Shape;
 class BakedShapes : public ::testing::Test {
  protected:
   static constexpr int kSize = 32;
-  std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "baked_shapes_test" / "shapes.bin";
+  // A folder of this process's own: ctest runs each test in a process of its own, side by side.
+  std::filesystem::path file =
+      std::filesystem::path(::testing::TempDir()) / ("baked_shapes_test-" + std::to_string(::getpid())) / "shapes.bin";
 
   void SetUp() override {
     std::string error;
