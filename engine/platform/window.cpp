@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/platform/gl_preload.h"
 #include "engine/platform/screenshot.h"
 
 namespace engine {
@@ -109,6 +110,7 @@ bool software_renderer() {
 }  // namespace
 
 std::unique_ptr<Window> Window::create(const WindowDef& def, const std::function<void()>& on_display) {
+  const GlDriverPreload preload;  // done by the time the window is
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     no_window("no video device");
     return nullptr;
