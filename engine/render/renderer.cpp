@@ -51,6 +51,23 @@ struct MeshUniforms {
   }
 };
 
+// The camera's viewport in pixels of a drawable of `size`.
+glm::ivec4 viewport_pixels(const Camera& camera, glm::ivec2 size) {
+  const glm::vec2 s(size);
+  const glm::vec4 rect = glm::clamp(camera.viewport_rect, glm::vec4(0.0f), glm::vec4(1.0f));
+  return {glm::round(rect.x * s.x), glm::round(rect.y * s.y), glm::round(rect.z * s.x), glm::round(rect.w * s.y)};
+}
+
+// A camera clearing to the sky or a colour paints every pixel of its viewport.
+bool paints_whole_viewport(const Camera& camera) {
+  return camera.clear_flags == ClearFlags::sky || camera.clear_flags == ClearFlags::color;
+}
+
+bool contains(const glm::ivec4& outer, const glm::ivec4& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.z <= outer.x + outer.z &&
+         inner.y + inner.w <= outer.y + outer.w;
+}
+
 struct Draw {
   const MeshRenderer* renderer;
   glm::mat4 model;
@@ -123,7 +140,16 @@ void Renderer::render(Scene& scene, glm::ivec2 drawable_size, const PixelRect* c
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
   }
-  for (Camera* c : cameras) draw_camera(scene, *c, drawable_size, clip);
+  // A camera inside the viewport of one drawn after it that paints all of it would only be
+  // painted over (the course's own camera under a cut scene's): it is not drawn.
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    const glm::ivec4 mine = viewport_pixels(*cameras[i], drawable_size);
+    const bool hidden = std::any_of(
+        cameras.begin() + static_cast<std::ptrdiff_t>(i) + 1, cameras.end(),
+        [&](Camera* c) { return paints_whole_viewport(*c) && contains(viewport_pixels(*c, drawable_size), mine); });
+    if (hidden) cameras[i]->set_pixel_size(drawable_size);
+    else draw_camera(scene, *cameras[i], drawable_size, clip);
+  }
   if (++impl_->frames % kGarbageInterval == 0) collect_garbage();
 }
 
@@ -137,10 +163,7 @@ void Renderer::draw_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_siz
   Impl& r = *impl_;
   ++stats_.cameras;
   camera.set_pixel_size(drawable_size);
-  const glm::vec2 size(drawable_size);
-  const glm::vec4 rect = glm::clamp(camera.viewport_rect, glm::vec4(0.0f), glm::vec4(1.0f));
-  const glm::ivec4 viewport(glm::round(rect.x * size.x), glm::round(rect.y * size.y), glm::round(rect.z * size.x),
-                            glm::round(rect.w * size.y));
+  const glm::ivec4 viewport = viewport_pixels(camera, drawable_size);
   if (viewport.z <= 0 || viewport.w <= 0) return;
   const Backdrop* backdrop = Backdrop::find(scene);
   const Backdrop* sky = camera.clear_flags == ClearFlags::sky ? backdrop : nullptr;
@@ -156,20 +179,23 @@ void Renderer::draw_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_siz
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 
+  // Depth is cleared with the stencil beside it, which nothing draws with: a software GL fills
+  // both at once as plain words, where depth alone is a read and a write of every pixel.
+  constexpr GLbitfield kDepth = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
   switch (camera.clear_flags) {
     case ClearFlags::sky:
       if (sky) {
         // The sky goes in after the opaque meshes, only where they left the far plane: it is the
         // most expensive pixel of the frame, and the ground and props hide much of it.
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(kDepth);
         break;
       }
       [[fallthrough]];
     case ClearFlags::color:
       glClearColor(camera.clear_color.r, camera.clear_color.g, camera.clear_color.b, camera.clear_color.a);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glClear(GL_COLOR_BUFFER_BIT | kDepth);
       break;
-    case ClearFlags::depth_only: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearFlags::depth_only: glClear(kDepth); break;
     case ClearFlags::nothing: break;
   }
 
