@@ -264,3 +264,38 @@ TEST_F(Render, MeshesOutOfViewAreNotDrawn) {
 }
 
 }  // namespace
+
+// A camera drawn over by a later one that paints every pixel of its viewport (a colour or a sky
+// clear) is not drawn at all; one that only clears depth, or paints part of the picture, leaves
+// the earlier camera's picture showing where it does not paint.
+TEST_F(Render, ACameraPaintedOverWholeByALaterOneIsNotDrawn) {
+  struct Case {
+    engine::ClearFlags clear;
+    glm::vec4 rect;
+    bool under_drawn;
+  };
+  const Case cases[] = {
+      {engine::ClearFlags::color, {0, 0, 1, 1}, false},
+      {engine::ClearFlags::sky, {0, 0, 1, 1}, false},  // no backdrop: the sky camera clears to its colour
+      {engine::ClearFlags::depth_only, {0, 0, 1, 1}, true},
+      {engine::ClearFlags::nothing, {0, 0, 1, 1}, true},
+      {engine::ClearFlags::color, {0, 0, 0.5f, 1}, true},
+  };
+  shape("Box", engine::make_box(), flat({1, 0, 0}));
+  auto& under = ortho_camera();
+  auto& over = ortho_camera();
+  over.depth = 1.0f;
+  over.clear_color = {0.0f, 1.0f, 0.0f, 1.0f};
+  over.transform().set_position({100.0f, 0.0f, -10.0f});  // sees nothing but its clear
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.clear));
+    over.clear_flags = c.clear;
+    over.viewport_rect = c.rect;
+    const engine::Image image = draw();
+    EXPECT_EQ(renderer->stats().cameras, c.under_drawn ? 2 : 1);
+    EXPECT_EQ(renderer->stats().meshes, c.under_drawn ? 1 : 0);
+    // Right of the picture's middle, where the box is and the half-width camera does not paint.
+    EXPECT_EQ(at_world(image, under, {0.4f, 0.0f, 0.0f}), c.under_drawn ? kRed : kGreen);
+    EXPECT_EQ(under.pixel_size(), render_test::kSize);
+  }
+}
