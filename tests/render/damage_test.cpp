@@ -146,6 +146,22 @@ TEST_F(Damage, AMovedMeshDamagesWhereItWasAndIsAndNothingElse) {
   camera->transform().set_position({0.1f, 0.0f, -10.0f});  // every pixel moves
   EXPECT_TRUE(damage.update(*scene, size).full);
   EXPECT_TRUE(damage.update(*scene, {size.x + 1, size.y}).full);
+
+  // While the camera moves every frame is whole; the first still frame after them damages where
+  // the box was last drawn, not where it stood before.
+  EXPECT_TRUE(damage.update(*scene, size).full);
+  moving->transform().set_position({0.0f, 1.0f, 0.0f});
+  camera->transform().set_position({0.2f, 0.0f, -10.0f});
+  EXPECT_TRUE(damage.update(*scene, size).full);
+  moving->transform().set_position({-0.5f, -1.0f, 0.0f});
+  camera->transform().set_position({0.0f, 0.0f, -10.0f});
+  EXPECT_TRUE(damage.update(*scene, size).full);
+  moving->transform().set_position({1.0f, 0.0f, 0.0f});
+  const engine::Damage after = damage.update(*scene, size);
+  EXPECT_FALSE(after.full);
+  EXPECT_TRUE(covers(after, px({-0.5f, -1.0f, 0.0f})));
+  EXPECT_TRUE(covers(after, px({1.0f, 0.0f, 0.0f})));
+  EXPECT_FALSE(covers(after, px({0.0f, 1.0f, 0.0f})));
 }
 
 // The frame after a partial redraw is the frame a whole redraw makes, sky and all.

@@ -83,6 +83,12 @@ Damage WorldDamage::update(const Scene& scene, glm::ivec2 size) {
     for (const ParticleSystem* p : registry->particles.items())
       if (p->particle_count() > 0) damage.full = true;
   }
+  if (!damage.full && rects_owed_) {
+    // The frames before were damaged whole, and where each mesh was drawn left unmeasured; the
+    // cameras are those it was drawn through (a change would damage this frame whole too).
+    for (auto& [renderer, tracked] : meshes_) tracked.rect = screen_rect(tracked.state, *renderer);
+    rects_owed_ = false;
+  }
   for (auto& [renderer, tracked] : meshes_) tracked.seen = false;
   if (registry) {
     for (const MeshRenderer* mr : registry->meshes.items()) {
@@ -101,10 +107,11 @@ Damage WorldDamage::update(const Scene& scene, glm::ivec2 size) {
       Tracked& t = it->second;
       t.seen = true;
       if (!added && !damage.full && t.state.same_look(now)) continue;
-      if (!damage.full) damage.add(t.rect);
       t.state = now;
+      if (damage.full) continue;
+      damage.add(t.rect);
       t.rect = screen_rect(now, *mr);
-      if (!damage.full) damage.add(t.rect);
+      damage.add(t.rect);
     }
   }
   for (auto it = meshes_.begin(); it != meshes_.end();) {
@@ -115,10 +122,9 @@ Damage WorldDamage::update(const Scene& scene, glm::ivec2 size) {
     damage.add(it->second.rect);  // gone: where it was
     it = meshes_.erase(it);
   }
-  if (damage.full) {
-    // Every rect was measured against the old cameras: measure again against the new ones.
-    for (auto& [renderer, tracked] : meshes_) tracked.rect = screen_rect(tracked.state, *renderer);
-  }
+  // A whole frame needs no rects: they are measured when a frame first needs them, as a moving
+  // camera damages every frame of a ride whole.
+  if (damage.full) rects_owed_ = true;
   return damage;
 }
 

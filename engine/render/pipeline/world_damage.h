@@ -45,6 +45,7 @@ class WorldDamage {
   std::vector<glm::mat4> view_projections_;
   std::vector<glm::ivec4> viewports_;
   glm::ivec2 size_{-1};
+  bool rects_owed_ = false;  // the last frame was damaged whole and its meshes' rects not measured
 };
 
 }  // namespace engine
