@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/log.h"
+#include "engine/render/gl/program_cache.h"
 
 namespace engine::gl {
 
@@ -53,6 +54,7 @@ Program& Program::operator=(Program&& other) noexcept {
 }
 
 Program Program::compile(std::string_view name, std::string_view vertex_source, std::string_view fragment_source) {
+  if (const GLuint stored = program_cache::load(vertex_source, fragment_source)) return Program(stored);
   const GLuint vs = compile_stage(name, GL_VERTEX_SHADER, vertex_source);
   const GLuint fs = compile_stage(name, GL_FRAGMENT_SHADER, fragment_source);
   if (!vs || !fs) {
@@ -60,12 +62,21 @@ Program Program::compile(std::string_view name, std::string_view vertex_source, 
     if (fs) glDeleteShader(fs);
     return Program();
   }
-  return link(name, vs, fs, nullptr);
+  Program linked = link(name, vs, fs, nullptr);
+  if (linked.valid()) program_cache::store(linked.id(), vertex_source, fragment_source);
+  return linked;
 }
 
 Program Program::compile_capture(std::string_view name, std::string_view vertex_source, const char* captured) {
+  // Stored like any program, what it captures standing for the fragment stage it lacks: one
+  // compile in a process is enough to have the GLSL compiler build its built-in functions.
+  const std::string stands_for_fragment = std::string("captures ") + captured;
+  if (const GLuint stored = program_cache::load(vertex_source, stands_for_fragment)) return Program(stored);
   const GLuint vs = compile_stage(name, GL_VERTEX_SHADER, vertex_source);
-  return vs ? link(name, vs, 0, captured) : Program();
+  if (!vs) return Program();
+  Program linked = link(name, vs, 0, captured);
+  if (linked.valid()) program_cache::store(linked.id(), vertex_source, stands_for_fragment);
+  return linked;
 }
 
 Program Program::link(std::string_view name, GLuint vs, GLuint fs, const char* captured) {
@@ -73,6 +84,7 @@ Program Program::link(std::string_view name, GLuint vs, GLuint fs, const char* c
   glAttachShader(id, vs);
   if (fs) glAttachShader(id, fs);
   if (captured) glTransformFeedbackVaryings(id, 1, &captured, GL_INTERLEAVED_ATTRIBS);
+  glProgramParameteri(id, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glLinkProgram(id);
   glDeleteShader(vs);
   if (fs) glDeleteShader(fs);

@@ -18,7 +18,8 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  /// Compiles and links; an invalid program (and the GL log as an error naming `name`) on failure.
+  /// Compiles and links (or links from the stored form of the same sources, see program_cache.h);
+  /// an invalid program (and the GL log as an error naming `name`) on failure.
   static Program compile(std::string_view name, std::string_view vertex_source, std::string_view fragment_source);
   /// A vertex-only program whose output `captured` goes to the bound transform feedback buffer
   /// (drawn with GL_RASTERIZER_DISCARD on).

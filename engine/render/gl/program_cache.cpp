@@ -1,0 +1,122 @@
+#include "engine/render/gl/program_cache.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+namespace engine::gl::program_cache {
+namespace {
+
+constexpr std::string_view kMagic = "switchback program 1\n";
+
+std::string gl_string(GLenum what) {
+  const auto* s = reinterpret_cast<const char*>(glGetString(what));
+  return s ? s : "";
+}
+
+// What a stored program must match: the driver that made it and the sources it was made from.
+std::string identity(std::string_view vertex_source, std::string_view fragment_source) {
+  const std::string renderer = gl_string(GL_RENDERER), version = gl_string(GL_VERSION);
+  std::string id;
+  for (std::string_view part :
+       {std::string_view(renderer), std::string_view(version), vertex_source, fragment_source}) {
+    id += std::to_string(part.size());
+    id += ':';
+    id += part;
+  }
+  return id;
+}
+
+std::filesystem::path file_for(const std::string& identity) {
+  const std::filesystem::path dir = folder();
+  if (dir.empty()) return {};
+  std::uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a: stable across builds, unlike std::hash
+  for (const char c : identity) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3ull;
+  }
+  char name[24];
+  std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
+  return dir / name;
+}
+
+}  // namespace
+
+std::filesystem::path folder() {
+  if (const char* dir = std::getenv("SWITCHBACK_PROGRAM_CACHE")) return dir;
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "switchback/programs";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".cache/switchback/programs";
+  return {};
+}
+
+GLuint load(std::string_view vertex_source, std::string_view fragment_source) {
+  const std::string id = identity(vertex_source, fragment_source);
+  const std::filesystem::path file = file_for(id);
+  if (file.empty()) return 0;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return 0;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // magic, identity, format (4 bytes), binary
+  const std::size_t head = kMagic.size() + id.size();
+  if (bytes.size() <= head + sizeof(GLenum) || bytes.compare(0, kMagic.size(), kMagic) != 0 ||
+      bytes.compare(kMagic.size(), id.size(), id) != 0)
+    return 0;
+  GLenum format = 0;
+  bytes.copy(reinterpret_cast<char*>(&format), sizeof format, head);
+  const GLuint program = glCreateProgram();
+  glProgramBinary(program, format, bytes.data() + head + sizeof format,
+                  static_cast<GLsizei>(bytes.size() - head - sizeof format));
+  GLint ok = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+void store(GLuint id, std::string_view vertex_source, std::string_view fragment_source) {
+  GLint formats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  if (formats < 1) return;
+  GLint length = 0;
+  glGetProgramiv(id, GL_PROGRAM_BINARY_LENGTH, &length);
+  if (length <= 0) return;
+  std::vector<char> binary(static_cast<std::size_t>(length));
+  GLenum format = 0;
+  GLsizei written = 0;
+  glGetProgramBinary(id, length, &written, &format, binary.data());
+  if (written <= 0) return;
+  const std::string identity_text = identity(vertex_source, fragment_source);
+  const std::filesystem::path file = file_for(identity_text);
+  if (file.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  // Written aside and renamed into place, so a game starting meanwhile reads all of it or none.
+  const std::filesystem::path part = file.string() + "." + std::to_string(getpid()) + ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(kMagic.data(), static_cast<std::streamsize>(kMagic.size()));
+    out.write(identity_text.data(), static_cast<std::streamsize>(identity_text.size()));
+    out.write(reinterpret_cast<const char*>(&format), sizeof format);
+    out.write(binary.data(), written);
+    if (!out) {
+      out.close();
+      std::filesystem::remove(part, ec);
+      return;
+    }
+  }
+  std::filesystem::rename(part, file, ec);
+  if (ec) std::filesystem::remove(part, ec);
+}
+
+}  // namespace engine::gl::program_cache
