@@ -10,6 +10,7 @@
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/program_cache.h"
 #include "engine/render/mesh/shapes.h"
+#include "engine/render/sky/backdrop.h"
 #include "tests/render/gl_fixture.h"
 
 namespace {
@@ -73,16 +74,18 @@ TEST_F(ProgramCache, TheSameSourcesLinkFromTheStoredFormOnlyWhileItIsWhole) {
   EXPECT_EQ(files(), 1u) << "an empty folder setting stores nothing";
 }
 
-// The renderer's own programs, the second time round from the stored forms, draw the same frame.
+// The renderer's own programs, the second time round from the stored forms, draw the same frame:
+// a mesh over a sky whose row of columns a vertex-only program captures.
 TEST_F(ProgramCache, AStoredProgramDrawsTheSameAsACompiledOne) {
   shape("Box", engine::make_box(), flat({0, 0, 1}));
-  ortho_camera();
+  ortho_camera().clear_flags = engine::ClearFlags::sky;
+  scene->create("Backdrop").add_component<engine::Backdrop>().theme = engine::SkyTheme::rocky_mountain;
   const engine::Image compiled = draw();
-  ASSERT_GT(files(), 0u);
+  ASSERT_GT(files(), 1u);
   renderer.reset();  // a new renderer links its programs again, now from the folder
   const engine::Image stored = draw();
   EXPECT_EQ(stored.rgba, compiled.rgba);
-  EXPECT_EQ(render_test::at_screen(stored, {160.0f, 90.0f, 0.0f}), glm::ivec3(0, 0, 255));
+  EXPECT_TRUE(render_test::near(render_test::at_screen(stored, {160.0f, 90.0f, 0.0f}), {0, 0, 255}, 8)) << "the box";
 }
 
 }  // namespace
