@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <system_error>
@@ -21,24 +22,53 @@ std::string gl_string(GLenum what) {
   return s ? s : "";
 }
 
-// What a stored program must match: the driver that made it and the sources it was made from.
-std::string identity(std::string_view vertex_source, std::string_view fragment_source) {
-  const std::string renderer = gl_string(GL_RENDERER), version = gl_string(GL_VERSION);
-  std::string id;
-  for (std::string_view part :
-       {std::string_view(renderer), std::string_view(version), vertex_source, fragment_source}) {
-    id += std::to_string(part.size());
-    id += ':';
-    id += part;
-  }
-  return id;
+// The program that stores and loads: the driver refuses a stored form made by another build of the
+// game (or by a test program), so each executable keeps files of its own, and a rebuild replaces
+// its own files rather than another build's.
+struct Executable {
+  std::string path;
+  std::string build;  // size and modification time
+};
+
+const Executable& executable() {
+  static const Executable exe = [] {
+    Executable e;
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return e;
+    e.path = path.string();
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto time = std::filesystem::last_write_time(path, ec);
+    if (!ec) e.build = std::to_string(size) + "@" + std::to_string(time.time_since_epoch().count());
+    return e;
+  }();
+  return exe;
 }
 
-std::filesystem::path file_for(const std::string& identity) {
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view part : parts) {
+    out += std::to_string(part.size());
+    out += ':';
+    out += part;
+  }
+  return out;
+}
+
+// What a stored program must match: the driver and the game build that made it, and its sources.
+std::string identity(std::string_view vertex_source, std::string_view fragment_source) {
+  const std::string renderer = gl_string(GL_RENDERER), version = gl_string(GL_VERSION);
+  return joined({renderer, version, executable().path, executable().build, vertex_source, fragment_source});
+}
+
+// Where it lies: named by all of that but the build, so a new build writes over the old one's.
+std::filesystem::path file_for(std::string_view vertex_source, std::string_view fragment_source) {
   const std::filesystem::path dir = folder();
   if (dir.empty()) return {};
+  const std::string name_of =
+      joined({gl_string(GL_RENDERER), gl_string(GL_VERSION), executable().path, vertex_source, fragment_source});
   std::uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a: stable across builds, unlike std::hash
-  for (const char c : identity) {
+  for (const char c : name_of) {
     h ^= static_cast<unsigned char>(c);
     h *= 0x100000001b3ull;
   }
@@ -59,9 +89,9 @@ std::filesystem::path folder() {
 }
 
 GLuint load(std::string_view vertex_source, std::string_view fragment_source) {
-  const std::string id = identity(vertex_source, fragment_source);
-  const std::filesystem::path file = file_for(id);
+  const std::filesystem::path file = file_for(vertex_source, fragment_source);
   if (file.empty()) return 0;
+  const std::string id = identity(vertex_source, fragment_source);
   std::ifstream in(file, std::ios::binary);
   if (!in) return 0;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -96,9 +126,9 @@ void store(GLuint id, std::string_view vertex_source, std::string_view fragment_
   GLsizei written = 0;
   glGetProgramBinary(id, length, &written, &format, binary.data());
   if (written <= 0) return;
-  const std::string identity_text = identity(vertex_source, fragment_source);
-  const std::filesystem::path file = file_for(identity_text);
+  const std::filesystem::path file = file_for(vertex_source, fragment_source);
   if (file.empty()) return;
+  const std::string identity_text = identity(vertex_source, fragment_source);
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   // Written aside and renamed into place, so a game starting meanwhile reads all of it or none.

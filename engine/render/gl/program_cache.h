@@ -3,8 +3,9 @@
 // linked from its stored form skips the GLSL compiler altogether: the start is quicker, and Mesa
 // never builds its compiler's built-in function library, some 6 MB it then keeps for the life of
 // the process (its own shader cache spares the compiling, not that library). Stored per driver
-// (renderer and version) and per source text; what the driver no longer takes, after an update,
-// is compiled again and stored anew.
+// (renderer and version), per executable (Mesa refuses what another build of the game stored) and
+// per source text; what the driver no longer takes, after an update, is compiled again and
+// stored anew.
 #include <filesystem>
 #include <string_view>
 
