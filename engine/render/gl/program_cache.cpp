@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -131,8 +133,11 @@ void store(GLuint id, std::string_view vertex_source, std::string_view fragment_
   const std::string identity_text = identity(vertex_source, fragment_source);
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  // Written aside and renamed into place, so a game starting meanwhile reads all of it or none.
-  const std::filesystem::path part = file.string() + "." + std::to_string(getpid()) + ".part";
+  // Written aside and renamed into place, so a game starting meanwhile reads all of it or none;
+  // aside per thread too, since a start-up thread with a context of its own may store the same
+  // program as the window's thread at the same time.
+  const std::filesystem::path part = file.string() + "." + std::to_string(getpid()) + "-" +
+                                     std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".part";
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     out.write(kMagic.data(), static_cast<std::streamsize>(kMagic.size()));
