@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -17,9 +18,26 @@
 namespace engine::ui {
 namespace {
 
+// How many of a shape texture's largest levels a quad of `largest_px` pixels (its longer side)
+// never samples: with trilinear filtering a quad n times smaller than the texture reads levels
+// log2(n) and below, so a texture that starts at that level draws the same pixels and weighs a
+// sixteenth as much for a quarter of the size. Held to a level of 4x4 texels or more, and a
+// percent of margin, so the driver's level of detail never falls under the first level.
+int levels_unused(float largest_px) {
+  const float over = static_cast<float>(kShapeTextureSize) / std::max(largest_px * 1.01f, 1.0f);
+  const int most = static_cast<int>(std::log2(static_cast<float>(kShapeTextureSize))) - 2;
+  return std::clamp(static_cast<int>(std::floor(std::log2(std::max(over, 1.0f)))), 0, most);
+}
+
+float largest_px(const DrawQuad& q) { return std::max(q.size_px.x, q.size_px.y); }
+
 struct Painter {
+  struct ShapeTexture {
+    unsigned id = 0;
+    int skipped = 0;  ///< levels left out at the top
+  };
   gl::UiGl gl;
-  std::array<unsigned, static_cast<std::size_t>(Shape::count)> shapes{};
+  std::array<ShapeTexture, static_cast<std::size_t>(Shape::count)> shapes{};
   TextCache texts{[this](const TextKey& k) { return make_text(k); },
                   [](TextTexture& t) { gl::UiGl::delete_texture(t.id); }};
   DrawList list;
@@ -33,17 +51,25 @@ struct Painter {
             {bmp.width, bmp.height}};
   }
 
-  /// Gives the shapes this frame draws that have no texture yet theirs: read from the baked file,
-  /// else rasterized side by side on the machine's cores (the first frame of a scene asks for a
-  /// dozen at once, each some tens of thousands of distance samples, and that frame is what the
-  /// player waits for).
+  /// Gives the shapes this frame draws a texture with every level the frame's quads of them
+  /// sample (made again with more levels when a quad is larger than any before): read from the
+  /// baked file, else rasterized side by side on the machine's cores (the first frame of a scene
+  /// asks for a dozen at once, each some tens of thousands of distance samples, and that frame is
+  /// what the player waits for).
   void prepare_shapes(const DrawList& list) {
+    std::array<int, static_cast<std::size_t>(Shape::count)> skip;
+    skip.fill(-1);  // -1: not drawn this frame
+    for (const DrawQuad& q : list.quads) {
+      if (q.kind != QuadKind::shape) continue;
+      int& k = skip[static_cast<std::size_t>(q.shape)];
+      const int unused = levels_unused(largest_px(q));
+      k = k < 0 ? unused : std::min(k, unused);
+    }
     std::vector<Shape> wanted;
-    for (const DrawQuad& q : list.quads)
-      if (q.kind == QuadKind::shape && !shapes[static_cast<std::size_t>(q.shape)] &&
-          std::find(wanted.begin(), wanted.end(), q.shape) == wanted.end())
-        wanted.push_back(q.shape);
-    std::erase_if(wanted, [this](Shape s) { return upload_baked(s); });
+    for (std::size_t i = 0; i < skip.size(); ++i)
+      if (skip[i] >= 0 && (!shapes[i].id || shapes[i].skipped > skip[i])) wanted.push_back(static_cast<Shape>(i));
+    const auto at = [&](Shape s) { return skip[static_cast<std::size_t>(s)]; };
+    std::erase_if(wanted, [&](Shape s) { return upload_baked(s, at(s)); });
     if (wanted.size() < 2) return;
     std::vector<std::vector<std::uint8_t>> made(wanted.size());
     const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
@@ -56,39 +82,43 @@ struct Painter {
     work(0);
     for (std::thread& t : threads) t.join();
     // Uploads stay on this thread, where the context is current.
-    for (std::size_t i = 0; i < wanted.size(); ++i)
-      shapes[static_cast<std::size_t>(wanted[i])] =
-          gl::UiGl::upload_rgba(made[i].data(), kShapeTextureSize, kShapeTextureSize, true, gl::UiGl::Keep::grey_alpha);
+    for (std::size_t i = 0; i < wanted.size(); ++i) upload(wanted[i], made[i], at(wanted[i]));
   }
 
-  bool upload_baked(Shape s) {
+  void upload(Shape s, const std::vector<std::uint8_t>& rgba, int skip) {
+    ShapeTexture& t = shapes[static_cast<std::size_t>(s)];
+    gl::UiGl::delete_texture(t.id);
+    t.id = gl::UiGl::upload_rgba(rgba.data(), kShapeTextureSize, kShapeTextureSize, true, gl::UiGl::Keep::grey_alpha,
+                                 skip);
+    t.skipped = skip;
+  }
+
+  bool upload_baked(Shape s, int skip) {
     const std::vector<std::uint8_t> rgba = baked_shape(s);
     if (rgba.empty()) return false;
-    shapes[static_cast<std::size_t>(s)] =
-        gl::UiGl::upload_rgba(rgba.data(), kShapeTextureSize, kShapeTextureSize, true, gl::UiGl::Keep::grey_alpha);
+    upload(s, rgba, skip);
     return true;
   }
 
-  unsigned shape_texture(Shape s) {
-    unsigned& id = shapes[static_cast<std::size_t>(s)];
-    if (!id && !upload_baked(s)) {
-      const auto rgba = rasterize_shape_distance(s, kShapeTextureSize);
-      id = gl::UiGl::upload_rgba(rgba.data(), kShapeTextureSize, kShapeTextureSize, true, gl::UiGl::Keep::grey_alpha);
-    }
-    return id;
+  unsigned shape_texture(const DrawQuad& q) {
+    ShapeTexture& t = shapes[static_cast<std::size_t>(q.shape)];
+    const int skip = levels_unused(largest_px(q));
+    if ((!t.id || t.skipped > skip) && !upload_baked(q.shape, skip))
+      upload(q.shape, rasterize_shape_distance(q.shape, kShapeTextureSize), skip);
+    return t.id;
   }
 
   unsigned texture_for(const DrawQuad& q) {
-    if (q.kind == QuadKind::shape) return shape_texture(q.shape);
+    if (q.kind == QuadKind::shape) return shape_texture(q);
     if (q.kind == QuadKind::text) return texts.get(q.text).id;
     return 0;
   }
 
   void release() {
     texts.clear();
-    for (unsigned& id : shapes) {
-      gl::UiGl::delete_texture(id);
-      id = 0;
+    for (ShapeTexture& t : shapes) {
+      gl::UiGl::delete_texture(t.id);
+      t = {};
     }
     gl.release();
   }

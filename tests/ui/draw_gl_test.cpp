@@ -233,3 +233,29 @@ TEST_F(UiDraw, ProgramsCompiledAheadTouchNoPixel) {
 }
 
 }  // namespace
+
+// A shape texture made for small quads leaves out the levels they never read: the pixels are the
+// ones the whole texture gives, for a flat shape and a shaded one, crisp and soft.
+TEST_F(UiDraw, SmallShapesDrawTheSameFromATextureMadeForThem) {
+  engine::ui::Image& coin = square(160, engine::ui::Shape::coin);  // 40 px on screen
+  coin.color = engine::ui::rgb(0xFFC83D);
+  auto& star = *ui_->element("Star", {0.2f, 0.5f}, {0, 0}, {96, 96}).get_component<engine::ui::Image>();
+  star.shape = engine::ui::Shape::star;
+  star.color = engine::ui::rgb(0x3DA0FF);
+  star.set_shadow(0.6f, 8.0f, 12.0f);
+
+  const auto small_after_large = [&] {
+    coin.game_object().get_component<engine::ui::RectTransform>()->size_delta = {1200, 1200};
+    star.game_object().get_component<engine::ui::RectTransform>()->size_delta = {1200, 1200};
+    draw();  // the textures are made whole for 300 px quads
+    coin.game_object().get_component<engine::ui::RectTransform>()->size_delta = {160, 160};
+    star.game_object().get_component<engine::ui::RectTransform>()->size_delta = {96, 96};
+    return draw();
+  };
+  const engine::Image whole = small_after_large();
+  engine::ui::release_gl();
+  const engine::Image made_small = draw();
+  EXPECT_EQ(made_small.rgba, whole.rgba);
+  const glm::u8vec4 centre = made_small.pixel(160, 90);
+  EXPECT_GT(centre.r, 100) << "the coin is drawn";
+}

@@ -293,7 +293,7 @@ void UiGl::release() {
   instance_vbo_ = quad_vbo_ = vao_ = 0;
 }
 
-unsigned UiGl::upload_rgba(const std::uint8_t* rgba, int width, int height, bool mipmaps, Keep keep) {
+unsigned UiGl::upload_rgba(const std::uint8_t* rgba, int width, int height, bool mipmaps, Keep keep, int skip_levels) {
   // Only the channels the quads read are kept, in one or two bytes a texel where four would hold
   // the same values: a software GL keeps its own copy of every texture.
   const int channels = keep == Keep::alpha ? 1 : 2;
@@ -313,8 +313,10 @@ unsigned UiGl::upload_rgba(const std::uint8_t* rgba, int width, int height, bool
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), width, height, 0, format, GL_UNSIGNED_BYTE,
-               level.data());
+  if (!mipmaps) skip_levels = 0;
+  if (skip_levels == 0)
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), width, height, 0, format, GL_UNSIGNED_BYTE,
+                 level.data());
   const GLint swizzle_alpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
   const GLint swizzle_grey_alpha[] = {GL_RED, GL_RED, GL_RED, GL_GREEN};
   glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, keep == Keep::alpha ? swizzle_alpha : swizzle_grey_alpha);
@@ -346,7 +348,9 @@ unsigned UiGl::upload_rgba(const std::uint8_t* rgba, int width, int height, bool
             next[(static_cast<std::size_t>(y) * static_cast<std::size_t>(nw) + static_cast<std::size_t>(x)) * c_count +
                  c] = static_cast<std::uint8_t>((sum + 2) / 4);
           }
-      glTexImage2D(GL_TEXTURE_2D, i, static_cast<GLint>(internal), nw, nh, 0, format, GL_UNSIGNED_BYTE, next.data());
+      if (i >= skip_levels)
+        glTexImage2D(GL_TEXTURE_2D, i - skip_levels, static_cast<GLint>(internal), nw, nh, 0, format, GL_UNSIGNED_BYTE,
+                     next.data());
       level.swap(next);
       w = nw;
       h = nh;

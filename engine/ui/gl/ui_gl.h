@@ -42,8 +42,10 @@ class UiGl {
   /// What of an RGBA8 image the quads read: text its coverage, shapes their shade (grey, in red)
   /// and distance.
   enum class Keep { alpha, grey_alpha };
-  /// A texture from RGBA8 rows top to bottom, holding only `keep`; mipmapped when asked.
-  static unsigned upload_rgba(const std::uint8_t* rgba, int width, int height, bool mipmaps, Keep keep);
+  /// A texture from RGBA8 rows top to bottom, holding only `keep`; mipmapped when asked, without
+  /// its `skip_levels` largest levels (the next level down becomes the texture's first).
+  static unsigned upload_rgba(const std::uint8_t* rgba, int width, int height, bool mipmaps, Keep keep,
+                              int skip_levels = 0);
   static void delete_texture(unsigned id);
 
   /// One quad as the vertex shader reads it (per instance).
