@@ -147,8 +147,8 @@ TEST_F(Damage, AMovedMeshDamagesWhereItWasAndIsAndNothingElse) {
   EXPECT_TRUE(damage.update(*scene, size).full);
   EXPECT_TRUE(damage.update(*scene, {size.x + 1, size.y}).full);
 
-  // While the camera moves every frame is whole; the first still frame after them damages where
-  // the box was last drawn, not where it stood before.
+  // While the camera moves every frame is whole, and so is the first still frame after them;
+  // from the next one on, a moved box damages where it was last drawn and where it is.
   EXPECT_TRUE(damage.update(*scene, size).full);
   moving->transform().set_position({0.0f, 1.0f, 0.0f});
   camera->transform().set_position({0.2f, 0.0f, -10.0f});
@@ -156,6 +156,8 @@ TEST_F(Damage, AMovedMeshDamagesWhereItWasAndIsAndNothingElse) {
   moving->transform().set_position({-0.5f, -1.0f, 0.0f});
   camera->transform().set_position({0.0f, 0.0f, -10.0f});
   EXPECT_TRUE(damage.update(*scene, size).full);
+  EXPECT_TRUE(damage.update(*scene, size).full) << "the first still frame";
+  EXPECT_TRUE(damage.update(*scene, size).none());
   moving->transform().set_position({1.0f, 0.0f, 0.0f});
   const engine::Damage after = damage.update(*scene, size);
   EXPECT_FALSE(after.full);

@@ -61,6 +61,21 @@ PixelRect WorldDamage::screen_rect(const MeshState& state, const MeshRenderer& r
   return out;
 }
 
+WorldDamage::MeshState WorldDamage::state_of(const MeshRenderer& mr) {
+  MeshState now;
+  const Material* material = mr.shared_material().get();
+  now.drawn = mr.visible && mr.mesh() && material && !mr.mesh()->indices().empty();
+  if (now.drawn) {
+    now.model = mr.transform().local_to_world();
+    now.mesh = mr.mesh().get();
+    now.color = material->color;
+    now.emission = material->emission;
+    now.unlit = material->unlit;
+    now.double_sided = material->double_sided;
+  }
+  return now;
+}
+
 Damage WorldDamage::update(const Scene& scene, glm::ivec2 size) {
   Damage damage;
   pack_globals(scene, scratch_);
@@ -69,6 +84,21 @@ Damage WorldDamage::update(const Scene& scene, glm::ivec2 size) {
     size_ = size;
     std::swap(globals_, scratch_);
   }
+  const RenderRegistry* registry = scene.find_system<RenderRegistry>();
+  if (registry) {
+    for (const ParticleSystem* p : registry->particles.items())
+      if (p->particle_count() > 0) damage.full = true;
+  }
+  const bool whole_before = last_full_;
+  last_full_ = damage.full;
+  if (damage.full && whole_before) {
+    // Whole again, as every frame of a ride is (its camera moves): no mesh is followed while it
+    // lasts, and the first frame after it is whole too, to take them all in again.
+    tracking_ = false;
+    return damage;
+  }
+  if (!tracking_) damage.full = true;
+
   view_projections_.clear();
   viewports_.clear();
   const glm::vec2 s(size);
@@ -77,39 +107,29 @@ Damage WorldDamage::update(const Scene& scene, glm::ivec2 size) {
     view_projections_.push_back(c->view_projection());
     viewports_.emplace_back(glm::round(r.x * s.x), glm::round(r.y * s.y), glm::round(r.z * s.x), glm::round(r.w * s.y));
   }
+  tracking_ = true;
+  if (damage.full) {
+    // Every mesh as it is now, and where it lands through these cameras.
+    meshes_.clear();
+    if (registry)
+      for (const MeshRenderer* mr : registry->meshes.items()) {
+        Tracked& t = meshes_[mr];
+        t.state = state_of(*mr);
+        t.rect = screen_rect(t.state, *mr);
+      }
+    return damage;
+  }
 
-  const RenderRegistry* registry = scene.find_system<RenderRegistry>();
-  if (registry) {
-    for (const ParticleSystem* p : registry->particles.items())
-      if (p->particle_count() > 0) damage.full = true;
-  }
-  if (!damage.full && rects_owed_) {
-    // The frames before were damaged whole, and where each mesh was drawn left unmeasured; the
-    // cameras are those it was drawn through (a change would damage this frame whole too).
-    for (auto& [renderer, tracked] : meshes_) tracked.rect = screen_rect(tracked.state, *renderer);
-    rects_owed_ = false;
-  }
   for (auto& [renderer, tracked] : meshes_) tracked.seen = false;
   if (registry) {
     for (const MeshRenderer* mr : registry->meshes.items()) {
-      MeshState now;
-      const Material* material = mr->shared_material().get();
-      now.drawn = mr->visible && mr->mesh() && material && !mr->mesh()->indices().empty();
-      if (now.drawn) {
-        now.model = mr->transform().local_to_world();
-        now.mesh = mr->mesh().get();
-        now.color = material->color;
-        now.emission = material->emission;
-        now.unlit = material->unlit;
-        now.double_sided = material->double_sided;
-      }
+      const MeshState now = state_of(*mr);
       auto [it, added] = meshes_.try_emplace(mr);
       Tracked& t = it->second;
       t.seen = true;
-      if (!added && !damage.full && t.state.same_look(now)) continue;
-      t.state = now;
-      if (damage.full) continue;
+      if (!added && t.state.same_look(now)) continue;
       damage.add(t.rect);
+      t.state = now;
       t.rect = screen_rect(now, *mr);
       damage.add(t.rect);
     }
@@ -122,9 +142,6 @@ Damage WorldDamage::update(const Scene& scene, glm::ivec2 size) {
     damage.add(it->second.rect);  // gone: where it was
     it = meshes_.erase(it);
   }
-  // A whole frame needs no rects: they are measured when a frame first needs them, as a moving
-  // camera damages every frame of a ride whole.
-  if (damage.full) rects_owed_ = true;
   return damage;
 }
 

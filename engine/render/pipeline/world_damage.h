@@ -39,13 +39,15 @@ class WorldDamage {
   /// Cameras, light, backdrop, as numbers (a change in any of them changes every pixel).
   void pack_globals(const Scene& scene, std::vector<float>& out) const;
   PixelRect screen_rect(const MeshState& state, const MeshRenderer& renderer) const;
+  static MeshState state_of(const MeshRenderer& renderer);
 
   std::unordered_map<const MeshRenderer*, Tracked> meshes_;
   std::vector<float> globals_, scratch_;
   std::vector<glm::mat4> view_projections_;
   std::vector<glm::ivec4> viewports_;
   glm::ivec2 size_{-1};
-  bool rects_owed_ = false;  // the last frame was damaged whole and its meshes' rects not measured
+  bool last_full_ = false;  // the last frame was damaged whole
+  bool tracking_ = false;   // meshes_ holds every mesh as the last frame drew it
 };
 
 }  // namespace engine
