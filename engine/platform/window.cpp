@@ -196,6 +196,9 @@ Window::~Window() {
 void Window::poll_events(const std::function<void(const SDL_Event&)>& on_event) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // Another window of the process (the hidden one a start-up thread compiles on) is nobody's
+    // business here: its size and place are not the player's window's.
+    if (e.type == SDL_WINDOWEVENT && e.window.windowID != SDL_GetWindowID(window_)) continue;
     if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
       const SDL_Keycode key = e.key.keysym.sym;
       const bool alt_enter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
