@@ -5,11 +5,6 @@
 
 namespace app {
 
-bool is_action(const Step& step) {
-  using Kind = Step::Kind;
-  return step.kind != Kind::frames && step.kind != Kind::wait && step.kind != Kind::expect;
-}
-
 std::optional<StepFault> perform(const Step& step, engine::Runtime& runtime, const Drivers& drivers) {
   using Kind = Step::Kind;
   engine::Scene* scene = runtime.active_scene();

@@ -21,10 +21,6 @@ struct StepFault {
   std::string why;
 };
 
-/// Whether the step acts on the game (and so takes a frame of its own) rather than waiting or
-/// checking.
-bool is_action(const Step& step);
-
 /// Performs an acting step now. A hold only presses: the caller lets its seconds pass.
 std::optional<StepFault> perform(const Step& step, engine::Runtime& runtime, const Drivers& drivers);
 
