@@ -201,10 +201,15 @@ void main() {
     float crown_y = col.w;
     if (crown_y > NONE) {
       if (abs(px - 0.015 * (y - h) / 0.2) < 0.008 && y < crown_y && y > h - 0.1) c = u_near;
+      // Seven fronds round the crown, |sin 3.5a| of the angle a about it, from its cosine alone:
+      // sin²(3.5a) = (1 - cos 7a) / 2 and cos 7a = T7(cos a), with no arc tangent nor sine.
       vec2 q = vec2(px - 0.015, (y - crown_y) * 1.2);
-      float a = atan(q.y, q.x);
-      float frond = 0.09 * (0.35 + 0.65 * abs(sin(a * 3.5))) * (q.y < 0.0 ? 0.8 : 1.0);
-      if (length(q) < frond) c = u_near;
+      float r = length(q);
+      float k = q.x / max(r, 1e-6);
+      float k2 = k * k;
+      float cos7 = k * (((64.0 * k2 - 112.0) * k2 + 56.0) * k2 - 7.0);
+      float frond = 0.09 * (0.35 + 0.65 * sqrt(max(0.5 - 0.5 * cos7, 0.0))) * (q.y < 0.0 ? 0.8 : 1.0);
+      if (r < frond) c = u_near;
     }
 #elif THEME == 2
     // Two skylines: far towers with lit windows, nearer darker blocks.
