@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -134,17 +135,23 @@ void BM_ReplayRide(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayRide)->Arg(1)->Arg(11)->Arg(16)->Arg(21)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Level 11's real scene a second into its countdown, as the drawn-frame benches below look at it.
+std::unique_ptr<Ride> level_11_a_second_in() {
+  setenv("SWITCHBACK_ADS", "instant", 1);
+  app::Options options;
+  options.level = 11;
+  auto ride = std::make_unique<Ride>(options);
+  for (int i = 0; i < 60; ++i) ride->frame();
+  return ride;
+}
+
 // What a drawn frame of a level asks of the scene before it draws, on level 11's real scene: the
 // cameras in drawing order, the sky's backdrop and the key light, once for the frame's damage and
 // once more per camera for the renderer (two cameras ride: the chase camera and the progress map).
 void BM_LevelFinders(benchmark::State& state) {
   engine::log::set_echo(false);
-  setenv("SWITCHBACK_ADS", "instant", 1);
-  app::Options options;
-  options.level = 11;
-  Ride ride(options);
-  for (int i = 0; i < 60; ++i) ride.frame();
-  const engine::Scene& scene = *ride.session->runtime().active_scene();
+  const auto ride = level_11_a_second_in();
+  const engine::Scene& scene = *ride->session->runtime().active_scene();
   for (auto _ : state)
     for (int pass = 0; pass < 3; ++pass) {
       benchmark::DoNotOptimize(engine::Camera::main(scene));
@@ -160,12 +167,8 @@ BENCHMARK(BM_LevelFinders)->Unit(benchmark::kMicrosecond);
 // outside them), built as a drawn frame builds it, on level 11's real scene.
 void BM_LevelUiList(benchmark::State& state) {
   engine::log::set_echo(false);
-  setenv("SWITCHBACK_ADS", "instant", 1);
-  app::Options options;
-  options.level = 11;
-  Ride ride(options);
-  for (int i = 0; i < 60; ++i) ride.frame();
-  engine::Scene& scene = *ride.session->runtime().active_scene();
+  const auto ride = level_11_a_second_in();
+  engine::Scene& scene = *ride->session->runtime().active_scene();
   engine::ui::DrawList list;
   for (auto _ : state) {
     engine::ui::build_draw_list(scene, {1280, 720}, list);
