@@ -187,7 +187,10 @@ int run_play(const Options& options) {
     std::cerr << "switchback: " << start_error << "\n";
     return 2;
   }
-  if (script && code == engine::desktop_ok) return script->result();
+  if (script && code == engine::desktop_ok) {
+    if (!script->finished()) std::cerr << "switchback: the window closed before the script's last step\n";
+    return script->result();
+  }
   return code;
 }
 

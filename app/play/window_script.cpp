@@ -26,6 +26,10 @@ void WindowScript::finish(int code) {
   runtime_.request_quit();
 }
 
+bool WindowScript::finished() const {
+  return done_ || (next_ == steps_.size() && frames_left_ == 0 && !waiting_until_);
+}
+
 void WindowScript::drive() {
   while (!done_) {
     // This frame is one of those a frames or wait step lets pass.

@@ -26,8 +26,10 @@ class WindowScript {
 
   /// In each frame's input phase, after the window's own events were applied.
   void drive();
-  /// 0 while running and when every step held; else the exit code of the failed step.
-  int result() const { return result_; }
+  /// Whether every step has run (or one failed): a window closed sooner leaves the script unfinished.
+  bool finished() const;
+  /// 0 when every step held; 1 for a script left unfinished; else the exit code of the failed step.
+  int result() const { return finished() ? result_ : 1; }
 
  private:
   void finish(int code);

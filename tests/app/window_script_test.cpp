@@ -66,6 +66,9 @@ TEST(WindowScript, StepsTakeTheirFramesAndTheRunEndsWithTheScriptsResult) {
       {R"([{"frames": 2}, {"expect": {"scene": "scene2"}}])", 1, 3},
       {R"([{"wait": 0.5}, {"click": "NoSuchButton"}])", 1, 3},
       {R"([{"key": "NoSuchKey"}])", 2, 1},
+      // The window closes (here: the loop's last frame) while steps are still to come.
+      {R"([{"frames": 150}])", 1, 100},
+      {R"([{"frames": 100}, {"key": "Up", "action": "down"}])", 1, 100},
   };
   for (const auto& c : cases) {
     const Played played = play(c.script);

@@ -144,8 +144,8 @@ void store(GLuint id, std::string_view vertex_source, std::string_view fragment_
     out.write(identity_text.data(), static_cast<std::streamsize>(identity_text.size()));
     out.write(reinterpret_cast<const char*>(&format), sizeof format);
     out.write(binary.data(), written);
+    out.close();  // the last of it is written here: a full disk shows only now
     if (!out) {
-      out.close();
       std::filesystem::remove(part, ec);
       return;
     }
