@@ -153,12 +153,6 @@ void Renderer::render(Scene& scene, glm::ivec2 drawable_size, const PixelRect* c
   if (++impl_->frames % kGarbageInterval == 0) collect_garbage();
 }
 
-void Renderer::render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_size, const PixelRect* clip) {
-  if (!init()) return;
-  impl_->sky.begin_render();
-  draw_camera(scene, camera, drawable_size, clip);
-}
-
 void Renderer::draw_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_size, const PixelRect* clip) {
   Impl& r = *impl_;
   ++stats_.cameras;

@@ -37,8 +37,6 @@ class Renderer {
   /// With no camera, clears to dark grey and logs once. With a `clip`, only those pixels are
   /// cleared and drawn.
   void render(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip = nullptr);
-  /// Draws only through `camera` (tests, previews).
-  void render_camera(Scene& scene, Camera& camera, glm::ivec2 drawable_size, const PixelRect* clip = nullptr);
 
   const RenderStats& stats() const { return stats_; }
   /// Frees GPU copies of meshes no longer held by anything (called every 120 frames by render()).

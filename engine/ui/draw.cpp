@@ -163,11 +163,6 @@ void draw(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip) {
   g_last = p->stats;
 }
 
-void lay_out(Scene& scene, glm::ivec2 drawable_size) {
-  DrawList list;
-  build_draw_list(scene, drawable_size, list);
-}
-
 std::vector<DrawQuad> lay_out_for_programs(Scene& scene, glm::ivec2 drawable_size) {
   DrawList list;
   build_draw_list(scene, drawable_size, list);

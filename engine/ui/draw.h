@@ -30,10 +30,8 @@ struct DrawStats {
 void draw(Scene& scene, glm::ivec2 drawable_size, const PixelRect* clip = nullptr);
 /// Lays the UI of `scene` out as draw() would on `drawable_size` pixels, drawing nothing (no GL,
 /// any thread while nothing else touches the scene): its texts are then measured for the frame
-/// that draws it.
-void lay_out(Scene& scene, glm::ivec2 drawable_size);
-/// Lays the UI out as lay_out() does and returns one quad of each program its draw will use, in
-/// the order it first uses them.
+/// that draws it. Returns one quad of each program that draw will use, in the order it first
+/// uses them.
 std::vector<DrawQuad> lay_out_for_programs(Scene& scene, glm::ivec2 drawable_size);
 /// Draws `samples` with draw()'s own programs and textures, touching no pixel (this thread's
 /// context, the one draw() uses): a software GL compiles a program for the state it is drawn
